@@ -1,0 +1,84 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Memory.h"
+
+namespace engine {
+namespace {
+struct AppState {
+    bool quit = false;
+    bool focused = true;
+    bool headless = false;
+    Vec2i screen{1280, 720};
+    std::vector<std::string> opened;
+    std::function<bool(const std::string&)> opener;
+    std::map<int, Application::FocusListener> focusListeners;
+    int nextId = 1;
+};
+AppState& app() {
+    static AppState s;
+    return s;
+}
+bool startsWithNoCase(const std::string& s, const std::string& prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+}  // namespace
+
+void Application::quit() { app().quit = true; }
+bool Application::quitRequested() { return app().quit; }
+
+bool Application::openURL(const std::string& url) {
+    bool schemeOk = startsWithNoCase(url, "https://") || startsWithNoCase(url, "http://");
+    bool clean = std::none_of(url.begin(), url.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f || c == ' ';
+    });
+    size_t hostStart = url.find("//") + 2;
+    if (!schemeOk || !clean || url.size() <= hostStart) {
+        Log::error("Refused to open link (only http and https links are opened): " + url);
+        return false;
+    }
+    app().opened.push_back(url);
+    if (app().headless || !app().opener) {
+        Log::info("Open link: " + url);
+        return true;
+    }
+    return app().opener(url);
+}
+
+const std::vector<std::string>& Application::openedLinks() { return app().opened; }
+MemoryFigures Application::memory() { return readMemoryFigures(); }
+Vec2i Application::screenSize() { return app().screen; }
+bool Application::isFocused() { return app().focused; }
+bool Application::isHeadless() { return app().headless; }
+
+int Application::addFocusListener(FocusListener l) {
+    int id = app().nextId++;
+    app().focusListeners[id] = std::move(l);
+    return id;
+}
+void Application::removeFocusListener(int id) { app().focusListeners.erase(id); }
+
+void Application::setScreenSize(Vec2i size) { app().screen = size; }
+void Application::setFocused(bool focused) {
+    if (app().focused == focused) return;
+    app().focused = focused;
+    auto copy = app().focusListeners;
+    for (auto& [id, fn] : copy) fn(focused);
+}
+void Application::setHeadless(bool headless) { app().headless = headless; }
+void Application::setUrlOpener(std::function<bool(const std::string&)> opener) { app().opener = std::move(opener); }
+void Application::reset() {
+    auto opener = app().opener;
+    app() = AppState{};
+    app().opener = opener;
+}
+
+}  // namespace engine

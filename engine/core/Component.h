@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Component;
+
+// Engine-internal access to the lifecycle runners.
+struct SceneObjectAccess {
+    static void awake(Component* c);
+    static void enable(Component* c);
+};
+
+// Something attached to a scene object. Lifecycle hooks (all optional):
+//  awake      once, when the object is first active in the hierarchy after it
+//             was built (a template copy or scene is built whole before any
+//             awake runs, so references set by the builder are in place);
+//  onEnable   after awake, and whenever the component becomes enabled while its
+//             object is active in the hierarchy (or the object becomes active);
+//  onDisable  when it stops being enabled-and-active (also before destruction);
+//  onDestroy  once, when the object is destroyed or its scene unloads, after
+//             onDisable; only for components that had awoken.
+class Component {
+public:
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject* object() const { return owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    std::weak_ptr<void> lifeToken() const { return token_; }
+
+protected:
+    Component() = default;
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    // Engine bookkeeping that must run even when a subclass overrides the hooks.
+    virtual void engineEnable() {}
+    virtual void engineDisable() {}
+    virtual void engineDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend struct SceneObjectAccess;
+    void runAwake();
+    void runEnable();
+    void runDisable();
+    void runDestroy();
+
+    SceneObject* owner_ = nullptr;
+    std::shared_ptr<int> token_ = std::make_shared<int>(0);
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/core/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Report.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/SdlBackend.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+struct EngineState {
+    std::function<void()> startupHook;
+    std::string bootScene = "Init";
+    LaunchOptions options;
+    std::unique_ptr<Backend> backend;
+    std::vector<EngineSystem*> systems;
+    InputScript script;
+    bool running = false;
+    int64_t framesRun = 0;
+    double accumulator = 0;
+    int lastFixedSteps = 0;
+    int sceneListener = 0;
+    int logListener = 0;
+};
+EngineState& es() {
+    static EngineState s;
+    return s;
+}
+
+template <class Fn>
+void forSystems(Fn fn) {
+    auto copy = es().systems;  // a system may remove itself
+    for (auto* s : copy) fn(s);
+}
+
+void fixedSteps() {
+    auto& s = es();
+    s.lastFixedSteps = 0;
+    if (Time::timeScale() <= 0) return;
+    s.accumulator += Time::deltaTime();
+    const double step = Time::kFixedDeltaTime;
+    // A hair of tolerance so 60 fps at scale 1 gives exactly 50 steps a second.
+    while (s.accumulator >= step - 1e-7) {
+        if (s.lastFixedSteps >= Engine::kMaxFixedSteps) {
+            s.accumulator = 0;  // a long frame drops the rest instead of spiralling
+            break;
+        }
+        s.accumulator -= step;
+        ++s.lastFixedSteps;
+        BehaviourRegistry::runPendingStarts();
+        Time::setInFixedStep(true);
+        BehaviourRegistry::fixedUpdateAll();
+        forSystems([&](EngineSystem* sys) { sys->physicsStep(static_cast<float>(step)); });
+        forSystems([](EngineSystem* sys) { sys->afterPhysicsStep(); });
+        Time::setInFixedStep(false);
+    }
+}
+}  // namespace
+
+void Engine::setStartupHook(std::function<void()> hook) { es().startupHook = std::move(hook); }
+void Engine::setBootScene(const std::string& name) { es().bootScene = name; }
+
+bool Engine::start(const LaunchOptions& options, std::string* error) {
+    auto& s = es();
+    s.options = options;
+    s.framesRun = 0;
+    s.accumulator = 0;
+    Time::reset();
+    Input::reset();
+    Application::reset();
+    Report::reset();
+    Report::setPath(options.report);
+
+    DataFolder::set(DataFolder::resolve(options.dataDir));
+    if (!DataFolder::path().empty()) Log::openFile(DataFolder::path() + "/mirelight.log");
+
+    uint64_t seed = options.seed ? *options.seed
+                    : options.headless ? 0
+                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::seed(seed);
+    Time::setTargetFrameRate(options.fps ? *options.fps : 60);
+
+    if (!options.inputFile.empty() && !s.script.load(options.inputFile, error)) return false;
+    if (options.inputFile.empty()) s.script = InputScript{};
+
+    if (options.headless) s.backend = std::make_unique<HeadlessBackend>(!options.screenshot.empty());
+    else s.backend = std::make_unique<SdlBackend>();
+    if (!s.backend->init(options, error)) {
+        s.backend.reset();
+        return false;
+    }
+
+    s.sceneListener = SceneManager::addListener([](SceneManager::Event e, const std::string& name) {
+        Report::recordScene(e == SceneManager::Event::Loaded ? "load" : "unload", name, Time::frameCount() < 0 ? 0 : Time::frameCount());
+    });
+    s.logListener = Log::addListener([](const Log::Line& l) {
+        if (l.level == Log::Level::Error) Report::recordError(l.text);
+    });
+
+    if (s.startupHook) {
+        s.startupHook();
+        // What the hook loads is in place (and started) before the first scene,
+        // so its objects can move themselves to the persistent scene in time.
+        SceneManager::applyPending();
+        BehaviourRegistry::runPendingStarts();
+    }
+    std::string first = options.scene.empty() ? s.bootScene : options.scene;
+    if (!SceneManager::hasScene(first)) {
+        if (error) *error = "no scene named '" + first + "'";
+        shutdown();
+        return false;
+    }
+    SceneManager::loadScene(first);
+    s.running = true;
+    return true;
+}
+
+void Engine::runFrame() {
+    auto& s = es();
+    if (!s.running) return;
+    Time::beginFrame(s.backend->frameSeconds());
+    Input::beginFrame();
+    s.backend->pollEvents();
+    s.script.apply(Time::frameCount());
+    forSystems([](EngineSystem* sys) { sys->beginFrame(); });
+
+    SceneManager::applyPending();
+    BehaviourRegistry::runPendingStarts();
+
+    fixedSteps();
+
+    forSystems([](EngineSystem* sys) { sys->beforeUpdate(); });
+    BehaviourRegistry::runPendingStarts();
+    BehaviourRegistry::updateAll();
+    RoutineScheduler::resumeDue();
+    BehaviourRegistry::lateUpdateAll();
+    forSystems([](EngineSystem* sys) { sys->afterLateUpdate(); });
+
+    forSystems([](EngineSystem* sys) { sys->render(); });
+
+    SceneManager::destroyPending();
+    forSystems([](EngineSystem* sys) { sys->endFrame(); });
+    ++s.framesRun;
+    Report::setFrames(s.framesRun);
+    if (Application::quitRequested()) s.running = false;
+    if (s.options.frames >= 0 && s.framesRun >= s.options.frames) s.running = false;
+    if (s.running) s.backend->limitFrame(Time::targetFrameRate());
+}
+
+void Engine::runFrames(int64_t n) {
+    for (int64_t i = 0; i < n && es().running; ++i) runFrame();
+}
+
+void Engine::shutdown() {
+    auto& s = es();
+    s.running = false;
+    Report::setFrames(s.framesRun);
+    // Game systems snapshot their sections while their objects still live.
+    Report::write();
+    SceneManager::unloadAll();
+    RoutineScheduler::clear();
+    if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
+    if (s.logListener) Log::removeListener(s.logListener);
+    s.sceneListener = s.logListener = 0;
+    if (s.backend) s.backend->shutdown();
+    s.backend.reset();
+    Log::closeFile();
+}
+
+bool Engine::running() { return es().running; }
+
+void Engine::addSystem(EngineSystem* system) {
+    auto& v = es().systems;
+    if (std::find(v.begin(), v.end(), system) != v.end()) return;
+    v.push_back(system);
+    std::stable_sort(v.begin(), v.end(), [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+}
+void Engine::removeSystem(EngineSystem* system) {
+    auto& v = es().systems;
+    v.erase(std::remove(v.begin(), v.end(), system), v.end());
+}
+const LaunchOptions& Engine::options() { return es().options; }
+Backend* Engine::backend() { return es().backend.get(); }
+int64_t Engine::framesRun() { return es().framesRun; }
+int Engine::lastFixedSteps() { return es().lastFixedSteps; }
+
+int Engine::main(int argc, char** argv) {
+    LaunchOptions options;
+    std::string message;
+    bool help = false;
+    if (!CommandLine::parse(argc, argv, options, &message, &help)) {
+        std::fprintf(stderr, "mirelight: %s\n\n%s", message.c_str(), CommandLine::usage().c_str());
+        return 2;
+    }
+    if (help) {
+        std::printf("%s", CommandLine::usage().c_str());
+        return 0;
+    }
+    if (!start(options, &message)) {
+        std::fprintf(stderr, "mirelight: %s\n", message.c_str());
+        return 2;
+    }
+    while (running()) runFrame();
+    shutdown();
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/input/InputScript.h"
+
+namespace engine {
+
+class Backend;
+
+// The frame loop. One thread; each frame, in this order:
+//  1. platform events (and scripted input) become this frame's input;
+//  2. pending scene loads and unloads take effect, then pending starts;
+//  3. fixed steps from an accumulator of scaled time: every fixedUpdate, one
+//     physics step, contact dispatch (none at time scale 0; at most
+//     kMaxFixedSteps per frame, the rest is dropped);
+//  4. update of every active behaviour (UI events just before);
+//  5. timed routines resume;
+//  6. lateUpdate;
+//  7. drawing;
+//  8. deferred destruction, then the frame limiter.
+class Engine {
+public:
+    static constexpr int kMaxFixedSteps = 8;
+
+    // Runs once at application start, before the first scene loads.
+    static void setStartupHook(std::function<void()> hook);
+    // The scene loaded when --scene does not say otherwise.
+    static void setBootScene(const std::string& name);
+
+    // The whole program: parse, start, loop, shut down. Returns the exit code.
+    static int main(int argc, char** argv);
+
+    // Pieces of main, also used by tests.
+    static bool start(const LaunchOptions& options, std::string* error);
+    static void runFrame();
+    static void runFrames(int64_t n);
+    static void shutdown();
+    static bool running();
+
+    static void addSystem(EngineSystem* system);
+    static void removeSystem(EngineSystem* system);
+    static const LaunchOptions& options();
+    static Backend* backend();
+    static int64_t framesRun();
+    // How many fixed steps the last frame ran.
+    static int lastFixedSteps();
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// What the command line asked for.
+struct LaunchOptions {
+    bool headless = false;
+    int64_t frames = -1;  // quit after this many frames; -1 runs until quit
+    std::string scene;    // start here instead of the boot scene
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string inputFile;
+    std::string screenshot;
+    int64_t screenshotFrame = -1;
+    std::string report;
+    std::optional<int> fps;
+    Vec2i window{1280, 720};
+};
+
+// The command-line parser: the engine's flags plus those the game adds.
+class CommandLine {
+public:
+    struct Option {
+        std::string flag;       // "--player"
+        std::string valueName;  // "N"; empty for a switch
+        std::string help;
+        // Receives the value (empty for a switch); false means a bad value.
+        std::function<bool(const std::string& value)> apply;
+    };
+    static void addOption(Option option);
+    static void clearGameOptions();
+    // False: print usage and exit with 2 (message says why). helpRequested: --help.
+    static bool parse(int argc, char** argv, LaunchOptions& out, std::string* message, bool* helpRequested);
+    static std::string usage();
+};
+
+}  // namespace engine

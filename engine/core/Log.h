@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Diagnostic lines for developers; never shown to the player.
+// Lines go to stderr and, once a data folder is known, to a log file there.
+class Log {
+public:
+    enum class Level { Info, Error };
+    struct Line {
+        Level level;
+        std::string text;
+    };
+
+    static void info(std::string_view text);
+    static void error(std::string_view text);
+
+    // Appends every later line to this file (the data folder's log).
+    static void openFile(const std::string& path);
+    static void closeFile();
+    // Silences stderr (tests that expect errors keep their output clean).
+    static void setEcho(bool echo);
+
+    // Every line written since start-up or the last clear, in order.
+    static const std::vector<Line>& lines();
+    static std::vector<std::string> errors();
+    static void clear();
+
+    // Extra listeners (the report collects error lines through one).
+    using Listener = std::function<void(const Line&)>;
+    static int addListener(Listener listener);
+    static void removeListener(int id);
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/platform/SdlBackend.h"
+
+#include <SDL.h>
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+bool SdlBackend::init(const LaunchOptions& options, std::string* error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    if (!window_.open(options.window, false, error)) return false;
+    input_.init();
+    Application::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    return true;
+}
+
+void SdlBackend::shutdown() {
+    input_.shutdown();
+    window_.close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            Application::quit();
+            continue;
+        }
+        if (window_.handle(e)) continue;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 || (alt && e.key.keysym.scancode == SDL_SCANCODE_RETURN)) {
+                window_.toggleFullscreen();
+                continue;
+            }
+        }
+        input_.handle(e, window_);
+    }
+}
+
+double SdlBackend::frameSeconds() {
+    uint64_t now = SDL_GetPerformanceCounter();
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double dt = started_ ? (now - lastFrame_) / freq : 1.0 / 60.0;
+    started_ = true;
+    lastFrame_ = now;
+    frameStart_ = now;
+    return dt;
+}
+
+void SdlBackend::limitFrame(int targetFps) {
+    // 0 or less: the platform default, which on the desktop is the same 60.
+    int fps = targetFps > 0 ? targetFps : 60;
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double target = 1.0 / fps;
+    double spent = (SDL_GetPerformanceCounter() - frameStart_) / freq;
+    double left = target - spent;
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+    // The last millisecond is waited out in short sleeps, never in a busy loop.
+    while ((SDL_GetPerformanceCounter() - frameStart_) / freq < target) SDL_Delay(1);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/core/Application.h"
+
+namespace engine {
+
+bool SdlWindow::open(Vec2i size, bool hidden, std::string* error) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow("Mirelight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window_) {
+        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    Application::setScreenSize(this->size());
+    return true;
+}
+
+void SdlWindow::close() {
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+Vec2i SdlWindow::size() const {
+    if (!window_) return {};
+    int w = 0, h = 0;
+    // Drawable pixels, so high-DPI screens get their full resolution.
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return {w, h};
+}
+
+void SdlWindow::toggleFullscreen() {
+    if (!window_) return;
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Application::setScreenSize(size());
+}
+
+bool SdlWindow::handle(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: Application::setScreenSize(size()); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Application::setFocused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: Application::setFocused(false); break;
+    default: break;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Reading and writing the player's JSON files so that a crash, a full disk or
+// a damaged file never costs more than the last write.
+//
+// Next to `path` live `path.tmp` (a write in progress; never read), `path.bak`
+// (the file as it was before the last write) and `path.damaged-<time>` (files
+// that failed to load, kept for whoever wants to look at them).
+class JsonFile {
+public:
+    using ShapeCheck = std::function<bool(const nlohmann::json&)>;
+
+    // Writes path.tmp, flushes it to the disk, moves the current file to
+    // path.bak and puts the new one in its place. On failure logs one error
+    // line, leaves the current file as it was and returns false.
+    static bool writeAtomic(const std::string& path, const nlohmann::json& value);
+
+    // The content of path, or of path.bak when path is missing or damaged;
+    // nullopt when neither holds a usable file (a fresh install, or defaults
+    // after damage). A damaged file (not JSON, cut short, or rejected by
+    // shapeOk) is moved aside under a name no earlier copy uses, and one error
+    // line names it. A missing file on its own is not an error.
+    static std::optional<nlohmann::json> readRecovering(const std::string& path,
+                                                        const ShapeCheck& shapeOk);
+
+    // JSON text is UTF-8: stores refuse keys and strings that are not.
+    static bool validUtf8(const std::string& text);
+
+    // An int from a JSON integer; false for other values and out-of-range numbers.
+    static bool readInt(const nlohmann::json& value, int& out);
+
+    static std::string backupPath(const std::string& path) { return path + ".bak"; }
+    static std::string tempPath(const std::string& path) { return path + ".tmp"; }
+};
+
+}  // namespace engine
