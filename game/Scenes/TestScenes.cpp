@@ -1,5 +1,9 @@
 #include "Scenes/TestScenes.h"
 
+#include "Scenes/PhysicsTestScene.h"
+#include "Scenes/RenderTestScene.h"
+#include "Scenes/UiTestScene.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
@@ -47,6 +51,9 @@ void registerTestScenes() {
     engine::SceneManager::registerScene("TestClock", [](engine::Scene&) {
         engine::SceneObject::create("Probe")->addComponent<ClockProbe>();
     });
+    registerRenderTestScenes();
+    registerPhysicsTestScenes();
+    registerUiTestScenes();
 }
 
 }  // namespace Quillbrook::Mirelight

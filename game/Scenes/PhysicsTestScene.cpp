@@ -1,0 +1,7 @@
+#include "Scenes/PhysicsTestScene.h"
+
+namespace Quillbrook::Mirelight {
+
+void registerPhysicsTestScenes() {}
+
+}  // namespace Quillbrook::Mirelight

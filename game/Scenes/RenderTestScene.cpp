@@ -1,0 +1,7 @@
+#include "Scenes/RenderTestScene.h"
+
+namespace Quillbrook::Mirelight {
+
+void registerRenderTestScenes() {}
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,7 @@
+#include "Scenes/UiTestScene.h"
+
+namespace Quillbrook::Mirelight {
+
+void registerUiTestScenes() {}
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quillbrook::Mirelight {
+
+void registerUiTestScenes();
+
+}  // namespace Quillbrook::Mirelight
