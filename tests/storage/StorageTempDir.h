@@ -19,9 +19,12 @@ protected:
         static std::atomic<int> counter{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        std::string name = info->name();  // "Case/Param" for parameterised tests
+        for (char& c : name)
+            if (c == '/') c = '_';
         dir_ = std::filesystem::temp_directory_path() /
-               ("mirelight-storage-" + std::string(info->name()) + "-" + std::to_string(stamp) +
-                "-" + std::to_string(counter++));
+               ("mirelight-storage-" + name + "-" + std::to_string(stamp) + "-" +
+                std::to_string(counter++));
         std::filesystem::create_directories(dir_);
         engine::Log::setEcho(false);
         engine::Log::clear();

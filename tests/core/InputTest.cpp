@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+
+using namespace engine;
+
+TEST(CoreInput, KeyEdgesLastOneFrame) {
+    Input::reset();
+    Input::beginFrame();
+    Input::setKey(Key::Z, true);
+    EXPECT_TRUE(Input::getKeyDown(Key::Z));
+    EXPECT_TRUE(Input::getKey(Key::Z));
+    Input::beginFrame();
+    EXPECT_FALSE(Input::getKeyDown(Key::Z));
+    EXPECT_TRUE(Input::getKey(Key::Z));
+    Input::setKey(Key::Z, false);
+    EXPECT_TRUE(Input::getKeyUp(Key::Z));
+    EXPECT_FALSE(Input::getKey(Key::Z));
+    // A tap inside one frame still reports its edge.
+    Input::beginFrame();
+    Input::setKey(Key::X, true);
+    Input::setKey(Key::X, false);
+    EXPECT_TRUE(Input::getKeyDown(Key::X));
+    EXPECT_FALSE(Input::getKey(Key::X));
+}
+
+TEST(CoreInput, AxesCombineKeysPadAndVirtualSources) {
+    struct Case {
+        const char* what;
+        Key key;
+        Vec2 stick;
+        float virtualH;
+        float h, v;
+    };
+    const Case cases[] = {
+        {"right arrow", Key::Right, {}, 0, 1, 0},
+        {"A key", Key::A, {}, 0, -1, 0},
+        {"W key", Key::W, {}, 0, 0, 1},
+        {"stick inside dead zone", Key::Unknown, {0.1f, 0.1f}, 0, 0, 0},
+        {"stick", Key::Unknown, {0.5f, -0.8f}, 0, 0.5f, -0.8f},
+        {"on-screen stick", Key::Unknown, {}, -0.4f, -0.4f, 0},
+        {"strongest source wins", Key::Left, {0.3f, 0}, 0.5f, -1, 0},
+    };
+    for (const Case& c : cases) {
+        Input::reset();
+        Input::beginFrame();
+        if (c.key != Key::Unknown) Input::setKey(c.key, true);
+        Input::padConnected("Pad", 7);
+        Input::setPadStick(c.stick);
+        Input::setVirtualAxis("Horizontal", c.virtualH);
+        EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), c.h) << c.what;
+        EXPECT_FLOAT_EQ(Input::getAxisRaw("Vertical"), c.v) << c.what;
+    }
+    Input::reset();
+}
+
+TEST(CoreInput, CancelAndPadsAndTouches) {
+    Input::reset();
+    Input::beginFrame();
+    Input::setKey(Key::Backspace, true);
+    EXPECT_TRUE(Input::getButtonDown("Cancel"));
+    Input::beginFrame();
+    EXPECT_FALSE(Input::getButtonDown("Cancel"));
+    Input::padConnected("Pad One", 1);
+    Input::padConnected("Pad Two", 2);
+    EXPECT_EQ(Input::joystickNames(), (std::vector<std::string>{"Pad One", "Pad Two"}));
+    Input::setPadButton(PadButton::B, true);
+    EXPECT_TRUE(Input::getButtonDown("Cancel"));
+    Input::padDisconnected(1);
+    Input::padDisconnected(2);
+    EXPECT_TRUE(Input::joystickNames().empty());
+    Input::beginFrame();
+    Input::setTouch(0, {10, 20}, TouchPhase::Began);
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touch(0).phase, TouchPhase::Began);
+    Input::beginFrame();
+    EXPECT_EQ(Input::touch(0).phase, TouchPhase::Stationary);
+    Input::setTouch(0, {30, 20}, TouchPhase::Ended);
+    EXPECT_EQ(Input::touch(0).phase, TouchPhase::Ended);
+    Input::beginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::reset();
+}
+
+TEST(CoreInputScript, ParsesEveryEventKindAndAppliesByFrame) {
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse("# comment\n"
+                        "0 key Right down\n"
+                        "3 key Right up   # trailing comment\n"
+                        "\n"
+                        "1 axis Vertical -0.5\n"
+                        "2 mouse 100 200 down\n"
+                        "2 touch 5 6 down\n"
+                        "4 pad connect Test Pad\n"
+                        "4 pad stick 0.5 0.5\n"
+                        "4 pad button A down\n"
+                        "5 pad disconnect\n",
+                        &err))
+        << err;
+    EXPECT_EQ(s.eventCount(), 9u);
+    Input::reset();
+    for (int f = 0; f <= 4; ++f) {
+        Input::beginFrame();
+        s.apply(f);
+        if (f == 0) { EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), 1); }
+        if (f == 1) { EXPECT_FLOAT_EQ(Input::getAxisRaw("Vertical"), -0.5f); }
+        if (f == 2) {
+            EXPECT_TRUE(Input::getMouseButtonDown(0));
+            EXPECT_EQ(Input::mousePosition(), (Vec2{100, 200}));
+            EXPECT_EQ(Input::touchCount(), 1);
+        }
+        if (f == 3) { EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), 0); }
+        if (f == 4) {
+            EXPECT_EQ(Input::joystickNames(), std::vector<std::string>{"Test Pad"});
+            EXPECT_TRUE(Input::getButtonDown("Submit"));
+        }
+    }
+    Input::beginFrame();
+    s.apply(5);
+    EXPECT_TRUE(Input::joystickNames().empty());
+    Input::reset();
+}
+
+TEST(CoreInputScript, BadLinesNameTheirLineNumber) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"x key A down", "line 1: bad frame number"},
+        {"0 key A down\n1 key Nope down", "line 2: unknown key 'Nope'"},
+        {"0 key A sideways", "line 1: expected down or up"},
+        {"0 axis Sideways 1", "line 1: unknown axis"},
+        {"0 axis Horizontal 2", "line 1: axis value must be"},
+        {"0 mouse 1 down", "line 1: expected: <frame> mouse"},
+        {"\n\n0 pad button Q down", "line 3: unknown pad button 'Q'"},
+        {"0 jump", "line 1: unknown event kind 'jump'"},
+        {"-1 key A down", "line 1: bad frame number"},
+    };
+    for (const Case& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_FALSE(s.parse(c.text, &err)) << c.text;
+        EXPECT_EQ(err.rfind(c.expected, 0), 0u) << c.text << " -> " << err;
+        EXPECT_EQ(s.eventCount(), 0u) << "a bad script applies nothing";
+    }
+}
