@@ -8,9 +8,10 @@ namespace Quillbrook::Mirelight {
 
 void registerGame() {
     registerScenes();
-    engine::Engine::setStartupHook([] {
+    engine::Engine::setStartupHook([](std::string*) {
         // "Init" holds what survives every scene change (audio, input).
         engine::SceneManager::loadSceneAdditive("Init");
+        return true;
     });
     engine::Engine::setBootScene("Boot");
 }

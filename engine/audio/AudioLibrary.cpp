@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "engine/audio/MusicParser.h"
 #include "engine/audio/MusicRenderer.h"
@@ -88,6 +89,12 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads) {
     for (auto& job : jobs) {
         if (!job.clip) {
             errors_.push_back(job.error);
+            continue;
+        }
+        if (clips_.count(job.name)) {
+            // The game asks by name alone, so an effect and a piece of music
+            // may not share one.
+            errors_.push_back({job.path, 0, "another sound is already called \"" + job.name + "\""});
             continue;
         }
         (job.music ? music_ : effects_).push_back(job.name);

@@ -127,9 +127,7 @@ void AudioSystem::advance(double seconds) {
     queue_->drainGarbage();
 }
 
-std::shared_ptr<AudioSource> AudioSystem::createSource() {
-    return std::make_shared<AudioSource>(queue_, mixer_);
-}
+std::shared_ptr<AudioSource> AudioSystem::createSource() { return std::make_shared<AudioSource>(queue_, mixer_); }
 
 void AudioSystem::setListenerFilter(std::shared_ptr<HighPassFilter> filter) {
     listenerFilter_ = std::move(filter);

@@ -66,10 +66,18 @@ void MixerCore::apply(AudioCommand& c) {
             // A short fade instead of a cut, so stopping never clicks.
             if (v.active) v.stopping = true;
             break;
-        case Type::SetVolume: v.targetGain = c.value; break;
-        case Type::SetLoop: v.loop = c.loop; break;
-        case Type::SetOutput: v.group = c.group; break;
-        case Type::SetBypass: v.bypass = c.bypass; break;
+        case Type::SetVolume:
+            v.targetGain = c.value;
+            break;
+        case Type::SetLoop:
+            v.loop = c.loop;
+            break;
+        case Type::SetOutput:
+            v.group = c.group;
+            break;
+        case Type::SetBypass:
+            v.bypass = c.bypass;
+            break;
         case Type::SetSourceFilter:
             retire(v.filter);
             v.filter = std::move(c.filter);
@@ -79,7 +87,8 @@ void MixerCore::apply(AudioCommand& c) {
             retire(v.clip);
             retire(v.filter);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -87,7 +96,9 @@ void MixerCore::render(float* out, int frames) {
     AudioCommand c;
     while (queue_->pop(c)) {
         apply(c);
-        c = AudioCommand{};
+        // Whatever the command still holds goes back to the game thread too.
+        retire(c.clip);
+        retire(c.filter);
     }
     while (frames > 0) {
         int n = std::min(frames, blockFrames);
@@ -150,7 +161,9 @@ void MixerCore::renderVoice(int slot, Voice& v, int frames) {
                 ended = true;
                 break;
             }
-            v.position = static_cast<double>(loopStart) + std::fmod(v.position - length, static_cast<double>(length - loopStart));
+            const double loopLength = static_cast<double>(length - loopStart);
+            v.position =
+                static_cast<double>(loopStart) + std::fmod(v.position - static_cast<double>(length), loopLength);
         }
         std::size_t i0 = static_cast<std::size_t>(v.position);
         float frac = static_cast<float>(v.position - static_cast<double>(i0));
@@ -163,7 +176,7 @@ void MixerCore::renderVoice(int slot, Voice& v, int frames) {
         } else {
             l = r = data[i0] + frac * (data[i1] - data[i0]);
         }
-        if (written < rampFrames) v.gain += gainStep;
+        if (written < rampFrames) v.gain = written + 1 == rampFrames ? endGain : v.gain + gainStep;
         buf[2 * written] = l * v.gain;
         buf[2 * written + 1] = r * v.gain;
         v.position += step;

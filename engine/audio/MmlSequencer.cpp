@@ -60,7 +60,11 @@ public:
                 number(t);
                 while (i < s.size() && s[i] == '.') ++t.dots, ++i;
             } else if (c == '>' || c == '<' || c == '&' || c == '|' || c == '[') {
-                t.kind = c == '>' ? Token::Up : c == '<' ? Token::Down : c == '&' ? Token::Tie : c == '|' ? Token::Bar : Token::Open;
+                t.kind = c == '>'   ? Token::Up
+                         : c == '<' ? Token::Down
+                         : c == '&' ? Token::Tie
+                         : c == '|' ? Token::Bar
+                                    : Token::Open;
                 ++i;
             } else if (c == ']') {
                 t.kind = Token::Close;
@@ -201,8 +205,10 @@ public:
                     continue;
                 }
                 case Token::Open:
-                case Token::Close: continue;  // already expanded
-                case Token::Letter: break;
+                case Token::Close:
+                    continue;  // already expanded
+                case Token::Letter:
+                    break;
             }
             const char c = t.letter;
             if (ctx_.kit && !MmlSequencer::isCommandLetter(c)) {
@@ -248,7 +254,8 @@ public:
                     if (!needNumber(t, -48, 48, v)) return false;
                     transpose = v;
                     break;
-                default: return fail(t.line, std::string("unknown command '") + c + "'");
+                default:
+                    return fail(t.line, std::string("unknown command '") + c + "'");
             }
         }
         if (tie) return fail(tieLine, "'&' at the end has no note after it");

@@ -107,7 +107,8 @@ bool MusicParser::parse(std::string_view text, const std::string& file, MusicSco
             std::string name = key.substr(0, key.size() - 1);
             std::size_t ci = 0;
             while (ci < out.channels.size() && out.channels[ci].name != name) ++ci;
-            if (ci == out.channels.size()) return fail(line.number, "unknown channel '" + name + "' (declare it with 'channel')");
+            if (ci == out.channels.size())
+                return fail(line.number, "unknown channel '" + name + "' (declare it with 'channel')");
             sources[ci].chunks.push_back({after(line.text, 1), line.number});
             continue;
         }
@@ -118,7 +119,8 @@ bool MusicParser::parse(std::string_view text, const std::string& file, MusicSco
         } else if (key == "meter") {
             if (!single(1, 16, v)) return false;
             out.beatsPerBar = static_cast<int>(v);
-            if (static_cast<float>(out.beatsPerBar) != v) return fail(line.number, "meter must be a whole number of beats");
+            if (static_cast<float>(out.beatsPerBar) != v)
+                return fail(line.number, "meter must be a whole number of beats");
         } else if (key == "swing") {
             if (w.size() != 2 || !SourceText::toFloat(w[1], v) || v < 0.5f || v > 0.75f)
                 return fail(line.number, "swing must be a number in 0.5 .. 0.75");
@@ -126,6 +128,7 @@ bool MusicParser::parse(std::string_view text, const std::string& file, MusicSco
         } else if (key == "loop") {
             if (!single(1, 10000, v)) return false;
             out.loopBar = static_cast<int>(v);
+            if (static_cast<float>(out.loopBar) != v) return fail(line.number, "loop must be a whole bar number");
             loopLine = line.number;
         } else if (key == "level") {
             if (!single(-40, -3, v)) return false;
@@ -142,14 +145,16 @@ bool MusicParser::parse(std::string_view text, const std::string& file, MusicSco
             Instrument inst;
             inst.name = w[1];
             if (!Oscillator::parse(w[2], inst.wave))
-                return fail(line.number, "unknown wave '" + w[2] + "' (square, pulse, triangle, saw, sine, noise, metal)");
+                return fail(line.number,
+                            "unknown wave '" + w[2] + "' (square, pulse, triangle, saw, sine, noise, metal)");
             for (std::size_t i = 3; i < w.size(); ++i) {
                 auto eq = w[i].find('=');
                 if (eq == std::string::npos || eq == 0 || eq + 1 == w[i].size())
                     return fail(line.number, "'" + w[i] + "' is not key=value");
                 std::string k = w[i].substr(0, eq), val = w[i].substr(eq + 1);
                 if (k == "freq") {
-                    if (!Pitch::parseFrequency(val, inst.frequency) || inst.frequency < 1.0f || inst.frequency > 48000.0f)
+                    if (!Pitch::parseFrequency(val, inst.frequency) || inst.frequency < 1.0f ||
+                        inst.frequency > 48000.0f)
                         return fail(line.number, "'" + val + "' is not a frequency (Hz, or a note like A4)");
                     continue;
                 }
@@ -200,11 +205,16 @@ bool MusicParser::parse(std::string_view text, const std::string& file, MusicSco
                 if (eq == std::string::npos || !SourceText::toFloat(w[i].substr(eq + 1), x))
                     return fail(line.number, "'" + w[i] + "' is not key=number");
                 std::string k = w[i].substr(0, eq);
-                if (k == "volume" && x >= 0 && x <= 4) ch.volume = x;
-                else if (k == "echo" && x >= 0 && x <= 4) ch.echoBeats = x;
-                else if (k == "echo_feedback" && x >= 0 && x <= 0.9f) ch.echoFeedback = x;
-                else if (k == "echo_mix" && x >= 0 && x <= 1) ch.echoMix = x;
-                else return fail(line.number, "unknown or out-of-range channel setting '" + w[i] + "'");
+                if (k == "volume" && x >= 0 && x <= 4)
+                    ch.volume = x;
+                else if (k == "echo" && x >= 0 && x <= 4)
+                    ch.echoBeats = x;
+                else if (k == "echo_feedback" && x >= 0 && x <= 0.9f)
+                    ch.echoFeedback = x;
+                else if (k == "echo_mix" && x >= 0 && x <= 1)
+                    ch.echoMix = x;
+                else
+                    return fail(line.number, "unknown or out-of-range channel setting '" + w[i] + "'");
             }
             out.channels.push_back(ch);
             sources.push_back({w[2], {}});
@@ -220,8 +230,10 @@ bool MusicParser::parse(std::string_view text, const std::string& file, MusicSco
         ctx.instruments = &out.instruments;
         ctx.ticksPerBar = out.ticksPerBar();
         auto kit = kits.find(sources[ci].source);
-        if (kit != kits.end()) ctx.kit = &kit->second;
-        else ctx.instrument = findInstrument(sources[ci].source);
+        if (kit != kits.end())
+            ctx.kit = &kit->second;
+        else
+            ctx.instrument = findInstrument(sources[ci].source);
         MmlSequencer::Failure f;
         if (!MmlSequencer::run(sources[ci].chunks, ctx, out.channels[ci], f)) return fail(f.line, f.message);
     }

@@ -22,7 +22,27 @@ float adsr(const MusicScore::Instrument& in, float attack, float t) {
     return in.sustain + (1.0f - in.sustain) * x * x;
 }
 
-void renderNote(const MusicScore& score, const MusicScore::Note& n, std::uint32_t seed, float rate,
+// One-pole low-pass over a block, four samples per step: the filter state
+// enters each group of four once, so the CPU is not held up by one long
+// chain of dependent multiply-adds.
+void lowpass(float* x, int n, float a, float& state) {
+    const float c = 1.0f - a, c2 = c * c, c3 = c2 * c, c4 = c2 * c2;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        float u0 = a * x[i];
+        float u1 = c * u0 + a * x[i + 1];
+        float u2 = c * u1 + a * x[i + 2];
+        float u3 = c * u2 + a * x[i + 3];
+        x[i] = c * state + u0;
+        x[i + 1] = c2 * state + u1;
+        x[i + 2] = c3 * state + u2;
+        x[i + 3] = c4 * state + u3;
+        state = x[i + 3];
+    }
+    for (; i < n; ++i) x[i] = state += a * (x[i] - state);
+}
+
+void renderNote(const MusicScore& score, const MusicScore::Note& n, std::uint32_t seed, float rate, float volume,
                 std::vector<float>& out) {
     const MusicScore::Instrument& in = score.instruments[static_cast<std::size_t>(n.instrument)];
     const double t0 = MusicRenderer::secondsAt(score, n.start);
@@ -31,7 +51,10 @@ void renderNote(const MusicScore& score, const MusicScore::Note& n, std::uint32_
     const float attack = std::max(in.attack, 0.001f);
     const float release = std::max(in.release, 0.005f);
     const std::size_t start = static_cast<std::size_t>(std::llround(t0 * rate));
-    const std::size_t count = static_cast<std::size_t>((held + release) * rate);
+    // A percussive note (no sustain) is silent once it has decayed, however
+    // long it is written: render only what can be heard.
+    const float audible = in.sustain > 0.0f || held < attack + in.decay ? held + release : attack + in.decay;
+    const std::size_t count = static_cast<std::size_t>(audible * rate);
     if (start >= out.size()) return;
     const std::size_t end = std::min(out.size(), start + count);
 
@@ -39,33 +62,43 @@ void renderNote(const MusicScore& score, const MusicScore::Note& n, std::uint32_
     float base = in.frequency > 0.0f ? in.frequency : Pitch::toHz(static_cast<float>(n.pitch));
     if (noise && in.frequency <= 0.0f) base *= 8.0f;  // noise played by notes: clock above the pitch
     const float levelAtOff = adsr(in, attack, held);
-    const float gain = in.volume * n.velocity * (in.detune != 0.0f ? 0.6f : 1.0f);
+    const float gain = volume * in.volume * n.velocity * (in.detune != 0.0f ? 0.6f : 1.0f);
     const float detune = std::exp2(in.detune / 1200.0f);
     const float lpA = in.lowpass > 0 ? 1.0f - std::exp(-twoPi * in.lowpass / rate) : 1.0f;
     const float maxHz = noise ? rate : rate * 0.45f;
 
     Oscillator a(in.wave, seed), b(in.wave, seed ^ 0x5bd1e995u);
-    float hz = base, duty = in.duty, lp = 0.0f;
-    for (std::size_t i = 0; start + i < end; ++i) {
+    float lp = 0.0f;
+    float wave[controlRate], second[controlRate];
+    auto envelope = [&](float t) {
+        return t < held ? adsr(in, attack, t) : std::max(0.0f, levelAtOff * (1.0f - (t - held) / release));
+    };
+    // Pitch, pulse width and level move at the control rate; the level is
+    // interpolated across each block so it never steps.
+    for (std::size_t i = 0; start + i < end; i += controlRate) {
+        const int n = static_cast<int>(std::min<std::size_t>(controlRate, end - start - i));
         const float t = static_cast<float>(i) / rate;
-        if (i % controlRate == 0) {
-            float semis = 0.0f;
-            if (in.sweep != 0.0f && t < in.sweepTime) {
-                float x = 1.0f - t / in.sweepTime;
-                semis += in.sweep * x * x;
-            }
-            if (in.vibrato > 0.0f && t > in.vibratoDelay) {
-                float fadeIn = std::min(1.0f, (t - in.vibratoDelay) / 0.15f);
-                semis += in.vibrato * fadeIn * std::sin(twoPi * in.vibratoRate * (t - in.vibratoDelay));
-            }
-            hz = std::clamp(semis != 0.0f ? base * std::exp2(semis / 12.0f) : base, 1.0f, maxHz);
-            duty = in.pwm > 0.0f ? in.duty + in.pwm * std::sin(twoPi * in.pwmRate * t) : in.duty;
+        float semis = 0.0f;
+        if (in.sweep != 0.0f && t < in.sweepTime) {
+            float x = 1.0f - t / in.sweepTime;
+            semis += in.sweep * x * x;
         }
-        float env = t < held ? adsr(in, attack, t) : levelAtOff * (1.0f - (t - held) / release);
-        float s = a.next(hz, duty, rate);
-        if (in.detune != 0.0f) s += b.next(hz * detune, duty, rate);
-        lp += lpA * (s - lp);
-        out[start + i] += lp * env * gain;
+        if (in.vibrato > 0.0f && t > in.vibratoDelay) {
+            float fadeIn = std::min(1.0f, (t - in.vibratoDelay) / 0.15f);
+            semis += in.vibrato * fadeIn * std::sin(twoPi * in.vibratoRate * (t - in.vibratoDelay));
+        }
+        const float hz = std::clamp(semis != 0.0f ? base * std::exp2(semis / 12.0f) : base, 1.0f, maxHz);
+        const float duty = in.pwm > 0.0f ? in.duty + in.pwm * std::sin(twoPi * in.pwmRate * t) : in.duty;
+        a.render(wave, n, hz, duty, rate);
+        if (in.detune != 0.0f) {
+            b.render(second, n, hz * detune, duty, rate);
+            for (int k = 0; k < n; ++k) wave[k] += second[k];
+        }
+        const float env = envelope(t);
+        const float envStep = (envelope(static_cast<float>(i + controlRate) / rate) - env) / controlRate;
+        if (lpA < 1.0f) lowpass(wave, n, lpA, lp);
+        float* dst = out.data() + start + i;
+        for (int k = 0; k < n; ++k) dst[k] += wave[k] * (env + envStep * static_cast<float>(k)) * gain;
     }
 }
 
@@ -73,8 +106,11 @@ void echo(std::vector<float>& buf, std::size_t delay, float feedback, float mix)
     if (delay == 0 || delay >= buf.size()) return;
     // wet[n] = dry[n - d] + feedback * wet[n - d]; kept in a separate line.
     std::vector<float> wet(buf.size(), 0.0f);
-    for (std::size_t i = delay; i < buf.size(); ++i) wet[i] = buf[i - delay] + feedback * wet[i - delay];
-    for (std::size_t i = 0; i < buf.size(); ++i) buf[i] += mix * wet[i];
+    const float* dry = buf.data();
+    float* w = wet.data();
+    for (std::size_t i = delay; i < buf.size(); ++i) w[i] = dry[i - delay] + feedback * w[i - delay];
+    float* out = buf.data();
+    for (std::size_t i = 0; i < buf.size(); ++i) out[i] += mix * w[i];
 }
 }  // namespace
 
@@ -92,23 +128,28 @@ double MusicRenderer::secondsAt(const MusicScore& score, std::int64_t tick) {
 MusicRenderer::Result MusicRenderer::render(const MusicScore& score, int sampleRate) {
     const float rate = static_cast<float>(sampleRate > 0 ? sampleRate : 48000);
     const std::size_t length = static_cast<std::size_t>(std::llround(secondsAt(score, score.length) * rate));
-    const std::size_t loopStart = static_cast<std::size_t>(
-        std::llround(secondsAt(score, (score.loopBar - 1) * score.ticksPerBar()) * rate));
+    const std::size_t loopStart =
+        static_cast<std::size_t>(std::llround(secondsAt(score, (score.loopBar - 1) * score.ticksPerBar()) * rate));
     const std::size_t total = length + static_cast<std::size_t>(tailSeconds * rate);
 
-    std::vector<float> mix(total, 0.0f), channel(total);
+    std::vector<float> mix(total, 0.0f), channel;
     for (std::size_t ci = 0; ci < score.channels.size(); ++ci) {
         const auto& ch = score.channels[ci];
-        std::fill(channel.begin(), channel.end(), 0.0f);
+        // Only a channel with an echo needs its own buffer; the others are
+        // rendered straight into the mix.
+        const bool own = ch.echoBeats > 0.0f;
+        if (own) channel.assign(total, 0.0f);
         for (std::size_t ni = 0; ni < ch.notes.size(); ++ni) {
             std::uint32_t seed = score.seed * 1000003u + static_cast<std::uint32_t>(ci) * 7919u +
                                  static_cast<std::uint32_t>(ni) * 31u + 1u;
-            renderNote(score, ch.notes[ni], seed, rate, channel);
+            renderNote(score, ch.notes[ni], seed, rate, own ? 1.0f : ch.volume, own ? channel : mix);
         }
-        if (ch.echoBeats > 0.0f)
-            echo(channel, static_cast<std::size_t>(ch.echoBeats * 60.0 / score.tempo * rate), ch.echoFeedback,
-                 ch.echoMix);
-        for (std::size_t i = 0; i < total; ++i) mix[i] += channel[i] * ch.volume;
+        if (!own) continue;
+        echo(channel, static_cast<std::size_t>(ch.echoBeats * 60.0 / score.tempo * rate), ch.echoFeedback, ch.echoMix);
+        const float volume = ch.volume;  // a local, so the loop is not reloading it
+        float* dst = mix.data();
+        const float* src = channel.data();
+        for (std::size_t i = 0; i < total; ++i) dst[i] += src[i] * volume;
     }
 
     // Fold what rings past the end onto the loop start.

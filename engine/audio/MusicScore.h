@@ -18,10 +18,10 @@ struct MusicScore {
         std::string name;
         Waveform wave = Waveform::Square;
         float duty = 0.5f;
-        float attack = 0.005f;       // seconds
-        float decay = 0.1f;          // seconds from full level to the sustain level
-        float sustain = 0.7f;        // level 0 .. 1 held while the note is down
-        float release = 0.05f;       // seconds after the note ends
+        float attack = 0.005f;  // seconds
+        float decay = 0.1f;     // seconds from full level to the sustain level
+        float sustain = 0.7f;   // level 0 .. 1 held while the note is down
+        float release = 0.05f;  // seconds after the note ends
         float volume = 1.0f;
         float vibrato = 0.0f;        // semitones
         float vibratoRate = 5.5f;    // Hz
@@ -57,8 +57,8 @@ struct MusicScore {
 
     float tempo = 120.0f;  // quarter notes per minute
     int beatsPerBar = 4;
-    float swing = 0.5f;    // share of a beat the first eighth takes (0.5 = straight)
-    int loopBar = 1;       // 1-based bar the loop returns to
+    float swing = 0.5f;                                       // share of a beat the first eighth takes (0.5 = straight)
+    int loopBar = 1;                                          // 1-based bar the loop returns to
     float levelDb = std::numeric_limits<float>::quiet_NaN();  // RMS target, NaN = as written
     std::uint32_t seed = 1;
     std::vector<Instrument> instruments;

@@ -17,6 +17,8 @@ public:
     // Next sample for frequency `hz` at `sampleRate`; `duty` is the pulse width
     // (square always uses one half).
     float next(float hz, float duty, float sampleRate);
+    // The same for `count` samples at a fixed frequency and width (faster).
+    void render(float* out, int count, float hz, float duty, float sampleRate);
 
     static bool parse(std::string_view name, Waveform& out);
     static const char* name(Waveform wave);

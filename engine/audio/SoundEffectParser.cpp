@@ -1,9 +1,9 @@
 #include "engine/audio/SoundEffectParser.h"
 
+#include <vector>
+
 #include "engine/audio/Pitch.h"
 #include "engine/audio/SourceText.h"
-
-#include <vector>
 
 namespace engine {
 namespace {
@@ -16,22 +16,14 @@ struct NumberKey {
 };
 
 constexpr NumberKey numberKeys[] = {
-    {"duty", &Layer::duty, 0.02f, 0.98f},
-    {"duty_slide", &Layer::dutySlide, -10.0f, 10.0f},
-    {"slide", &Layer::slide, -400.0f, 400.0f},
-    {"slide_accel", &Layer::slideAccel, -4000.0f, 4000.0f},
-    {"vibrato", &Layer::vibrato, 0.0f, 24.0f},
-    {"vibrato_rate", &Layer::vibratoRate, 0.0f, 100.0f},
-    {"attack", &Layer::attack, 0.0f, 10.0f},
-    {"sustain", &Layer::sustain, 0.0f, 10.0f},
-    {"decay", &Layer::decay, 0.0f, 10.0f},
-    {"punch", &Layer::punch, 0.0f, 4.0f},
-    {"delay", &Layer::delay, 0.0f, 10.0f},
-    {"volume", &Layer::volume, 0.0f, 4.0f},
-    {"lowpass", &Layer::lowpass, 0.0f, 24000.0f},
-    {"highpass", &Layer::highpass, 0.0f, 24000.0f},
-    {"tremolo", &Layer::tremolo, 0.0f, 1.0f},
-    {"tremolo_rate", &Layer::tremoloRate, 0.0f, 100.0f},
+    {"duty", &Layer::duty, 0.02f, 0.98f},         {"duty_slide", &Layer::dutySlide, -10.0f, 10.0f},
+    {"slide", &Layer::slide, -400.0f, 400.0f},    {"slide_accel", &Layer::slideAccel, -4000.0f, 4000.0f},
+    {"vibrato", &Layer::vibrato, 0.0f, 24.0f},    {"vibrato_rate", &Layer::vibratoRate, 0.0f, 100.0f},
+    {"attack", &Layer::attack, 0.0f, 10.0f},      {"sustain", &Layer::sustain, 0.0f, 10.0f},
+    {"decay", &Layer::decay, 0.0f, 10.0f},        {"punch", &Layer::punch, 0.0f, 4.0f},
+    {"delay", &Layer::delay, 0.0f, 10.0f},        {"volume", &Layer::volume, 0.0f, 4.0f},
+    {"lowpass", &Layer::lowpass, 0.0f, 24000.0f}, {"highpass", &Layer::highpass, 0.0f, 24000.0f},
+    {"tremolo", &Layer::tremolo, 0.0f, 1.0f},     {"tremolo_rate", &Layer::tremoloRate, 0.0f, 100.0f},
 };
 
 std::string range(float lo, float hi) {
@@ -104,7 +96,8 @@ bool SoundEffectParser::parse(std::string_view text, const std::string& file, So
             if (!w) return false;
             Waveform wave;
             if (!Oscillator::parse(*w, wave))
-                return fail(line.number, "unknown wave '" + *w + "' (square, pulse, triangle, saw, sine, noise, metal)");
+                return fail(line.number,
+                            "unknown wave '" + *w + "' (square, pulse, triangle, saw, sine, noise, metal)");
             layer().wave = wave;
             continue;
         }

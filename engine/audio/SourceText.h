@@ -11,8 +11,8 @@ namespace engine {
 class SourceText {
 public:
     struct Line {
-        int number = 0;             // 1-based
-        std::string text;           // without the comment, trimmed
+        int number = 0;    // 1-based
+        std::string text;  // without the comment, trimmed
         std::vector<std::string> words;
     };
 

@@ -33,9 +33,7 @@ public:
         return true;
     }
 
-    std::size_t size() const {
-        return head_.load(std::memory_order_acquire) - tail_.load(std::memory_order_acquire);
-    }
+    std::size_t size() const { return head_.load(std::memory_order_acquire) - tail_.load(std::memory_order_acquire); }
 
 private:
     std::array<T, Capacity> slots_{};

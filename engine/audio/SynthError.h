@@ -11,9 +11,7 @@ struct SynthError {
     std::string message;
 
     // "file:line: message", the form editors and terminals jump to.
-    std::string text() const {
-        return file + ":" + std::to_string(line) + ": " + message;
-    }
+    std::string text() const { return file + ":" + std::to_string(line) + ": " + message; }
 };
 
 }  // namespace engine

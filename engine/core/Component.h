@@ -60,6 +60,7 @@ private:
     bool awoken_ = false;
     bool enableCalled_ = false;
     bool destroyed_ = false;
+    bool doomed_ = false;  // removal requested, done at the end of the frame
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@
 namespace engine {
 namespace {
 struct EngineState {
-    std::function<void()> startupHook;
+    std::function<bool(std::string*)> startupHook;
     std::string bootScene = "Init";
     LaunchOptions options;
     std::unique_ptr<Backend> backend;
@@ -70,7 +70,7 @@ void fixedSteps() {
 }
 }  // namespace
 
-void Engine::setStartupHook(std::function<void()> hook) { es().startupHook = std::move(hook); }
+void Engine::setStartupHook(std::function<bool(std::string*)> hook) { es().startupHook = std::move(hook); }
 void Engine::setBootScene(const std::string& name) { es().bootScene = name; }
 
 bool Engine::start(const LaunchOptions& options, std::string* error) {
@@ -111,7 +111,10 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
     });
 
     if (s.startupHook) {
-        s.startupHook();
+        if (!s.startupHook(error)) {
+            shutdown();
+            return false;
+        }
         // What the hook loads is in place (and started) before the first scene,
         // so its objects can move themselves to the persistent scene in time.
         SceneManager::applyPending();

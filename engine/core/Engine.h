@@ -27,8 +27,10 @@ class Engine {
 public:
     static constexpr int kMaxFixedSteps = 8;
 
-    // Runs once at application start, before the first scene loads.
-    static void setStartupHook(std::function<void()> hook);
+    // Runs once at application start, before the first scene loads (the game
+    // bakes its art and loads its tables there). Returning false stops the
+    // start with that message: the game refuses to run on broken assets.
+    static void setStartupHook(std::function<bool(std::string* error)> hook);
     // The scene loaded when --scene does not say otherwise.
     static void setBootScene(const std::string& name);
 

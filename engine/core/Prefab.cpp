@@ -36,6 +36,15 @@ const Prefab* Prefab::find(const std::string& name) {
     return it->second.get();
 }
 
+const Prefab* Prefab::named(const std::string& name) {
+    auto& r = registry();
+    auto it = r.find(name);
+    if (it != r.end()) return it->second.get();
+    auto* p = new Prefab(name, nullptr);
+    r[name].reset(p);
+    return p;
+}
+
 void Prefab::clearRegistry() { registry().clear(); }
 
 SceneObject* Prefab::instantiate(Transform* parent) const {
@@ -50,6 +59,18 @@ SceneObject* Prefab::instantiate(Vec3 position, Transform* parent) const {
     SceneObject* root = SceneObject::create(name_, parent);
     if (builder_) builder_(*root);
     root->transform().setPosition(position);
+    return root;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+SceneObject* Prefab::instantiateIn(Scene* scene) const {
+    if (!scene) return instantiate();
+    BuildScope scope;
+    SceneObject* root = SceneObject::create(name_, scene);
+    if (builder_) builder_(*root);
     return root;
 }
 

@@ -8,6 +8,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class Scene;
 
 // A template object: a named builder registered once. A copy is made by
 // running the builder on a fresh object; awake and onEnable of the copy's
@@ -21,12 +22,18 @@ public:
     // Registering a name again replaces the builder but keeps the identity.
     static const Prefab* registerPrefab(const std::string& name, Builder builder);
     static const Prefab* find(const std::string& name);
+    // The template of that name, made empty when it is not registered yet: data
+    // tables can point at templates whose builders are registered later.
+    static const Prefab* named(const std::string& name);
+    bool hasBuilder() const { return static_cast<bool>(builder_); }
     static void clearRegistry();  // tests
 
     const std::string& name() const { return name_; }
     // A copy under parent (null: a root object of the scene being built, else the active scene).
     SceneObject* instantiate(Transform* parent = nullptr) const;
     SceneObject* instantiate(Vec3 position, Transform* parent = nullptr) const;
+    // A root copy in a given scene (pools keep their copies in their own scene).
+    SceneObject* instantiateIn(Scene* scene) const;
 
     Prefab(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
 

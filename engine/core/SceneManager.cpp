@@ -5,6 +5,7 @@
 
 #include "engine/core/BuildScope.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ struct ManagerState {
     std::vector<Scene*> building;
     std::vector<PendingOp> pending;
     std::vector<SceneObject*> destroyQueue;
+    std::vector<Ref<SceneObject>> componentQueue;
     std::map<int, SceneManager::Listener> listeners;
     int nextListener = 1;
     int nextHandle = 1;
@@ -163,7 +165,13 @@ void SceneManager::applyPending() {
 
 void SceneManager::queueDestroy(SceneObject* object) { st().destroyQueue.push_back(object); }
 
+void SceneManager::queueComponentDestroy(SceneObject* owner) { st().componentQueue.emplace_back(owner); }
+
 void SceneManager::destroyPending() {
+    auto comps = std::move(st().componentQueue);
+    st().componentQueue.clear();
+    for (auto& o : comps)
+        if (o) o->removeDestroyedComponents();
     if (st().destroyQueue.empty()) return;
     st().destroyQueue.clear();
     for (Scene* s : loadedScenes()) s->removeDestroyed();
@@ -180,6 +188,7 @@ void SceneManager::unloadAll() {
     }
     s.pending.clear();
     s.destroyQueue.clear();
+    s.componentQueue.clear();
     s.active = nullptr;
 }
 

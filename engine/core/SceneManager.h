@@ -67,6 +67,7 @@ public:
     static void applyPending();     // frame step 2
     static void destroyPending();   // frame step 8
     static void queueDestroy(SceneObject* object);
+    static void queueComponentDestroy(SceneObject* owner);
     static bool hasPending();
     static void unloadAll();        // at exit, persistent scene included
     static void clearRegistry();    // tests

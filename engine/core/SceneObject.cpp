@@ -34,6 +34,22 @@ void SceneObject::destroy(SceneObject* object) {
     SceneManager::queueDestroy(object);
 }
 
+void SceneObject::destroyComponent(Component* component) {
+    if (!component || component->doomed_) return;
+    component->doomed_ = true;
+    component->owner_->componentsDoomed_ = true;
+    SceneManager::queueComponentDestroy(component->owner_);
+}
+
+void SceneObject::removeDestroyedComponents() {
+    if (!componentsDoomed_) return;
+    componentsDoomed_ = false;
+    for (auto& c : components_)
+        if (c->doomed_) c->runDestroy();
+    components_.erase(std::remove_if(components_.begin(), components_.end(), [](auto& c) { return c->doomed_; }),
+                      components_.end());
+}
+
 int SceneObject::rootIndex() const { return scene_ ? scene_->rootIndexOf(this) : 0; }
 
 void SceneObject::attach(std::unique_ptr<Component> comp) {

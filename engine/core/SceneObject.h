@@ -25,6 +25,8 @@ public:
     static SceneObject* create(const std::string& name, Scene* scene);
     // Destroyed at the end of the frame, with its children.
     static void destroy(SceneObject* object);
+    // Removes one component at the end of the frame (it is still found until then).
+    static void destroyComponent(Component* component);
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -110,6 +112,7 @@ private:
     void refreshActive();
     void wakeTree();
     void teardown();  // onDisable + onDestroy of every component, children first
+    void removeDestroyedComponents();
     static void collectChanged(SceneObject* o, bool parentActive, std::vector<SceneObject*>& changed);
 
     std::string name_;
@@ -119,6 +122,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool tornDown_ = false;
+    bool componentsDoomed_ = false;
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -47,7 +47,9 @@ TEST(CoreApplication, OnlyHttpAndHttpsLinksOpen) {
     EXPECT_EQ(Application::openedLinks().size(), 2u);
     Log::setEcho(true);
     MemoryFigures m = Application::memory();
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's allocator reports no glibc figures
     EXPECT_GT(m.allocated, 0u);
+#endif
     EXPECT_GE(m.reserved, m.reservedFree);
 }
 

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioLibrary.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+TEST(AudioLibrary, BadFileIsLoggedWithFileAndLineAndTheRestLoads) {
+    fs::path root = fs::temp_directory_path() / ("mirelight_audio_" + std::to_string(::getpid()));
+    fs::create_directories(root / "audio" / "sfx");
+    fs::create_directories(root / "audio" / "music");
+    std::ofstream(root / "audio" / "sfx" / "Good.sfx") << "wave sine\nfreq 440\ndecay 0.1\n";
+    std::ofstream(root / "audio" / "sfx" / "Broken.sfx") << "wave sine\n# fine so far\nfreq 44O\n";
+    std::ofstream(root / "audio" / "sfx" / "notes.txt") << "not a sound source\n";
+    // Music may not take an effect's name: the game asks by name alone.
+    std::ofstream(root / "audio" / "music" / "Good.mml") << "instrument p square\nchannel a p\na: c1\n";
+
+    Log::setEcho(false);
+    Log::clear();
+    AudioLibrary library;
+    EXPECT_FALSE(library.load(root.string(), 48000));
+    auto errors = Log::errors();
+    ASSERT_EQ(errors.size(), 2u);
+    std::string file = (root / "audio" / "sfx" / "Broken.sfx").string();
+    EXPECT_EQ(errors[0].rfind(file + ":3: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[1].find("Good.mml"), std::string::npos) << errors[1];
+    ASSERT_TRUE(library.find("Good"));
+    EXPECT_LT(library.find("Good")->seconds(), 0.5);  // the effect, not the music
+    EXPECT_FALSE(library.contains("Broken"));
+    EXPECT_FALSE(library.find("Missing"));  // logged, not thrown
+    Log::setEcho(true);
+    fs::remove_all(root);
+}
+
+// The shipped sources: every sound the game asks for, long enough loops,
+// and levels in the common range.
+TEST(AudioLibrary, GameSoundsLoadWithinTheirLevels) {
+    AudioLibrary library;
+    ASSERT_TRUE(library.load()) << (library.errors().empty() ? "" : library.errors()[0].text());
+    for (const char* name : {"Dead", "Hit1", "Hit2", "LevelUp", "Lose", "Melee1", "Melee2", "Range", "Select", "Win",
+                             "Miss", "Thunder", "Slash", "Exp", "Damage"}) {
+        auto clip = library.find(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_LE(clip->peakDb(), -3.0f) << name;
+        EXPECT_GT(clip->peakDb(), -30.0f) << name;
+    }
+    for (const char* name : {"Title", "Home", "Stage1", "Stage2", "Stage3", "Stage4", "Ending"}) {
+        auto clip = library.find(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GE(clip->seconds(), 30.0) << name;
+        EXPECT_LE(clip->seconds(), 90.0) << name;
+        EXPECT_LT(clip->loopStartFrame(), clip->frames()) << name;
+        EXPECT_GE(clip->rmsDb(), -18.0f) << name;
+        EXPECT_LE(clip->rmsDb(), -14.0f) << name;
+        EXPECT_LT(clip->peakDb(), 0.0f) << name;
+    }
+    // The effects that fire constantly stay short and soft.
+    for (const char* name : {"Hit1", "Hit2", "Exp", "Dead"}) {
+        auto clip = library.find(name);
+        EXPECT_LT(clip->seconds(), 0.25) << name;
+        EXPECT_LE(clip->peakDb(), -10.0f) << name;
+    }
+}

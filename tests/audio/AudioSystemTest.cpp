@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "AudioTestClips.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using namespace audiotest;
+
+namespace {
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+}  // namespace
+
+TEST(AudioSystem, WithoutADeviceRunsSilentWithOneInfoLine) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    Log::setEcho(false);
+    Log::clear();
+    AudioSystem system;
+    EXPECT_FALSE(system.openDevice());
+    EXPECT_EQ(system.mode(), AudioSystem::Mode::Silent);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(Log::lines()[0].level, Log::Level::Info);
+    EXPECT_NE(Log::lines()[0].text.find("without sound"), std::string::npos) << Log::lines()[0].text;
+    Log::setEcho(true);
+
+    float out[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    system.mix(out, 4);  // not headless: silence
+    for (float s : out) EXPECT_EQ(s, 0.0f);
+}
+
+TEST(AudioSystem, DummyDeviceMixesOnItsOwnThread) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    AudioSystem system;
+    ASSERT_TRUE(system.openDevice());
+    EXPECT_EQ(system.mode(), AudioSystem::Mode::Device);
+    auto source = playing(system, constantClip(0.1f, rate / 20), false);  // 50 ms
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (source->isPlaying() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(source->isPlaying()) << "the device callback never finished the clip";
+    system.close();
+    EXPECT_EQ(system.mode(), AudioSystem::Mode::Silent);
+}
+
+// The game thread hammers sources and levels while another thread mixes:
+// nothing may crash, leak or tear (run under the sanitizers in CI).
+TEST(AudioSystem, GameThreadAndAudioThreadNeverBlockEachOther) {
+    AudioSystem system;
+    system.openHeadless(rate);
+    std::atomic<bool> done{false};
+    std::thread audio([&] {
+        std::vector<float> out(2 * 256);
+        while (!done.load()) system.mix(out.data(), 256);
+    });
+    auto a = constantClip(0.2f, 480), b = sineClip(300.0f, 0.3f, 0.05);
+    std::vector<std::shared_ptr<AudioSource>> sources;
+    for (int i = 0; i < 8; ++i) sources.push_back(system.createSource());
+    for (int i = 0; i < 20000; ++i) {
+        auto& s = sources[i % sources.size()];
+        s->setClip(i % 3 ? a : b);
+        s->setVolume(static_cast<float>(i % 10) / 10.0f);
+        s->play();
+        if (i % 7 == 0) s->stop();
+        if (i % 101 == 0) system.mixer().setFloat("Se", -static_cast<float>(i % 40));
+        if (i % 997 == 0) sources[(i / 997) % sources.size()] = system.createSource();
+    }
+    done = true;
+    audio.join();
+    system.update();
+}
+
+TEST(AudioSystem, MediaVolumeIsOneOnDesktopAndHookable) {
+    EXPECT_EQ(AudioSystem::mediaVolume(), 1.0f);
+    AudioSystem::setMediaVolumeQuery([] { return 0.25f; });
+    EXPECT_EQ(AudioSystem::mediaVolume(), 0.25f);
+    AudioSystem::setMediaVolumeQuery([] { return 3.0f; });
+    EXPECT_EQ(AudioSystem::mediaVolume(), 1.0f);
+    AudioSystem::setMediaVolumeQuery(nullptr);
+    EXPECT_EQ(AudioSystem::mediaVolume(), 1.0f);
+}
