@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "GameFlags.h"
+#include "GameStartup.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -8,7 +10,9 @@ namespace Quillbrook::Mirelight {
 
 void registerGame() {
     registerScenes();
-    engine::Engine::setStartupHook([](std::string*) {
+    registerGameFlags();
+    engine::Engine::setStartupHook([](std::string* error) {
+        if (!loadGameAssets(error)) return false;
         // "Init" holds what survives every scene change (audio, input).
         engine::SceneManager::loadSceneAdditive("Init");
         return true;

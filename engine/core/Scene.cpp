@@ -88,7 +88,9 @@ void Scene::removeDestroyed() {
     for (auto* o : doomed) {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& p) { return p->destroyed_; }),
+    // Only what was torn down goes: an object destroyed by a hook during this
+    // teardown waits for the next pass, so it too gets its onDisable/onDestroy.
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& p) { return p->destroyed_ && p->tornDown_; }),
                    objects_.end());
 }
 

@@ -48,6 +48,7 @@ void SceneObject::removeDestroyedComponents() {
         if (c->doomed_) c->runDestroy();
     components_.erase(std::remove_if(components_.begin(), components_.end(), [](auto& c) { return c->doomed_; }),
                       components_.end());
+    ++componentVersion_;
 }
 
 int SceneObject::rootIndex() const { return scene_ ? scene_->rootIndexOf(this) : 0; }
@@ -56,6 +57,7 @@ void SceneObject::attach(std::unique_ptr<Component> comp) {
     Component* raw = comp.get();
     raw->owner_ = this;
     components_.push_back(std::move(comp));
+    ++componentVersion_;
     if (!activeInHierarchy_) return;
     if (BuildScope::building()) {
         BuildScope::queue(raw);

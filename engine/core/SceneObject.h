@@ -95,6 +95,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed (caches of components key on it).
+    uint64_t componentVersion() const { return componentVersion_; }
 
 private:
     friend class Transform;
@@ -128,6 +130,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     int64_t creationIndex_;
+    uint64_t componentVersion_ = 0;
 };
 
 }  // namespace engine

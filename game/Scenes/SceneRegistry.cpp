@@ -1,5 +1,7 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/InitScene.h"
+#include "Scenes/Stage1Scene.h"
 #include "Scenes/TestScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -8,7 +10,8 @@ namespace Quillbrook::Mirelight {
 
 void registerScenes() {
     using engine::SceneManager;
-    SceneManager::registerScene("Init", [](engine::Scene&) {});
+    SceneManager::registerScene("Init", buildInitScene);
+    SceneManager::registerScene("Stage1", buildStage1Scene);
     // The boot screen lands with the title issue; until then it is an empty scene.
     SceneManager::registerScene("Boot", [](engine::Scene&) {});
     registerTestScenes();

@@ -28,8 +28,14 @@ TEST(CoreHeadlessRun, ReportListsTheLoadAndIsReproducibleFromSeedAndScript) {
     std::string common = "--headless --scene TestClock --frames 600 --seed 42 --input " + script + " --data-dir " + dir.str();
     ASSERT_EQ(run(common + " --report " + dir.str() + "/a.json"), 0);
     ASSERT_EQ(run(common + " --report " + dir.str() + "/b.json"), 0);
+    // Wall-clock measurements are the one part that may differ between runs.
+    auto withoutTimings = [](std::string text) {
+        auto j = nlohmann::json::parse(text);
+        j.erase("timings");
+        return j;
+    };
     std::string a = readFile(dir.str() + "/a.json"), b = readFile(dir.str() + "/b.json");
-    EXPECT_EQ(a, b);
+    EXPECT_EQ(withoutTimings(a), withoutTimings(b));
     auto j = nlohmann::json::parse(a);
     EXPECT_EQ(j["frames"], 600);
     bool loadedAtZero = false;

@@ -1,0 +1,191 @@
+#include "engine/physics/Collider.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+uint64_t g_nextSerial = 0;
+}
+
+Collider::Collider() : serial_(g_nextSerial++) { PhysicsWorld::instance(); }
+
+Collider::~Collider() {
+    auto& w = PhysicsWorld::instance();
+    if (worldIndex_ >= 0) {  // freed without being torn down
+        detach();
+        w.remove(this);
+    }
+    w.contacts().forget(this, false);
+}
+
+void Collider::setTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    if (fixture_) fixture_->SetSensor(trigger);
+}
+
+void Collider::setOffset(Vec2 offset) {
+    offset_ = offset;
+    shapeChanged();
+}
+
+Vec2 Collider::worldCenter() const {
+    if (body_) {
+        b2Vec2 p = body_->GetWorldPoint(b2Vec2(localCenter_.x, localCenter_.y));
+        return {p.x, p.y};
+    }
+    return transform().transformPoint(Vec3(offset_)).xy();
+}
+
+void Collider::engineEnable() {
+    attach();
+    PhysicsWorld::instance().add(this);
+}
+
+void Collider::engineDisable() {
+    detach();
+    PhysicsWorld::instance().remove(this);
+}
+
+void Collider::engineDestroy() {
+    Scene* scene = object()->scene();
+    PhysicsWorld::instance().contacts().forget(this, scene && scene->isLoaded());
+}
+
+void Collider::attach() {
+    if (body_) return;
+    b2World& world = PhysicsWorld::instance().world();
+    layer_ = object()->layer();
+    rigidbody_ = object()->getComponentInParent<Rigidbody>();
+    if (rigidbody_) {
+        body_ = rigidbody_->ensureBody();
+        ownsBody_ = false;
+        rigidbody_->colliders_.push_back(this);
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        Vec3 p = transform().position();
+        def.position.Set(p.x, p.y);
+        def.angle = transform().rotation() * kDeg2Rad;
+        body_ = world.CreateBody(&def);
+        ownsBody_ = true;
+    }
+    float scale = 1;
+    placement(localCenter_, scale);
+    b2FixtureDef def;
+    def.isSensor = isTrigger_;
+    def.density = 1;  // the Rigidbody sets its mass directly
+    def.friction = 0;  // smooth circles: a crowd slides around whatever it presses on
+    def.restitution = 0;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    fixture_ = createFixture(body_, def, localCenter_, scale);
+    if (rigidbody_) rigidbody_->applyMass();
+    // Kept after detaching, so a child collider's last exit still reaches its carrier.
+    hookBodyObject_ = rigidbody_ && rigidbody_->object() != object() ? rigidbody_->object() : nullptr;
+    restart();
+}
+
+void Collider::detach() {
+    if (!body_) return;
+    // Box2D ends the fixture's contacts here; the table hears it at once.
+    if (fixture_) body_->DestroyFixture(fixture_);
+    fixture_ = nullptr;
+    if (ownsBody_) {
+        PhysicsWorld::instance().world().DestroyBody(body_);
+    } else if (rigidbody_) {
+        auto& list = rigidbody_->colliders_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        rigidbody_->applyMass();
+    }
+    body_ = nullptr;
+    ownsBody_ = false;
+    rigidbody_ = nullptr;
+}
+
+void Collider::bodyLost() {
+    fixture_ = nullptr;
+    body_ = nullptr;
+    rigidbody_ = nullptr;
+}
+
+// Where the shape sits in its body's frame and how much the object scales it.
+void Collider::placement(Vec2& localCenter, float& scale) const {
+    const Transform& t = transform();
+    Vec3 s = t.lossyScale();
+    scale = std::max(std::fabs(s.x), std::fabs(s.y));
+    if (!rigidbody_ || &rigidbody_->transform() == &t) {
+        localCenter = {offset_.x * s.x, offset_.y * s.y};
+        return;
+    }
+    const Transform& frame = rigidbody_->transform();
+    Vec2 rel = t.transformPoint(Vec3(offset_)).xy() - frame.position().xy();
+    localCenter = math::rotate(rel, -frame.rotation());
+}
+
+void Collider::refreshShape() {
+    if (!fixture_) return;
+    float scale = 1;
+    placement(localCenter_, scale);
+    if (!updateShape(*fixture_->GetShape(), localCenter_, scale)) return;
+    // Setting the same pose refreshes the fixture's box in the broad phase.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    if (rigidbody_) rigidbody_->applyMass();
+}
+
+void Collider::shapeChanged() { refreshShape(); }
+
+void Collider::followTransform() {
+    const Transform& t = transform();
+    Vec3 p = t.position();
+    body_->SetTransform(b2Vec2(p.x, p.y), t.rotation() * kDeg2Rad);
+}
+
+void Collider::beforeStep() {
+    if (!fixture_) return;
+    int layer = object()->layer();
+    if (layer != layer_) {
+        layer_ = layer;
+        fixture_->Refilter();
+        // Makes Box2D pair the fixture anew before this step's collision pass.
+        body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    }
+    Transform& t = transform();
+    if (!t.hasChanged) return;
+    if (ownsBody_) {
+        followTransform();
+        refreshShape();
+        t.hasChanged = false;
+    } else if (rigidbody_ && &rigidbody_->transform() != &t) {
+        refreshShape();
+        t.hasChanged = false;
+    } else {
+        refreshShape();  // the Rigidbody pushes the pose and clears the flag
+    }
+}
+
+const std::vector<Behaviour*>& Collider::rebuildHookTargets() {
+    SceneObject* own = object();
+    hookBuiltFor_ = hookBodyObject_;
+    hookTargets_.clear();
+    for (auto& c : own->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) hookTargets_.push_back(b);
+    ownComponentCount_ = own->componentVersion();
+    if (hookBodyObject_) {
+        for (auto& c : hookBodyObject_->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) hookTargets_.push_back(b);
+        bodyComponentCount_ = hookBodyObject_->componentVersion();
+    }
+    return hookTargets_;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+class CircleQuery : public b2QueryCallback {
+public:
+    b2CircleShape shape;
+    b2Transform xf;
+    uint32_t mask = 0;
+    bool triggers = true;
+    std::vector<Collider*>* out = nullptr;
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        auto* c = reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+        if (!c || (!triggers && fixture->IsSensor())) return true;
+        int layer = c->object()->layer();  // fresher than the step's copy
+        if (layer < 0 || layer >= CollisionMatrix::kLayers || !((mask >> layer) & 1u)) return true;
+        if (b2TestOverlap(&shape, 0, fixture->GetShape(), 0, xf, fixture->GetBody()->GetTransform()))
+            out->push_back(c);
+        return true;
+    }
+};
+
+}  // namespace
+
+template <class T>
+void PhysicsWorld::addTo(std::vector<T*>& list, T* item) {
+    if (item->worldIndex_ >= 0) return;
+    item->worldIndex_ = static_cast<int>(list.size());
+    list.push_back(item);
+}
+
+template <class T>
+void PhysicsWorld::removeFrom(std::vector<T*>& list, T* item) {
+    int i = item->worldIndex_;
+    if (i < 0) return;
+    list[i] = list.back();
+    list[i]->worldIndex_ = i;
+    list.pop_back();
+    item->worldIndex_ = -1;
+}
+
+PhysicsWorld& PhysicsWorld::instance() {
+    // Never freed: colliders and bodies may outlive any static destruction order.
+    static PhysicsWorld* world = [] {
+        auto* w = new PhysicsWorld();
+        Engine::addSystem(w);
+        return w;
+    }();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, 0)) {
+    // A sleeping body would miss a trigger moved onto it by code.
+    world_.SetAllowSleeping(false);
+    world_.SetContactListener(&contacts_);
+    world_.SetContactFilter(&matrix_);
+}
+
+void PhysicsWorld::physicsStep(float dt) {
+    if (dt <= 0) return;
+    for (Collider* c : colliders_) c->beforeStep();
+    for (Rigidbody* r : bodies_) r->beforeStep(dt);
+    world_.Step(dt, velocityIterations_, positionIterations_);
+    for (Rigidbody* r : bodies_) r->afterStep();
+}
+
+void PhysicsWorld::afterPhysicsStep() { contacts_.dispatch(); }
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    if (matrix_.collides(a, b) == collide) return;
+    matrix_.set(a, b, collide);
+    refilterAll();
+}
+
+void PhysicsWorld::resetLayerCollisions() {
+    matrix_.reset();
+    refilterAll();
+}
+
+void PhysicsWorld::refilterAll() {
+    for (Collider* c : colliders_) {
+        b2Fixture* f = c->fixture();
+        if (!f) continue;
+        f->Refilter();
+        // Setting the pose makes Box2D pair the fixture anew before the next
+        // step's collision pass.
+        b2Body* body = f->GetBody();
+        body->SetTransform(body->GetPosition(), body->GetAngle());
+    }
+}
+
+std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask,
+                                                   bool includeTriggers) {
+    std::vector<Collider*> out;
+    overlapCircle(center, radius, layerMask, includeTriggers, out);
+    return out;
+}
+
+void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers,
+                                 std::vector<Collider*>& out) {
+    out.clear();
+    if (radius < 0) return;
+    CircleQuery q;
+    q.shape.m_radius = radius;
+    q.xf.Set(b2Vec2(center.x, center.y), 0);
+    q.mask = layerMask;
+    q.triggers = includeTriggers;
+    q.out = &out;
+    b2AABB box;
+    q.shape.ComputeAABB(&box, q.xf, 0);
+    world_.QueryAABB(&q, box);
+    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
+}
+
+void PhysicsWorld::setIterations(int velocity, int position) {
+    velocityIterations_ = std::max(1, velocity);
+    positionIterations_ = std::max(1, position);
+}
+
+void PhysicsWorld::add(Collider* c) { addTo(colliders_, c); }
+void PhysicsWorld::remove(Collider* c) { removeFrom(colliders_, c); }
+void PhysicsWorld::add(Rigidbody* r) { addTo(bodies_, r); }
+void PhysicsWorld::remove(Rigidbody* r) { removeFrom(bodies_, r); }
+
+}  // namespace engine

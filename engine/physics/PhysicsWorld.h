@@ -1,0 +1,94 @@
+#pragma once
+#include <box2d/b2_world.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/ContactTable.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+// The one Box2D world (no gravity), an engine system created and registered
+// with the frame loop the first time anything asks for it (a Rigidbody or a
+// collider does).
+//
+// Each physics step:
+//  1. colliders pick up layer changes; implicit static bodies follow their
+//     transforms; shapes follow changed scales;
+//  2. bodies whose transform was moved by code are teleported there; move
+//     requests become velocities;
+//  3. Box2D steps (contacts are only recorded meanwhile);
+//  4. velocities of move requests are restored; dynamic and kinematic bodies
+//     write their pose back to their transforms.
+// After the step (afterPhysicsStep) the recorded contacts reach the behaviours
+// (see ContactTable). Hooks may change anything: no game code ever runs while
+// Box2D is stepping, so nothing has to wait for the world to unlock.
+//
+// Destroying a collider's object sends its partners their exit at once (while
+// it still exists), unless its whole scene is unloading.
+class PhysicsWorld : public EngineSystem {
+public:
+    static PhysicsWorld& instance();
+
+    int order() const override { return -100; }
+    void physicsStep(float dt) override;
+    void afterPhysicsStep() override;
+
+    // Layers (SceneObject::layer, 0..31) that touch; all pairs do by default.
+    void setLayerCollision(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const { return matrix_.collides(a, b); }
+    void resetLayerCollisions();
+
+    // Colliders in the world overlapping the circle, on a layer in layerMask
+    // (bit n = layer n), triggers only if asked, in creation order of the
+    // colliders. Sees bodies where the last step (or a teleport) left them.
+    std::vector<Collider*> overlapCircle(Vec2 center, float radius, uint32_t layerMask = ~0u,
+                                         bool includeTriggers = true);
+    // The same into out (cleared first), for callers that reuse a buffer.
+    void overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers,
+                       std::vector<Collider*>& out);
+
+    // Solver iterations per step (Box2D's velocity and position passes).
+    void setIterations(int velocity, int position);
+    // Continuous collision: fast dynamic bodies stop at static and kinematic
+    // solids instead of passing through them within one step. On by default.
+    void setContinuousCollision(bool on) { world_.SetContinuousPhysics(on); }
+    bool continuousCollision() const { return world_.GetContinuousPhysics(); }
+
+    size_t bodyCount() const { return bodies_.size(); }
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t touchingCount() const { return contacts_.touchingCount(); }
+
+    // Engine side.
+    b2World& world() { return world_; }
+    ContactTable& contacts() { return contacts_; }
+    void add(Collider* c);
+    void remove(Collider* c);
+    void add(Rigidbody* r);
+    void remove(Rigidbody* r);
+
+private:
+    PhysicsWorld();
+    void refilterAll();
+    template <class T>
+    static void addTo(std::vector<T*>& list, T* item);
+    template <class T>
+    static void removeFrom(std::vector<T*>& list, T* item);
+
+    b2World world_;
+    CollisionMatrix matrix_;
+    ContactTable contacts_;
+    std::vector<Collider*> colliders_;  // enabled colliders
+    std::vector<Rigidbody*> bodies_;    // enabled rigid bodies
+    int velocityIterations_ = 6;
+    int positionIterations_ = 2;
+};
+
+}  // namespace engine

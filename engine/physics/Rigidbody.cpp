@@ -1,0 +1,227 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+b2Vec2 toB2(Vec2 v) { return b2Vec2(v.x, v.y); }
+Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
+}  // namespace
+
+Rigidbody::~Rigidbody() {
+    auto& w = PhysicsWorld::instance();
+    w.remove(this);
+    destroyBody();
+}
+
+b2Body* Rigidbody::ensureBody() {
+    if (body_) return body_;
+    b2BodyDef def;
+    def.type = kinematic_ ? b2_kinematicBody : b2_dynamicBody;
+    Vec3 p = transform().position();
+    def.position.Set(p.x, p.y);
+    def.angle = transform().rotation() * kDeg2Rad;
+    def.fixedRotation = freezeRotation_;
+    def.linearDamping = drag_;
+    def.allowSleep = false;
+    def.enabled = false;  // until the component is live and simulated
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    body_ = PhysicsWorld::instance().world().CreateBody(&def);
+    applyMass();
+    return body_;
+}
+
+void Rigidbody::destroyBody() {
+    if (!body_) return;
+    for (Collider* c : colliders_) c->bodyLost();
+    colliders_.clear();
+    // Ends the contacts of every fixture on it (the contact table hears it).
+    PhysicsWorld::instance().world().DestroyBody(body_);
+    body_ = nullptr;
+}
+
+void Rigidbody::engineEnable() {
+    ensureBody();
+    live_ = true;
+    PhysicsWorld::instance().add(this);
+    adoptColliders();
+    updateEnabled();
+}
+
+void Rigidbody::engineDisable() {
+    live_ = false;
+    moveRequested_ = false;
+    updateEnabled();
+    PhysicsWorld::instance().remove(this);
+}
+
+void Rigidbody::engineDestroy() {
+    PhysicsWorld::instance().remove(this);
+    destroyBody();
+}
+
+// The body takes part while the component is live and simulated.
+void Rigidbody::updateEnabled() {
+    if (!body_) return;
+    bool want = live_ && simulated_;
+    if (body_->IsEnabled() == want) return;
+    if (want) {
+        pushPose();
+        body_->SetEnabled(true);
+        for (Collider* c : colliders_) c->restart();
+    } else {
+        body_->SetEnabled(false);  // ends its contacts
+    }
+}
+
+// Colliders below (or beside) this body that rode on another body before it came.
+void Rigidbody::adoptColliders() {
+    for (Collider* c : object()->getComponentsInChildren<Collider>()) {
+        if (!c->body_ || c->rigidbody_ == this) continue;
+        if (c->object()->getComponentInParent<Rigidbody>() != this) continue;
+        c->detach();
+        c->attach();
+    }
+}
+
+void Rigidbody::pushPose() {
+    Vec3 p = transform().position();
+    body_->SetTransform(b2Vec2(p.x, p.y), transform().rotation() * kDeg2Rad);
+}
+
+void Rigidbody::applyMass() {
+    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    body_->ResetMassData();
+    b2MassData md;
+    body_->GetMassData(&md);
+    float k = md.mass > 0 ? mass_ / md.mass : 1.0f;
+    md.mass = mass_;
+    md.I *= k;
+    body_->SetMassData(&md);
+}
+
+void Rigidbody::setKinematic(bool kinematic) {
+    if (kinematic_ == kinematic) return;
+    kinematic_ = kinematic;
+    if (!body_) return;
+    if (kinematic) {
+        body_->SetLinearVelocity(b2Vec2(0, 0));
+        body_->SetAngularVelocity(0);
+    }
+    // Box2D drops the body's contacts; those that still touch come back at
+    // the next step and simply stay.
+    body_->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
+    // Setting the pose makes Box2D look for the new contacts before the next
+    // step's collision pass, not after it, so they do not miss a step.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    applyMass();
+}
+
+void Rigidbody::setSimulated(bool simulated) {
+    if (simulated_ == simulated) return;
+    simulated_ = simulated;
+    if (!simulated) moveRequested_ = false;
+    updateEnabled();
+}
+
+Vec2 Rigidbody::position() const {
+    if (body_) return fromB2(body_->GetPosition());
+    return transform().position().xy();
+}
+
+void Rigidbody::setPosition(Vec2 position) {
+    Vec3 p = transform().position();
+    transform().setPosition({position.x, position.y, p.z});
+    ensureBody()->SetTransform(toB2(position), body_->GetAngle());
+}
+
+float Rigidbody::rotation() const {
+    if (body_) return body_->GetAngle() * kRad2Deg;
+    return transform().rotation();
+}
+
+void Rigidbody::setRotation(float degrees) {
+    transform().setRotation(degrees);
+    ensureBody()->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
+}
+
+Vec2 Rigidbody::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{}; }
+
+void Rigidbody::setVelocity(Vec2 velocity) { ensureBody()->SetLinearVelocity(toB2(velocity)); }
+
+float Rigidbody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : 0.0f; }
+
+void Rigidbody::setAngularVelocity(float degreesPerSecond) {
+    // Box2D would still turn a body with frozen rotation by a given spin.
+    if (freezeRotation_) return;
+    ensureBody()->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+}
+
+void Rigidbody::setMass(float mass) {
+    mass_ = mass > 0 ? mass : 1e-4f;
+    applyMass();
+}
+
+void Rigidbody::setDrag(float drag) {
+    drag_ = std::max(0.0f, drag);
+    if (body_) body_->SetLinearDamping(drag_);
+}
+
+void Rigidbody::setFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    if (!body_) return;
+    body_->SetFixedRotation(freeze);  // resets the mass from the shapes
+    applyMass();
+}
+
+void Rigidbody::addForce(Vec2 force) { ensureBody()->ApplyForceToCenter(toB2(force), true); }
+
+void Rigidbody::movePosition(Vec2 target) {
+    moveTarget_ = target;
+    moveRequested_ = true;
+}
+
+void Rigidbody::beforeStep(float dt) {
+    if (!body_->IsEnabled()) {
+        moveRequested_ = false;
+        return;
+    }
+    Transform& t = transform();
+    if (t.hasChanged) {
+        pushPose();
+        t.hasChanged = false;
+    }
+    if (moveRequested_) {
+        moveRequested_ = false;
+        savedVelocity_ = fromB2(body_->GetLinearVelocity());
+        Vec2 from = fromB2(body_->GetPosition());
+        body_->SetLinearVelocity(toB2((moveTarget_ - from) / dt));
+        restoreVelocity_ = true;
+    }
+}
+
+void Rigidbody::afterStep() {
+    if (!body_->IsEnabled()) return;
+    if (restoreVelocity_) {
+        restoreVelocity_ = false;
+        body_->SetLinearVelocity(toB2(savedVelocity_));
+    }
+    Transform& t = transform();
+    const b2Vec2& p = body_->GetPosition();
+    Vec3 cur = t.position();
+    if (p.x != cur.x || p.y != cur.y) t.setPosition({p.x, p.y, cur.z});
+    if (!freezeRotation_) {
+        float deg = body_->GetAngle() * kRad2Deg;
+        if (deg != t.rotation()) t.setRotation(deg);
+    }
+    t.hasChanged = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+
+// A 2D rigid body (no gravity anywhere). It carries the colliders on its object
+// and below it (unless a nearer Rigidbody does). Dynamic by default; kinematic
+// on request. Its transform and the Box2D body are kept in step: a transform
+// moved by code is pushed to the body before the next physics step (a
+// teleport, velocity kept), and after each step the body's pose is written back
+// to the transform.
+//
+// Which bodies meet (Box2D's rule: one of the two must be dynamic), for solid
+// and trigger colliders alike, provided the layers collide:
+//   dynamic   - dynamic    yes
+//   dynamic   - kinematic  yes (the kinematic one is not pushed)
+//   dynamic   - static     yes (static: a collider without a Rigidbody)
+//   kinematic - kinematic  no
+//   kinematic - static     no
+//   static    - static     no
+// So flying bullets are dynamic bodies with trigger colliders, and a body
+// paused as kinematic stops meeting other paused (kinematic) bodies and static
+// triggers until it is dynamic again.
+//
+// A disabled Rigidbody component (or one on an inactive object) is out of the
+// world like an unsimulated one; its colliders stay on it.
+//
+// Rotation is frozen by default: contacts never turn the game's bodies
+// (setFreezeRotation(false) lets them). Bodies never sleep. A body moves at
+// most 2 units per physics step (Box2D's limit: 100 units per second at 50
+// steps per second); teleports (setPosition, moving the transform) have no limit.
+class Rigidbody : public Component {
+public:
+    ~Rigidbody() override;
+
+    // Kinematic: moved only by its velocity and move requests, never pushed.
+    // Switching to kinematic stops the body (velocities zeroed), so a paused
+    // body stands still; code that wants the motion back keeps the velocity
+    // itself and sets it again after switching back. Switching to dynamic
+    // keeps the current velocity.
+    bool isKinematic() const { return kinematic_; }
+    void setKinematic(bool kinematic);
+
+    // Off: the body takes no part in the world at all (no contacts, not found
+    // by queries); its contacts end with an exit on the next dispatch. Turning
+    // it on again places the body where its transform is.
+    bool simulated() const { return simulated_; }
+    void setSimulated(bool simulated);
+
+    // World pose of the body. setPosition teleports the body and its transform.
+    Vec2 position() const;
+    void setPosition(Vec2 position);
+    float rotation() const;  // degrees, counter-clockwise
+    void setRotation(float degrees);
+
+    Vec2 velocity() const;  // units per second
+    void setVelocity(Vec2 velocity);
+    // Degrees per second; always 0 while rotation is frozen.
+    float angularVelocity() const;
+    void setAngularVelocity(float degreesPerSecond);
+
+    // The body's mass, whatever the size of its colliders (default 1).
+    float mass() const { return mass_; }
+    void setMass(float mass);
+    // Linear damping: the share of velocity lost per second, roughly (default 0).
+    float drag() const { return drag_; }
+    void setDrag(float drag);
+    bool freezeRotation() const { return freezeRotation_; }
+    void setFreezeRotation(bool freeze);
+
+    // A force for the coming physics step only.
+    void addForce(Vec2 force);
+    // Move request: reach target in the coming physics step while still
+    // colliding on the way. The body is given the velocity that covers the
+    // distance in one step; after the step its previous velocity comes back,
+    // so a request leaves no momentum (and a body stopped by something on the
+    // way stays stopped). A long move stops at static and kinematic solids on
+    // the way (continuous collision); dynamic bodies push back where the step
+    // ends. The last request before a step wins.
+    void movePosition(Vec2 target);
+    bool hasMoveRequest() const { return moveRequested_; }
+
+    const std::vector<Collider*>& attachedColliders() const { return colliders_; }
+
+protected:
+    Rigidbody() = default;
+    void engineEnable() override;
+    void engineDisable() override;
+    void engineDestroy() override;
+
+private:
+    friend class SceneObject;
+    friend class PhysicsWorld;
+    friend class Collider;
+
+    b2Body* ensureBody();
+    void destroyBody();
+    void pushPose();
+    void applyMass();
+    void updateEnabled();
+    void adoptColliders();
+    void beforeStep(float dt);
+    void afterStep();
+
+    b2Body* body_ = nullptr;
+    bool live_ = false;  // between engineEnable and engineDisable
+    bool kinematic_ = false;
+    bool simulated_ = true;
+    bool freezeRotation_ = true;
+    float mass_ = 1;
+    float drag_ = 0;
+    bool moveRequested_ = false;
+    bool restoreVelocity_ = false;
+    Vec2 moveTarget_{};
+    Vec2 savedVelocity_{};
+    int worldIndex_ = -1;
+    std::vector<Collider*> colliders_;
+};
+
+}  // namespace engine

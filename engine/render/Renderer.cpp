@@ -1,0 +1,310 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Report.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RecordingRenderBackend.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+Renderer& Renderer::instance() {
+    // Never destroyed: drawables may unregister during static teardown.
+    static Renderer* r = new Renderer();
+    return *r;
+}
+
+Renderer::Renderer() {
+    recording_ = std::make_unique<RecordingRenderBackend>(Vec2i{1280, 720});
+    context_ = std::make_unique<RenderContext>(*recording_);
+    drawables_.reserve(4096);
+    items_.reserve(4096);
+    itemOwners_.reserve(4096);
+    keys_.reserve(4096);
+    drawOrder_.reserve(4096);
+    Engine::addSystem(this);
+    // The engine unloads every scene before it closes the window; scenes that
+    // unload while the engine is not running mean that shutdown has begun,
+    // the last moment the device can be freed with its window still there.
+    SceneManager::addListener([this](SceneManager::Event e, const std::string&) {
+        if (e == SceneManager::Event::Unloaded && !Engine::running()) releaseDevice();
+    });
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::loadAssets(std::string* error) {
+    if (!SpriteLibrary::bake(SpriteLibrary::defaultRoot(), error)) return false;
+    return FontLibrary::open(error);
+}
+
+void Renderer::releaseDevice() {
+    if (sdl_) sdl_->close();
+    sdl_.reset();
+}
+
+void Renderer::syncDevice(SDL_Window* window) {
+    if (sdl_ && sdl_->window() == window) return;
+    if (sdl_) {
+        // The window changed under us without a shutdown: the old device cannot
+        // be freed safely any more, so it is let go.
+        Texture::setLiveDevice(0);
+        (void)sdl_.release();
+    }
+    if (!window) return;
+    auto backend = std::make_unique<SdlRenderBackend>();
+    std::string error;
+    bool vsync = Engine::backend() && !Engine::backend()->isHeadless();
+    if (!backend->open(window, vsync, &error)) {
+        Log::error(error);
+        return;
+    }
+    sdl_ = std::move(backend);
+    // Atlas pages go up now, so the first frames do not stall on them.
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < SpriteLibrary::pageCount(); ++i)
+        if (Texture* t = SpriteLibrary::page(i)) t->deviceTexture(sdl_->renderer(), sdl_->serial());
+    Report::section("timings")["atlasUploadMs"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::startRun() {
+    Report::section("timings")["atlasBakeMs"] = SpriteLibrary::bakeMilliseconds();
+    Report::setProvider("render", [] {
+        Renderer& r = Renderer::instance();
+        const RenderStats& s = r.lastFrame();
+        return nlohmann::json{{"driver", r.driverName()}, {"drawCalls", s.drawCalls}, {"sprites", s.sprites},
+                              {"culled", s.culled}, {"texts", s.texts}, {"instancedBatches", s.instancedBatches},
+                              {"instances", s.instances}, {"cameras", s.cameras}};
+    });
+}
+
+bool Renderer::isRecording() const { return !sdl_; }
+std::string Renderer::driverName() const { return sdl_ ? sdl_->name() : recording_->name(); }
+
+int Renderer::addOverlayDrawer(int order, OverlayDrawer drawer) {
+    int id = nextOverlayId_++;
+    Overlay o{id, order, std::move(drawer), false};
+    // A drawer may add or remove drawers while it draws: that takes effect
+    // after the frame's drawers have run.
+    if (drawingOverlays_) pendingOverlays_.push_back(std::move(o));
+    else insertOverlay(std::move(o));
+    return id;
+}
+
+void Renderer::insertOverlay(Overlay o) {
+    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), o.order,
+                               [](int ord, const Overlay& x) { return ord < x.order; });
+    overlays_.insert(at, std::move(o));
+}
+
+void Renderer::removeOverlayDrawer(int id) {
+    for (Overlay& o : overlays_)
+        if (o.id == id) o.removed = true;
+    pendingOverlays_.erase(std::remove_if(pendingOverlays_.begin(), pendingOverlays_.end(),
+                                          [id](const Overlay& o) { return o.id == id; }),
+                           pendingOverlays_.end());
+    if (!drawingOverlays_) compactOverlays();
+}
+
+void Renderer::compactOverlays() {
+    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [](const Overlay& o) { return o.removed; }),
+                    overlays_.end());
+    for (Overlay& o : pendingOverlays_) insertOverlay(std::move(o));
+    pendingOverlays_.clear();
+}
+
+void Renderer::drawInstanced(const Sprite& sprite, const Vec3* positions, size_t count, Vec3 scale,
+                             const Color& color) {
+    if (!sprite || count == 0) return;
+    batches_.push_back({sprite, scale, color, batchPositions_.size(), count});
+    batchPositions_.insert(batchPositions_.end(), positions, positions + count);
+}
+
+void Renderer::addDrawable(Drawable* d) {
+    if (d->slot_ >= 0) return;
+    d->slot_ = static_cast<int>(drawables_.size());
+    drawables_.push_back(d);
+}
+
+void Renderer::removeDrawable(Drawable* d) {
+    if (d->slot_ < 0) return;
+    // Swap-remove: the draw order comes from sorting, not from this list.
+    Drawable* last = drawables_.back();
+    drawables_[d->slot_] = last;
+    last->slot_ = d->slot_;
+    drawables_.pop_back();
+    d->slot_ = -1;
+}
+
+void Renderer::addCamera(Camera* c) {
+    if (std::find(cameras_.begin(), cameras_.end(), c) != cameras_.end()) return;
+    cameras_.push_back(c);
+}
+
+void Renderer::removeCamera(Camera* c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end()); }
+
+const std::vector<Camera*>& Renderer::cameras() {
+    // Depth may change at any time; the list is short (and sorting it must
+    // not allocate, so a full order rather than a stable sort).
+    std::sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth() != b->depth()) return a->depth() < b->depth();
+        if (a->object()->creationIndex() != b->object()->creationIndex())
+            return a->object()->creationIndex() < b->object()->creationIndex();
+        return a < b;
+    });
+    return cameras_;
+}
+
+void Renderer::drawWorld(Camera& camera, Vec2i screen) {
+    RenderContext& ctx = *context_;
+    RenderStats& stats = ctx.stats();
+    const CameraView view = camera.view(screen);
+    items_.clear();
+    itemOwners_.clear();
+    keys_.clear();
+    for (Drawable* d : drawables_) {
+        if (!camera.seesLayer(d->object()->layer())) continue;
+        DrawItem item;
+        if (!d->prepareDraw(view, item)) {
+            ++stats.culled;
+            continue;
+        }
+        keys_.push_back({d->sortingOrder(), d->transform().position().z, d->object()->creationIndex(),
+                         static_cast<uint32_t>(items_.size())});
+        items_.push_back(item);
+        itemOwners_.push_back(d);
+    }
+    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther (larger z) first
+        return a.creation < b.creation;
+    });
+    for (const SortKey& k : keys_) {
+        const DrawItem& it = items_[k.item];
+        ctx.drawQuad(it.texture, it.corners, it.uvs, it.color);
+        const Drawable* owner = itemOwners_[k.item];
+        drawOrder_.push_back(owner);
+        if (owner->isText()) ++stats.texts;
+        else ++stats.sprites;
+    }
+    drawBatches(view);
+    ctx.flush();
+}
+
+void Renderer::drawBatches(const CameraView& view) {
+    RenderContext& ctx = *context_;
+    RenderStats& stats = ctx.stats();
+    for (const PendingBatch& b : batches_) {
+        const Sprite& s = b.sprite;
+        const float w = s.rect.w / s.pixelsPerUnit * b.scale.x * view.pixelsPerUnit;
+        const float h = s.rect.h / s.pixelsPerUnit * b.scale.y * view.pixelsPerUnit;
+        const float left = -s.pivot.x * w, top = -(1.0f - s.pivot.y) * h;
+        const float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+        const float u0 = s.rect.x / tw, u1 = (s.rect.x + s.rect.w) / tw;
+        const float v0 = s.rect.y / th, v1 = (s.rect.y + s.rect.h) / th;
+        const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        int drawn = 0;
+        ctx.flush();  // a batch is its own draw call
+        for (size_t i = b.first; i < b.first + b.count; ++i) {
+            Vec2 p = view.toScreen(batchPositions_[i].xy());
+            float x0 = p.x + left, y0 = p.y + top;
+            if (!view.overlaps(x0, y0, x0 + w, y0 + h)) continue;
+            const Vec2 c[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
+            ctx.drawQuad(s.texture, c, uv, b.color);
+            ++drawn;
+        }
+        ctx.flush();
+        if (drawn > 0) ++stats.instancedBatches;
+        stats.instances += drawn;
+    }
+}
+
+void Renderer::render() {
+    if (Engine::framesRun() == 0) startRun();
+    Backend* backend = Engine::backend();
+    syncDevice(backend ? backend->window() : nullptr);
+    RenderBackend& out = sdl_ ? static_cast<RenderBackend&>(*sdl_) : *recording_;
+    recording_->setSize(Application::screenSize());
+    RenderContext& ctx = *context_;
+    ctx.setBackend(out);
+    ctx.beginFrame();
+    drawOrder_.clear();
+    const Vec2i screen = out.outputSize();
+
+    const auto& cams = cameras();
+    if (cams.empty() || !cams.front()->clearsBackground()) ctx.clear(Color::black());
+    for (Camera* cam : cams) {
+        if (cam->clearsBackground()) ctx.clear(cam->backgroundColor());
+        drawWorld(*cam, screen);
+        ++ctx.stats().cameras;
+    }
+    drawingOverlays_ = true;
+    for (size_t i = 0; i < overlays_.size(); ++i) {
+        if (overlays_[i].removed) continue;
+        overlays_[i].drawer(ctx);
+        while (ctx.clip()) ctx.popClip();  // a drawer cannot leak its clip
+        ++ctx.stats().overlays;
+    }
+    drawingOverlays_ = false;
+    compactOverlays();
+    ctx.submit();
+    last_ = ctx.stats();
+    batches_.clear();
+    batchPositions_.clear();
+
+    const LaunchOptions& opt = Engine::options();
+    const bool screenshotNow = !opt.screenshot.empty() && opt.screenshotFrame == Time::frameCount();
+    if (screenshotNow || captureRequested_) {
+        Image frame;
+        if (out.readPixels(frame)) {
+            if (screenshotNow) {
+                std::string error;
+                if (savePng(frame, opt.screenshot, &error)) Log::info("screenshot written to " + opt.screenshot);
+                else Log::error(error);
+            }
+            if (captureRequested_) captured_ = std::move(frame);
+        } else if (screenshotNow) {
+            Log::error("no screenshot: nothing is drawn without a window");
+        }
+        captureRequested_ = false;
+    }
+    out.present();
+}
+
+bool Renderer::savePng(const Image& image, const std::string& path, std::string* error) {
+    if (image.empty()) {
+        if (error) *error = "no pixels to write to " + path;
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.data()), image.width(),
+                                                        image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
+        return false;
+    }
+    int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) {
+        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

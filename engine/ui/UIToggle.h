@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/ui/UISelectable.h"
+
+namespace engine {
+
+// A check box: a click (or a submit key while selected) flips it. Its check
+// mark graphic is drawn exactly while it is on.
+class UIToggle : public UISelectable {
+public:
+    bool isOn() const { return on_; }
+    void setIsOn(bool on);
+    void setIsOnWithoutNotify(bool on);
+    UIGraphic* checkmark() const { return checkmark_.get(); }
+    void setCheckmark(UIGraphic* g);
+    void addValueChangedListener(std::function<void(bool)> listener);
+    void removeAllListeners() { listeners_.clear(); }
+
+    void onPointerClick(PointerEvent& e) override;
+    bool submit() override;
+
+private:
+    void showCheckmark();
+    bool on_ = false;
+    Ref<UIGraphic> checkmark_;
+    std::vector<std::function<void(bool)>> listeners_;
+};
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#include "Art/GroundTileGenerator.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/SpriteGenerators.h"
+
+namespace Quillbrook::Mirelight {
+namespace {
+using engine::Image;
+using engine::Rgba;
+
+struct Hash {
+    uint32_t state;
+    uint32_t next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+    int range(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
+};
+
+uint32_t cellHash(uint32_t seed, int x, int y) {
+    uint32_t h = seed * 0x9E3779B1u ^ (static_cast<uint32_t>(x) * 0x85EBCA6Bu) ^ (static_cast<uint32_t>(y) * 0xC2B2AE35u);
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h;
+}
+
+// Writes with wrap-around, so decorations crossing an edge continue on the
+// opposite side and the tile repeats without seams.
+void put(Image& img, int x, int y, Rgba c) {
+    int w = img.width(), h = img.height();
+    img.set(((x % w) + w) % w, ((y % h) + h) % h, c);
+}
+
+void disc(Image& img, int cx, int cy, int r, Rgba c) {
+    for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x)
+            if (x * x + y * y <= r * r) put(img, cx + x, cy + y, c);
+}
+
+void rect(Image& img, int x0, int y0, int w, int h, Rgba c) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) put(img, x0 + x, y0 + y, c);
+}
+
+// Two-tone ground with soft blotches: large cells choose the shade, specks add grain.
+void base(Image& img, uint32_t seed, Rgba a, Rgba b, Rgba speck, float density) {
+    const int cell = 40;
+    int n = img.width() / cell;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            int cx = x / cell, cy = y / cell;
+            bool alt = (cellHash(seed, cx % n, cy % n) & 3) == 0;
+            // Ragged blotch borders: a hashed wobble on each pixel near the edge.
+            int fx = x % cell, fy = y % cell;
+            uint32_t hp = cellHash(seed + 17, x, y);
+            if ((fx < 3 || fy < 3) && (hp & 1)) alt = !alt;
+            img.set(x, y, alt ? b : a);
+            if ((hp >> 8 & 0xFFFF) < density * 65536.0f) img.set(x, y, speck);
+        }
+}
+
+void plateau(Image& img, Hash& rnd) {
+    const Rgba dark{26, 16, 38, 255}, stem{138, 72, 168, 255}, tip{214, 132, 232, 255}, leaf{96, 170, 84, 255};
+    const Rgba petal{255, 226, 120, 255}, stone{120, 128, 136, 255}, stoneHi{168, 176, 182, 255};
+    for (int i = 0; i < 90; ++i) {  // grass tufts
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        put(img, x, y, leaf);
+        put(img, x - 1, y - 1, leaf);
+        put(img, x + 1, y - 2, leaf);
+    }
+    for (int i = 0; i < 14; ++i) {  // little tentacle sprouts curling up from the grass
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        int h = 6 + rnd.range(6);
+        for (int k = 0; k < h; ++k) {
+            int dx = static_cast<int>(std::lround(2.0 * std::sin(k * 0.7)));
+            put(img, x + dx - 1, y - k, dark);
+            put(img, x + dx + 2, y - k, dark);
+            put(img, x + dx, y - k, stem);
+            put(img, x + dx + 1, y - k, stem);
+        }
+        disc(img, x + 1, y - h, 2, tip);
+    }
+    for (int i = 0; i < 24; ++i) {  // flowers
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        put(img, x, y - 1, petal);
+        put(img, x - 1, y, petal);
+        put(img, x + 1, y, petal);
+        put(img, x, y + 1, petal);
+        put(img, x, y, Rgba{255, 120, 90, 255});
+    }
+    for (int i = 0; i < 8; ++i) {  // stones
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        disc(img, x, y, 4, dark);
+        disc(img, x, y, 3, stone);
+        put(img, x - 1, y - 1, stoneHi);
+        put(img, x, y - 2, stoneHi);
+    }
+}
+
+void graveyard(Image& img, Hash& rnd) {
+    const Rgba dark{20, 18, 30, 255}, grave{118, 122, 140, 255}, graveHi{164, 168, 186, 255}, dirt{70, 58, 52, 255};
+    const Rgba moss{62, 96, 70, 255}, bone{226, 220, 200, 255};
+    for (int i = 0; i < 10; ++i) {  // dirt patches in front of graves
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        rect(img, x - 6, y + 2, 12, 7, dirt);
+        // headstone: rounded top, outline, a cross or a crack
+        rect(img, x - 6, y - 12, 12, 14, dark);
+        rect(img, x - 5, y - 11, 10, 13, grave);
+        rect(img, x - 4, y - 13, 8, 2, dark);
+        rect(img, x - 4, y - 12, 8, 1, graveHi);
+        rect(img, x - 4, y - 10, 2, 9, graveHi);
+        if (rnd.range(2)) {
+            rect(img, x - 1, y - 9, 2, 7, dark);
+            rect(img, x - 3, y - 7, 6, 2, dark);
+        } else {
+            put(img, x + 1, y - 8, dark);
+            put(img, x + 2, y - 7, dark);
+            put(img, x + 1, y - 6, dark);
+        }
+        put(img, x - 5, y + 1, moss);
+        put(img, x + 4, y, moss);
+    }
+    for (int i = 0; i < 6; ++i) {  // scattered bones
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        rect(img, x - 3, y, 7, 1, bone);
+        put(img, x - 4, y - 1, bone);
+        put(img, x - 4, y + 1, bone);
+        put(img, x + 4, y - 1, bone);
+        put(img, x + 4, y + 1, bone);
+    }
+    for (int i = 0; i < 70; ++i) {  // dead grass
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        put(img, x, y, moss);
+        put(img, x + 1, y - 1, moss);
+    }
+}
+
+void machine(Image& img, Hash& rnd) {
+    const Rgba seam{34, 38, 48, 255}, rivet{150, 160, 176, 255}, hazardA{240, 190, 40, 255}, hazardB{30, 30, 36, 255};
+    const Rgba pipe{180, 96, 48, 255}, pipeHi{232, 150, 90, 255}, light{120, 230, 255, 255};
+    const int plate = 80;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (x % plate == 0 || y % plate == 0) img.set(x, y, seam);
+    for (int py = 0; py < img.height(); py += plate)
+        for (int px = 0; px < img.width(); px += plate) {
+            for (int c = 0; c < 4; ++c) put(img, px + (c & 1 ? plate - 5 : 5), py + (c & 2 ? plate - 5 : 5), rivet);
+        }
+    for (int i = 0; i < 3; ++i) {  // hazard stripes along a plate edge
+        int px = rnd.range(img.width() / plate) * plate, py = rnd.range(img.height() / plate) * plate;
+        for (int x = 0; x < plate; ++x)
+            for (int y = 0; y < 8; ++y) put(img, px + x, py + 4 + y, ((x + y) / 4) % 2 ? hazardA : hazardB);
+    }
+    for (int i = 0; i < 2; ++i) {  // a pipe running across
+        int y = rnd.range(img.height());
+        for (int x = 0; x < img.width(); ++x) {
+            put(img, x, y - 3, seam);
+            put(img, x, y - 2, pipeHi);
+            put(img, x, y - 1, pipe);
+            put(img, x, y, pipe);
+            put(img, x, y + 1, seam);
+            if (x % 60 == 0) rect(img, x - 2, y - 4, 5, 7, seam);
+        }
+    }
+    for (int i = 0; i < 10; ++i) {  // floor lights
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        rect(img, x - 2, y - 1, 5, 3, seam);
+        rect(img, x - 1, y, 3, 1, light);
+    }
+}
+
+void cellLab(Image& img, Hash& rnd) {
+    const Rgba vein{150, 40, 96, 255}, cellRim{92, 24, 70, 255}, cellIn{255, 170, 210, 255}, nucleus{120, 40, 150, 255};
+    const Rgba goo{90, 230, 220, 255}, gooHi{200, 255, 250, 255};
+    for (int i = 0; i < 16; ++i) {  // veins wandering across the floor
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        int len = 40 + rnd.range(60);
+        for (int k = 0; k < len; ++k) {
+            put(img, x, y, vein);
+            x += rnd.range(3) - 1;
+            y += rnd.range(3) == 0 ? 1 : 0;
+            x += 1;
+        }
+    }
+    for (int i = 0; i < 18; ++i) {  // cells
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        int r = 4 + rnd.range(5);
+        disc(img, x, y, r + 1, cellRim);
+        disc(img, x, y, r, cellIn);
+        disc(img, x + 1, y - 1, r / 3 + 1, nucleus);
+    }
+    for (int i = 0; i < 6; ++i) {  // glowing puddles
+        int x = rnd.range(img.width()), y = rnd.range(img.height());
+        disc(img, x, y, 7, goo);
+        disc(img, x + 5, y + 2, 5, goo);
+        put(img, x - 2, y - 3, gooHi);
+        put(img, x - 1, y - 3, gooHi);
+    }
+}
+
+Image ground(engine::GeneratorInput& in) {
+    int size = in.integer("size", 640);
+    std::string theme = in.text("theme", "plateau");
+    uint32_t seed = static_cast<uint32_t>(in.integer("seed", 1));
+    if (size < 64 || size > 1024) {
+        in.fail("size must be 64 .. 1024");
+        return {};
+    }
+    Image img(size, size);
+    Hash rnd{seed * 2654435761u + 1};
+    if (theme == "plateau") {
+        base(img, seed, {70, 132, 74, 255}, {82, 148, 80, 255}, {58, 112, 64, 255}, 0.05f);
+        plateau(img, rnd);
+    } else if (theme == "graveyard") {
+        base(img, seed, {52, 66, 64, 255}, {60, 74, 70, 255}, {42, 52, 54, 255}, 0.06f);
+        graveyard(img, rnd);
+    } else if (theme == "machine") {
+        base(img, seed, {84, 92, 106, 255}, {92, 100, 114, 255}, {74, 82, 96, 255}, 0.03f);
+        machine(img, rnd);
+    } else if (theme == "cells") {
+        base(img, seed, {196, 96, 140, 255}, {206, 110, 152, 255}, {176, 80, 124, 255}, 0.05f);
+        cellLab(img, rnd);
+    } else {
+        in.fail("theme must be plateau, graveyard, machine or cells");
+        return {};
+    }
+    return img;
+}
+}  // namespace
+
+void registerGroundTileGenerator() { engine::SpriteGenerators::add("ground", ground); }
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,49 @@
+#include "GameStartup.h"
+
+#include "Art/GroundTileGenerator.h"
+#include "Data/AssetLookup.h"
+#include "Data/CharaData.h"
+#include "Data/ItemData.h"
+#include "Prefabs/FieldPrefabs.h"
+#include "Prefabs/Layers.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Report.h"
+#include "engine/render/Renderer.h"
+
+namespace Quillbrook::Mirelight {
+namespace {
+engine::AudioLibrary& audio() {
+    static engine::AudioLibrary lib;
+    return lib;
+}
+}  // namespace
+
+const engine::AudioLibrary& gameAudio() { return audio(); }
+
+bool loadGameAssets(std::string* error) {
+    registerGroundTileGenerator();
+    engine::Renderer::install();
+    if (!engine::Renderer::loadAssets(error)) return false;
+    std::string root = assetsRoot();
+    if (!CharaDataList::loadMain(root, error)) return false;
+    if (!ItemDataList::loadMain(root, error)) return false;
+    if (!audio().load(root)) {
+        if (error) *error = "some sounds under " + root + "/audio could not be made (see the log)";
+        return false;
+    }
+    engine::Report::section("timings")["audioSynthesisMs"] = audio().loadSeconds() * 1000.0;
+    auto& sys = engine::AudioSystem::instance();
+    if (sys.mode() == engine::AudioSystem::Mode::Silent) {
+        // Headless runs mix on the game's clock so they stay reproducible.
+        if (engine::Application::isHeadless()) sys.openHeadless();
+        else sys.openDevice();
+    }
+    Layers::setUpCollisionMatrix();
+    registerFieldPrefabs();
+    return true;
+}
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,77 @@
+#include "Prefabs/FieldPrefabs.h"
+
+#include <string>
+
+#include "DamagePop.h"
+#include "GroundMoverScript.h"
+#include "GroundMoverScript2.h"
+#include "Prefabs/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Quillbrook::Mirelight {
+namespace {
+// Field tiles lie below everything else.
+constexpr int kGroundOrder = -100;
+
+engine::SceneObject* tile(engine::SceneObject& parent, const std::string& name, const char* sprite) {
+    auto* t = engine::SceneObject::create(name, &parent.transform());
+    t->setTag("TileMap");
+    t->setLayer(Layers::Ground);
+    auto* sr = t->addComponent<engine::SpriteRenderer>(engine::SpriteLibrary::get(sprite));
+    sr->setSortingOrder(kGroundOrder);
+    return t;
+}
+
+void twoByTwo(engine::SceneObject& root, const char* a, const char* b) {
+    auto* mover = root.addComponent<GroundMoverScript>();
+    // Checkered seeds: [0,0] and [1,1] one pattern, the others the second.
+    const char* sprites[4] = {a, b, b, a};
+    for (int i = 0; i < 4; ++i) mover->m_ts[i] = &tile(root, "Tile" + std::to_string(i), sprites[i])->transform();
+}
+
+void grid(engine::SceneObject& root, const char* sprite) {
+    auto* mover = root.addComponent<GroundMoverScript2>();
+    mover->m_width = 3;
+    mover->m_height = 3;
+    for (int i = 0; i < 9; ++i) tile(root, "Tile" + std::to_string(i), sprite);
+}
+
+void damagePop(engine::SceneObject& root) {
+    root.setLayer(Layers::Effect);
+    auto* pop = root.addComponent<DamagePop>();
+    auto set = [](const char* prefix) {
+        std::vector<engine::Sprite> s;
+        for (int d = 0; d < 10; ++d) s.push_back(engine::SpriteLibrary::get(std::string(prefix) + std::to_string(d)));
+        return s;
+    };
+    pop->m_sprites = set("digitB_");
+    pop->m_sprites2 = set("digitA_");
+    pop->m_sprites3 = set("digitC_");
+    pop->t = &root.transform();
+    // Units right, hundreds left; digits are 5 pixels wide with a pixel of overlap.
+    for (int i = 0; i < 3; ++i) {
+        auto* d = engine::SceneObject::create("Digit" + std::to_string(i), &root.transform());
+        d->transform().setLocalPosition({0.25f - 0.25f * i, 0, -1});
+        auto* sr = d->addComponent<engine::SpriteRenderer>();
+        sr->setSortingOrder(50);
+        pop->m_srs[i] = sr;
+    }
+}
+}  // namespace
+
+void registerFieldPrefabs() {
+    engine::Prefab::registerPrefab("Ground0", [](engine::SceneObject& r) { twoByTwo(r, "ground_plateau_a", "ground_plateau_b"); });
+    engine::Prefab::registerPrefab("Ground1", [](engine::SceneObject& r) { grid(r, "ground_graveyard"); });
+    engine::Prefab::registerPrefab("Ground2", [](engine::SceneObject& r) { grid(r, "ground_machine"); });
+    engine::Prefab::registerPrefab("Ground3", [](engine::SceneObject& r) { grid(r, "ground_cells"); });
+    engine::Prefab::registerPrefab("DamagePop", damagePop);
+}
+
+std::vector<const engine::Prefab*> stageGroundPrefabs() {
+    return {engine::Prefab::named("Ground0"), engine::Prefab::named("Ground1"), engine::Prefab::named("Ground2"),
+            engine::Prefab::named("Ground3")};
+}
+
+}  // namespace Quillbrook::Mirelight

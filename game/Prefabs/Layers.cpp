@@ -1,0 +1,19 @@
+#include "Prefabs/Layers.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Quillbrook::Mirelight {
+
+void Layers::setUpCollisionMatrix() {
+    auto& w = engine::PhysicsWorld::instance();
+    for (int a = 0; a < 32; ++a)
+        for (int b = a; b < 32; ++b) w.setLayerCollision(a, b, false);
+    w.setLayerCollision(Player, Enemy, true);
+    w.setLayerCollision(Enemy, Enemy, true);
+    w.setLayerCollision(Bullet, Enemy, true);
+    w.setLayerCollision(Bullet, Area, true);
+    w.setLayerCollision(Player, HubTrigger, true);
+    w.setLayerCollision(Default, Default, true);
+}
+
+}  // namespace Quillbrook::Mirelight

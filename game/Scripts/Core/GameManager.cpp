@@ -1,0 +1,380 @@
+#include "Core/GameManager.h"
+
+#include <cmath>
+
+#include "BossEffectScript.h"
+#include "Core/AudioManager.h"
+#include "Core/PoolManager.h"
+#include "Core/SaveKeys.h"
+#include "Data/CharaData.h"
+#include "Data/ItemData.h"
+#include "Enemy.h"
+#include "GameUI.h"
+#include "LevelUp.h"
+#include "OptionWindowScript.h"
+#include "Player.h"
+#include "Result.h"
+#include "Spawner/SpawnerBase.h"
+#include "Util2d.h"
+#include "Weapon.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Report.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
+
+namespace Quillbrook::Mirelight {
+
+GameManager* GameManager::instance = nullptr;
+int GameManager::playerId = 0;
+int GameManager::StageId = 0;
+float GameManager::baseTimeScale = 1;
+float GameManager::TimeScale = 1;
+int GameManager::laungage = 0;
+bool GameManager::isTitleMode = false;
+int GameManager::Money = 0;
+bool GameManager::s_isAlreadyStillDontShow = false;
+
+bool GameManager::IsAlreadyStillDontShow() { return s_isAlreadyStillDontShow; }
+void GameManager::IsAlreadyStillDontShow(bool value) { s_isAlreadyStillDontShow = value; }
+
+void GameManager::awake() {
+    instance = this;
+    if (!charaDataList) charaDataList = &CharaDataList::main();
+    if (!itemDataList) itemDataList = &ItemDataList::main();
+
+    levelUpItems.clear();
+    levelUpItems.reserve(itemDataList->List.size());
+    for (const ItemData& d : itemDataList->List) levelUpItems.emplace_back(&d);
+
+    // Upgrades bought in the shop reach the run only if the run reads them.
+    levelBonus.Load();
+
+    engine::SceneObject* canvas = engine::SceneManager::findObject("Canvas");
+    if (overlayTemplate && canvas) overlayTemplate->instantiate(&canvas->transform());
+    if (!m_optionScript && m_optionTemplate && canvas) {
+        engine::SceneObject* w = m_optionTemplate->instantiate(&canvas->transform());
+        m_optionScript = w->getComponent<OptionWindowScript>();
+    }
+    if (m_hambergerButton) {
+        m_hambergerButton->addClickListener([this] {
+            if (m_optionScript) {
+                m_optionScript->object()->setActive(true);
+                m_optionScript->UpdateAll();
+            }
+            engine::Time::setTimeScale(0);
+        });
+    }
+    if (!m_stageGrounds.empty()) {
+        engine::Log::info("StageId " + std::to_string(StageId) + " / grounds " + std::to_string(m_stageGrounds.size()));
+        if (StageId >= 0 && StageId < static_cast<int>(m_stageGrounds.size()) && m_stageGrounds[StageId]) {
+            engine::Log::info("ground " + m_stageGrounds[StageId]->name());
+            m_stageGrounds[StageId]->instantiate();
+        } else {
+            // A stage without a ground still plays: on an empty field, not a crash.
+            engine::Log::error("No ground for stage " + std::to_string(StageId));
+        }
+    }
+    engine::Report::setProvider("run", [this] { return reportState(); });
+}
+
+void GameManager::onDestroy() {
+    engine::Report::removeProvider("run");
+    // Leaving a play scene, quitting included, keeps the coins of the run.
+    SaveMoney();
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::start() { GameStart(playerId); }
+
+void GameManager::GameStart(int id) {
+    health = static_cast<float>(status.health);
+    ChangePlayer(id);
+    if (uiLevelUp) uiLevelUp->Select(GetPlayerData().defaultWeaponId);
+    Resume();
+    if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::Select);
+}
+
+void GameManager::ChangePlayer(int id) {
+    playerId = id;
+    if (player) {
+        player->object()->setActive(true);
+        player->Init();
+    }
+    InitStatus();
+}
+
+const CharaData& GameManager::GetPlayerData() const {
+    const auto& list = charaDataList ? charaDataList->List : CharaDataList::main().List;
+    static const CharaData fallback{};
+    if (list.empty()) return fallback;
+    return list[playerId >= 0 && playerId < static_cast<int>(list.size()) ? playerId : 0];
+}
+
+void GameManager::Stop() {
+    isLive = false;
+    engine::Time::setTimeScale(0);
+}
+
+void GameManager::Resume() {
+    isLive = true;
+    engine::Time::setTimeScale(baseTimeScale);
+}
+
+void GameManager::ChangeSpeed(float v) {
+    TimeScale = v;
+    engine::Time::setTimeScale(v);
+}
+
+void GameManager::update() {
+    Util2d::CameraOrthoUpdate(m_camera);
+    if (m_moneyText) m_moneyText->setText(std::to_string(isTitleMode ? 0 : Money));
+    if (!isLive) return;
+    if (!isWait) {
+        if (getAllNotingTime >= 1) --getAllNotingTime;
+        if (getAllTime >= 1) --getAllTime;
+    }
+    if (isBossDestroy && !isEndGame) {
+        bossDeadElapsedTime += engine::Time::deltaTime();
+        if (bossDeadElapsedTime >= 3.8f) {
+            isEndGame = true;
+            startRoutine(GameVictroyRoutine());
+        }
+    }
+    if (isWait) return;
+    for (auto& entry : levelUpItems)
+        if (entry.weapon) entry.weapon->Update();
+    if (!isTitleMode) {
+        if (engine::Input::getKeyDown(engine::Key::Escape)) {
+            if (engine::Time::timeScale() != 0) {
+                if (m_optionScript) {
+                    m_optionScript->object()->setActive(true);
+                    m_optionScript->UpdateAll();
+                }
+                engine::Time::setTimeScale(0);
+            } else {
+                if (m_optionScript) m_optionScript->object()->setActive(false);
+                engine::Time::setTimeScale(1);
+            }
+            return;
+        }
+        gameTime += engine::Time::deltaTime();
+    }
+    levelUpTest();
+    if (!isTitleMode && !isHome && !isBossMode && gameTime >= maxGameTime) {
+        startRoutine(BossEffectCor());
+        if (m_spwaner) m_spwaner->SpawnBoss();
+        isBossMode = true;
+    }
+}
+
+void GameManager::levelUpTest() {
+    int need = NextExpForLevel(level);
+    if (exp < static_cast<float>(need)) return;
+    ++level;
+    exp -= static_cast<float>(need);
+    if (isTitleMode) {
+        auto offers = CreateRandomItemTable(4, false);
+        if (!offers.empty()) offers[engine::Random::range(0, static_cast<int>(offers.size()))]->OnClick();
+    } else if (uiLevelUp) {
+        uiLevelUp->Show();
+    }
+}
+
+engine::Routine GameManager::BossEffectCor() {
+    isWait = true;
+    if (m_bossEffect) m_bossEffect->Begin();
+    for (;;) {
+        if (!m_bossEffect || m_bossEffect->m_isEnd) {
+            isWait = false;
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void GameManager::BossEffect() { startRoutine(BossEffectCor()); }
+
+void GameManager::OnDestroyBoss(Enemy* enemy) {
+    bossDeadElapsedTime = 0;
+    isBossDestroy = true;
+    _GameEnd();
+    if (enemy) bossDeadPos = enemy->object()->transform().position();
+    isWait = true;
+}
+
+void GameManager::DestroyMiddleBossFlag() {
+    m_isAliveMiddleBoss = false;
+    if (m_spwaner) m_spwaner->OnDestroyMiddleBoss();
+}
+
+engine::Routine GameManager::GameVictroyRoutine() {
+    isLive = false;
+    if (enemyCleaner) enemyCleaner->setActive(true);
+    co_await engine::WaitSeconds{0.5f};
+    if (uiResult) {
+        uiResult->object()->setActive(true);
+        uiResult->Win();
+    }
+    isLive = false;
+    engine::Time::setTimeScale(0);
+    isVictory = true;
+    if (AudioManager::instance) {
+        AudioManager::instance->StopBgm();
+        AudioManager::instance->PlaySfx(AudioManager::Sfx::Win);
+    }
+}
+
+void GameManager::GameVictroy() { startRoutine(GameVictroyRoutine()); }
+
+void GameManager::GameOver() {
+    _GameEnd();
+    startRoutine(GameOverRoutine());
+}
+
+engine::Routine GameManager::GameOverRoutine() {
+    isLive = false;
+    co_await engine::WaitSeconds{0.5f};
+    if (uiResult) {
+        uiResult->object()->setActive(true);
+        uiResult->Lose();
+    }
+    isLive = false;
+    engine::Time::setTimeScale(0);
+    if (AudioManager::instance) {
+        AudioManager::instance->StopBgm();
+        AudioManager::instance->PlaySfx(AudioManager::Sfx::Lose);
+    }
+}
+
+std::string GameManager::OutcomeEventName() const {
+    return isVictory ? SaveKeys::VictoryEvent(StageId + 1) : SaveKeys::DefeatEvent(StageId + 1, playerId + 1);
+}
+
+void GameManager::GameRetry() {
+    auto& store = engine::SaveStore::global();
+    std::string eventName = OutcomeEventName();
+    bool seen = store.exists(eventName);
+    if (isVictory) store.save(SaveKeys::Cleared(StageId), true);
+    // Coins earned in the run would otherwise wait for the next shop purchase
+    // to reach the save file, and quitting now would lose them.
+    SaveMoney();
+    std::string next = seen && IsAlreadyStillDontShow() ? "Home" : eventName;
+    if (!engine::SceneManager::hasScene(next)) {
+        engine::Log::error("Scene '" + next + "' does not exist yet");
+        next = engine::SceneManager::hasScene("Home") ? "Home" : "Stage1";
+    }
+    engine::SceneManager::loadScene(next);
+}
+
+void GameManager::GameQuit() {
+    SaveMoney();
+    engine::Application::quit();
+}
+
+void GameManager::_GameEnd() {
+    if (m_hambergerButton) m_hambergerButton->object()->setActive(false);
+    engine::Time::setTimeScale(1);
+    if (m_optionScript) m_optionScript->object()->setActive(false);
+    isWait = false;
+}
+
+const ItemData& GameManager::GetItemData(int index) const { return *levelUpItems.at(index).itemData; }
+
+void GameManager::OnGetItem() {
+    if (m_gameUI) m_gameUI->UpdateImage();
+    _UpdateStatus();
+    for (auto& entry : levelUpItems)
+        if (entry.weapon) entry.weapon->UpdateLevel();
+}
+
+std::vector<LevelUpItemData*> GameManager::CreateRandomItemTable(int maxValue, bool isChestBox) {
+    std::vector<LevelUpItemData*> candidates;
+    for (auto& e : levelUpItems) {
+        const ItemData& d = *e.itemData;
+        if (!d.isEnable || (d.isChestBoxOnly && !isChestBox) || e.IsMaxLevel() || d.appearLevel > 0) continue;
+        candidates.push_back(&e);
+    }
+    std::vector<LevelUpItemData*> out;
+    int slots = std::min(static_cast<int>(candidates.size()), maxValue);
+    for (int i = 0; i < slots; ++i) {
+        int pick = engine::Random::range(0, static_cast<int>(candidates.size()));
+        out.push_back(candidates[pick]);
+        candidates.erase(candidates.begin() + pick);
+    }
+    return out;
+}
+
+void GameManager::InitStatus() {
+    _UpdateStatus();
+    health = static_cast<float>(status.health);
+}
+
+void GameManager::_UpdateStatus() {
+    status.Reset(*this);
+    for (const auto& e : levelUpItems) e.CalcData(status);
+}
+
+int GameManager::NextExpForLevel(int lv) { return std::max(1, lv / 2) * (lv + 3); }
+float GameManager::GetNextExp() const { return static_cast<float>(NextExpForLevel(level)); }
+
+void GameManager::GetExp(int addExp) {
+    if (!isLive) return;
+    if (AudioManager::instance) AudioManager::instance->m_expCount += 1;
+    exp += (1.0f + status.expBonus * 0.01f) * static_cast<float>(addExp);
+}
+
+void GameManager::AddMoney(float v) {
+    if (isTitleMode) return;
+    m_addMoney += static_cast<float>(status.moneyBonus + 1) * v;
+    if (m_addMoney > 1.0f) {
+        m_addMoney -= 1.0f;
+        Money += 1;
+    }
+}
+
+void GameManager::AddMoney(int v) {
+    if (isTitleMode) return;
+    Money += v;
+}
+
+bool GameManager::PayMoney(int moneyValue) {
+    if (Money < moneyValue) return false;
+    Money -= moneyValue;
+    SaveMoney();
+    return true;
+}
+
+void GameManager::SaveMoney() { engine::SaveStore::global().save(SaveKeys::Money, Money); }
+void GameManager::LoadMoney() { Money = engine::SaveStore::global().load(SaveKeys::Money, SaveKeys::MoneyDefault); }
+
+nlohmann::json GameManager::reportState() const {
+    nlohmann::json j;
+    j["scene"] = object()->scene() ? object()->scene()->name() : "";
+    j["gameTime"] = gameTime;
+    j["maxGameTime"] = maxGameTime;
+    j["level"] = level;
+    j["exp"] = exp;
+    j["health"] = health;
+    j["status.health"] = status.health;
+    j["kill"] = kill;
+    j["Money"] = Money;
+    j["enemyCount"] = enemyCount;
+    j["isLive"] = isLive;
+    j["isWait"] = isWait;
+    j["isBossMode"] = isBossMode;
+    j["isVictory"] = isVictory;
+    if (player) {
+        engine::Vec3 p = player->object()->transform().position();
+        j["player"] = {{"x", p.x}, {"y", p.y}};
+    }
+    j["gems"] = pool ? pool->expCount : 0;
+    return j;
+}
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,168 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "LevelBonus.h"
+#include "LevelUpItemData.h"
+#include "PlayerStatus.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class UIText;
+class UIButton;
+}  // namespace engine
+
+namespace Quillbrook::Mirelight {
+
+class CharaData;
+class CharaDataList;
+class Enemy;
+class GameUI;
+class ItemData;
+class ItemDataList;
+class LevelUp;
+class OptionWindowScript;
+class BossEffectScript;
+class Player;
+class PoolManager;
+class Result;
+class RouletteScript;
+class SpawnerBase;
+
+// The spine of every play scene: owns the run (clock, health, level,
+// experience, kills, the run item table, boss and pause flags), starts it on
+// the first frame, steps it every frame and ends it in victory or defeat. Its
+// statics hold the game-wide choices across scene changes.
+class GameManager : public engine::Behaviour {
+public:
+    // Game-wide, for the whole program run.
+    static GameManager* instance;
+    static int playerId;
+    static int StageId;
+    static float baseTimeScale;
+    static float TimeScale;
+    static int laungage;  // 0 Japanese, 1 English
+    static bool isTitleMode;
+    static int Money;
+    static bool IsAlreadyStillDontShow();
+    static void IsAlreadyStillDontShow(bool value);
+
+    // Run state.
+    bool isLive = false;
+    float gameTime = 0;
+    float maxGameTime = 20;
+    float health = 0;
+    int level = 0;
+    int kill = 0;
+    float exp = 0;
+    PlayerStatus status;
+    LevelBonus levelBonus;
+    std::vector<LevelUpItemData> levelUpItems;
+    float m_addMoney = 0;
+    bool isWait = false;
+    bool isBossMode = false;
+    Enemy* m_boss = nullptr;
+    SpawnerBase* m_spwaner = nullptr;
+    bool m_isAliveMiddleBoss = false;
+    bool isBossDestroy = false;
+    engine::Vec3 bossDeadPos{};
+    float bossDeadElapsedTime = 0;
+    bool isEndGame = false;
+    bool isVictory = false;
+    int getAllNotingTime = 0;
+    int getAllTime = 0;
+    int enemyCount = 0;
+
+    // Scene references (authoring data of the scene; absent ones are skipped).
+    GameUI* m_gameUI = nullptr;
+    engine::UIText* m_moneyText = nullptr;
+    RouletteScript* m_roullete = nullptr;
+    engine::UIButton* m_hambergerButton = nullptr;
+    bool isHome = false;
+    const engine::Prefab* overlayTemplate = nullptr;
+    engine::Camera* m_camera = nullptr;
+    BossEffectScript* m_bossEffect = nullptr;
+    const CharaDataList* charaDataList = nullptr;
+    const ItemDataList* itemDataList = nullptr;
+    PoolManager* pool = nullptr;
+    Player* player = nullptr;
+    LevelUp* uiLevelUp = nullptr;
+    Result* uiResult = nullptr;
+    engine::SceneObject* enemyCleaner = nullptr;
+    std::vector<const engine::Prefab*> m_stageGrounds;
+    OptionWindowScript* m_optionScript = nullptr;
+    const engine::Prefab* m_optionTemplate = nullptr;  // when the window is a template, not a scene object
+
+    // Life cycle and flow.
+    void GameStart(int id);
+    void ChangePlayer(int id);
+    const CharaData& GetPlayerData() const;
+    void Stop();
+    void Resume();
+    static void ChangeSpeed(float v);
+    void GameOver();
+    void GameVictroy();
+    void GameRetry();
+    void GameQuit();
+    void _GameEnd();
+
+    // Boss and middle boss.
+    void SetBoss(Enemy* enemy) { m_boss = enemy; }
+    Enemy* GetBoss() const { return m_boss; }
+    void BossEffect();
+    void OnDestroyBoss(Enemy* enemy);
+    bool IsAliveMiddleBoss() const { return m_isAliveMiddleBoss; }
+    void AddMiddleBossFlag() { m_isAliveMiddleBoss = true; }
+    void DestroyMiddleBossFlag();
+    void SetSpawner(SpawnerBase* spawner) { m_spwaner = spawner; }
+
+    // Gems.
+    void AllNothing() { getAllNotingTime = 2; }
+    void GetAllItem() { getAllTime = 2; }
+
+    // Items.
+    const ItemData& GetItemData(int index) const;
+    void OnGetItem();
+    std::vector<LevelUpItemData*> CreateRandomItemTable(int maxValue, bool isChestBox);
+    bool GoChestBoxMode(int num);
+
+    // Status, experience and money.
+    void InitStatus();
+    void _UpdateStatus();
+    float GetNextExp() const;
+    static int NextExpForLevel(int level);
+    void GetExp(int addExp);
+    void AddMoney(float v);
+    void AddMoney(int v);
+    bool PayMoney(int moneyValue);
+    static void SaveMoney();
+    static void LoadMoney();
+    int GetMoney() const { return Money; }
+
+    // The event scene a finished run leads to (without the seen-and-skip rule).
+    std::string OutcomeEventName() const;
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    engine::Routine BossEffectCor();
+    engine::Routine GameVictroyRoutine();
+    engine::Routine GameOverRoutine();
+    engine::Routine ChestBoxModeCor();
+    void levelUpTest();
+    nlohmann::json reportState() const;
+
+    static bool s_isAlreadyStillDontShow;
+};
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,23 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Behaviour.h"
+
+namespace Quillbrook::Mirelight {
+
+// Keeps a fixed 2 x 2 set of 40-unit ground tiles under and around the player.
+class GroundMoverScript : public engine::Behaviour {
+public:
+    static constexpr float kTileSize = 40.0f;
+    std::array<engine::Transform*, 4> m_ts{};
+    engine::Transform* m_areas[2][2] = {};
+
+    // Where tile [c][r] goes for a player at (x, y).
+    static engine::Vec2 tilePosition(float x, float y, int c, int r);
+
+protected:
+    void awake() override;
+    void update() override;
+};
+
+}  // namespace Quillbrook::Mirelight

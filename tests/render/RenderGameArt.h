@@ -1,0 +1,18 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Art/GroundTileGenerator.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace render_testing {
+
+// Bakes the game's own art as start-up does: the game's generators first.
+inline void bakeGameArt() {
+    Quillbrook::Mirelight::registerGroundTileGenerator();
+    std::string error;
+    ASSERT_TRUE(engine::SpriteLibrary::bake(engine::SpriteLibrary::defaultRoot(), &error)) << error;
+}
+
+}  // namespace render_testing

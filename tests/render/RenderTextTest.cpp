@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextBlock.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+namespace {
+int coverage(const Image& img, int x0, int x1) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x) n += img.at(x, y).a > 128;
+    return n;
+}
+
+class RenderText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(FontLibrary::open(&error)) << error;
+    }
+};
+}  // namespace
+
+TEST_F(RenderText, GlyphsThePixelFontLacksComeFromTheFallbackFace) {
+    ASSERT_EQ(FontLibrary::faceCount(), 2);
+    // 丰 and ‼ are not in the pixel font; the fallback face has them.
+    TextLayoutResult r = TextLayout::layout("予備の字: 丰‼", 16, 1.0f, 0);
+    ASSERT_EQ(r.lines.size(), 1u);
+    const auto& runs = r.lines[0].runs;
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].face, 0);
+    EXPECT_EQ(runs[0].text, "予備の字: ");
+    EXPECT_EQ(runs[1].face, 1);
+    EXPECT_EQ(runs[1].text, "丰‼");
+    EXPECT_EQ(runs[1].x, runs[0].width);
+    // And they are drawn, not left as empty space.
+    Image img = TextLayout::render(r, TextAlign::UpperLeft);
+    EXPECT_GT(coverage(img, runs[1].x, runs[1].x + runs[1].width), 20);
+}
+
+TEST_F(RenderText, LinesBreakAtNewlinesAndMeasure) {
+    Vec2 one = TextBlock::measureText("Level Up!", 16);
+    Vec2 two = TextBlock::measureText("Level Up!\nアイテムを一つ選択", 16);
+    EXPECT_GT(one.x, 0);
+    EXPECT_GT(two.x, one.x);  // the Japanese line is the wider one
+    TextLayoutResult r = TextLayout::layout("a\n\nb", 16, 1.0f, 0);
+    EXPECT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(two.y, one.y + r.lineHeight);
+    // Twice the size, twice the extent (the pixel font scales by whole pixels).
+    Vec2 big = TextBlock::measureText("Level Up!", 32);
+    EXPECT_NEAR(big.x, 2 * one.x, 2);
+}
+
+TEST_F(RenderText, WrappingBreaksBetweenWordsAndBetweenJapaneseCharacters) {
+    int width = static_cast<int>(TextBlock::measureText("move speed", 16).x) + 2;
+    TextLayoutResult en = TextLayout::layout("move speed weapon", 16, 1.0f, width);
+    ASSERT_EQ(en.lines.size(), 2u);
+    EXPECT_EQ(en.lines[0].runs[0].text, "move speed");
+    EXPECT_EQ(en.lines[1].runs[0].text, "weapon");
+    int jpWidth = static_cast<int>(TextBlock::measureText("武器ダメ", 16).x) + 1;
+    TextLayoutResult jp = TextLayout::layout("武器ダメージボーナス", 16, 1.0f, jpWidth);
+    ASSERT_EQ(jp.lines.size(), 3u);
+    EXPECT_EQ(jp.lines[0].runs[0].text, "武器ダメ");
+    for (const auto& l : jp.lines) EXPECT_LE(l.width, jpWidth);
+}
+
+TEST_F(RenderText, BestFitShrinksUntilTheTextFitsButNotBelowTheMinimum) {
+    const std::string text = "作者twitterのブラウザページへ飛びます";
+    TextStyle style{48, Color::white(), TextAlign::MiddleCenter, true, 8};
+    TextLayoutResult wide = TextLayout::fit(text, style, {5000, 200});
+    EXPECT_EQ(wide.fontSize, 48);  // fits already: untouched
+
+    TextLayoutResult fitted = TextLayout::fit(text, style, {300, 40});
+    EXPECT_LT(fitted.fontSize, 48);
+    EXPECT_TRUE(fitted.fits);
+    EXPECT_LE(fitted.width, 300);
+    EXPECT_LE(fitted.height, 40);
+    // The largest size that fits: one step up would not.
+    TextLayoutResult up = TextLayout::layout(text, fitted.fontSize + 1, 1.0f, 0);
+    EXPECT_TRUE(up.width > 300 || up.height > 40);
+
+    TextLayoutResult tiny = TextLayout::fit(text, style, {20, 4});
+    EXPECT_EQ(tiny.fontSize, 8);
+    EXPECT_FALSE(tiny.fits);
+
+    style.bestFit = false;
+    EXPECT_EQ(TextLayout::fit(text, style, {300, 40}).fontSize, 48);
+}
+
+TEST_F(RenderText, AlignmentPlacesTheTextInItsBoxNineWays) {
+    TextBlock t("Hero");
+    t.setBox({200, 100});
+    Vec2 size = t.measure();
+    struct Case {
+        TextAlign align;
+        float fx, fy;
+    };
+    for (Case c : {Case{TextAlign::UpperLeft, 0, 0}, Case{TextAlign::UpperCenter, 0.5f, 0},
+                   Case{TextAlign::UpperRight, 1, 0}, Case{TextAlign::MiddleLeft, 0, 0.5f},
+                   Case{TextAlign::MiddleCenter, 0.5f, 0.5f}, Case{TextAlign::MiddleRight, 1, 0.5f},
+                   Case{TextAlign::LowerLeft, 0, 1}, Case{TextAlign::LowerCenter, 0.5f, 1},
+                   Case{TextAlign::LowerRight, 1, 1}}) {
+        t.setAlignment(c.align);
+        Vec2 at = t.placementIn({10, 20});
+        EXPECT_FLOAT_EQ(at.x, 10 + (200 - size.x) * c.fx) << static_cast<int>(c.align);
+        EXPECT_FLOAT_EQ(at.y, 20 + (100 - size.y) * c.fy) << static_cast<int>(c.align);
+    }
+}
+
+TEST_F(RenderText, RendersOnlyWhenTheGlyphsChange) {
+    TextBlock t;
+    t.setStyle({24, Color::white(), TextAlign::UpperLeft, true, 8});
+    t.setBox({400, 60});
+    t.setText("取得コイン");
+    ASSERT_NE(t.prepare(), nullptr);
+    EXPECT_EQ(t.renderCount(), 1);
+    for (int frame = 0; frame < 10; ++frame) {  // a screen that sets the same values every frame
+        t.setText("取得コイン");
+        t.setStyle({24, Color::white(), TextAlign::UpperLeft, true, 8});
+        t.setBox({400, 60});
+        t.prepare();
+    }
+    EXPECT_EQ(t.renderCount(), 1);
+    t.setColor({1, 0, 0, 1});  // tints as drawn
+    t.setAlignment(TextAlign::MiddleCenter);  // one line: only the placement moves
+    t.setBox({390, 60});  // still fits at the same size: same glyphs
+    t.prepare();
+    EXPECT_EQ(t.renderCount(), 1);
+    t.setText("取得コイン 300");
+    t.prepare();
+    EXPECT_EQ(t.renderCount(), 2);
+    t.setBox({60, 60});  // now best fit must shrink it
+    t.prepare();
+    EXPECT_EQ(t.renderCount(), 3);
+    t.setText("");
+    EXPECT_EQ(t.prepare(), nullptr);
+}
+
+TEST_F(RenderText, MissingFontsNameThePackagesToInstall) {
+    auto primary = FontLibrary::primaryCandidates();
+    auto fallback = FontLibrary::fallbackCandidates();
+    Log::setEcho(false);
+    FontLibrary::setCandidates({{"/nonexistent/DotGothic16-Regular.ttf", "fonts-dotgothic16"}},
+                               {{"/nonexistent/VL-Gothic-Regular.ttf", "fonts-vlgothic"}});
+    std::string error;
+    EXPECT_FALSE(FontLibrary::open(&error));
+    EXPECT_NE(error.find("fonts-dotgothic16"), std::string::npos) << error;
+    EXPECT_NE(error.find("fonts-vlgothic"), std::string::npos) << error;
+    // Without fonts a text simply draws nothing.
+    TextBlock t("Miss");
+    EXPECT_EQ(t.prepare(), nullptr);
+
+    // Only the fallback installed: it becomes the one face.
+    FontLibrary::setCandidates({{"/nonexistent/DotGothic16-Regular.ttf", "fonts-dotgothic16"}}, fallback);
+    EXPECT_TRUE(FontLibrary::open(&error));
+    EXPECT_EQ(FontLibrary::faceCount(), 1);
+    EXPECT_GT(TextBlock::measureText("幸運", 16).x, 0);
+    FontLibrary::setCandidates(primary, fallback);
+    Log::setEcho(true);
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Core/GameManager.h"
+#include "Game.h"
+#include "Player.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/storage/SettingsStore.h"
+#include "support/HeadlessEngine.h"
+
+namespace testing_support {
+
+// The real game, headless, started in one scene with its own data folder.
+class GameRun {
+public:
+    explicit GameRun(const std::string& scene = "Stage1", engine::LaunchOptions options = {}, int playerId = 0,
+                     int stageId = 0) {
+        static bool registered = false;
+        if (!registered) {
+            Quillbrook::Mirelight::registerGame();
+            registered = true;
+        }
+        using Quillbrook::Mirelight::GameManager;
+        GameManager::playerId = playerId;
+        GameManager::StageId = stageId;
+        GameManager::isTitleMode = false;
+        GameManager::Money = 0;
+        GameManager::laungage = 0;
+        GameManager::IsAlreadyStillDontShow(false);
+        Quillbrook::Mirelight::Player::s_forceInvincible = false;
+        options.headless = true;
+        options.scene = scene;
+        options.dataDir = dir_.str();
+        engine::SaveStore::resetGlobal();
+        engine::SettingsStore::resetGlobal();
+        engine::Log::setEcho(false);
+        std::string error;
+        started_ = engine::Engine::start(options, &error);
+        EXPECT_TRUE(started_) << error;
+        if (started_) engine::Engine::runFrames(1);
+    }
+    ~GameRun() {
+        if (started_) engine::Engine::shutdown();
+        engine::SaveStore::resetGlobal();
+        engine::SettingsStore::resetGlobal();
+        engine::Time::setTimeScale(1);
+        engine::Log::setEcho(true);
+    }
+    void frames(int n) { engine::Engine::runFrames(n); }
+    Quillbrook::Mirelight::GameManager& gm() { return *Quillbrook::Mirelight::GameManager::instance; }
+    const TempDir& dir() const { return dir_; }
+
+private:
+    TempDir dir_;
+    bool started_ = false;
+};
+
+}  // namespace testing_support
