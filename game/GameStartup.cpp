@@ -3,6 +3,7 @@
 #include "Art/GroundTileGenerator.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
+#include "Data/EnemyData.h"
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
@@ -30,6 +31,7 @@ bool loadGameAssets(std::string* error) {
     std::string root = assetsRoot();
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
+    if (!EnemyDataList::loadMain(root, error)) return false;
     if (!audio().load(root)) {
         if (error) *error = "some sounds under " + root + "/audio could not be made (see the log)";
         return false;

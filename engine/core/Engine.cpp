@@ -178,6 +178,7 @@ void Engine::shutdown() {
     if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
     if (s.logListener) Log::removeListener(s.logListener);
     s.sceneListener = s.logListener = 0;
+    forSystems([](EngineSystem* sys) { sys->shutdown(); });
     if (s.backend) s.backend->shutdown();
     s.backend.reset();
     Log::closeFile();

@@ -26,6 +26,9 @@ public:
     virtual void render() {}
     // After deferred destruction, at the very end of the frame.
     virtual void endFrame() {}
+    // Once when the engine stops, after the scenes unloaded and before the
+    // window closes (a drawing device must go before its window).
+    virtual void shutdown() {}
 };
 
 }  // namespace engine

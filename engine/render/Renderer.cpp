@@ -38,13 +38,11 @@ Renderer::Renderer() {
     keys_.reserve(4096);
     drawOrder_.reserve(4096);
     Engine::addSystem(this);
-    // The engine unloads every scene before it closes the window; scenes that
-    // unload while the engine is not running mean that shutdown has begun,
-    // the last moment the device can be freed with its window still there.
-    SceneManager::addListener([this](SceneManager::Event e, const std::string&) {
-        if (e == SceneManager::Event::Unloaded && !Engine::running()) releaseDevice();
-    });
 }
+
+// The engine calls this before it closes the window: the last moment the
+// device can be freed with its window still there.
+void Renderer::shutdown() { releaseDevice(); }
 
 Renderer::~Renderer() = default;
 

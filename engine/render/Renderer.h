@@ -40,6 +40,7 @@ public:
 
     int order() const override { return 1000; }
     void render() override;
+    void shutdown() override;
 
     // Screen-space drawing after the world, lowest order first (the UI layer
     // registers its canvases here). Returns an id for removeOverlayDrawer.

@@ -13,8 +13,9 @@ namespace engine {
 class Texture;
 
 // Every sprite of the game by name, baked at start-up into atlas pages from
-// the text sources `<root>/art/*.art` (format in assets/README.md; files are
-// read in name order, generators run after every drawn frame is known).
+// the text sources `<root>/art/**/*.art` (format in assets/README.md; files
+// are read in path order, subfolders included; generators run after every
+// drawn frame is known).
 class SpriteLibrary {
 public:
     // MIRELIGHT_ASSETS_DIR when set, else the source tree's assets folder.
