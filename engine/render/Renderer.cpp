@@ -42,7 +42,12 @@ Renderer::Renderer() {
 
 // The engine calls this before it closes the window: the last moment the
 // device can be freed with its window still there.
-void Renderer::shutdown() { releaseDevice(); }
+void Renderer::shutdown() {
+    releaseDevice();
+    // Fonts are opened again by the next start; closing them here also keeps
+    // the leak checker quiet about the font library's caches.
+    FontLibrary::close();
+}
 
 Renderer::~Renderer() = default;
 

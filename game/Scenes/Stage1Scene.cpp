@@ -7,7 +7,9 @@
 #include "Player.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Scenes/PlayerBuilder.h"
+#include "Scenes/Stage1Parts.h"
 #include "Scenes/StageCanvas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
@@ -54,6 +56,11 @@ void buildStage1Scene(engine::Scene&) {
     // Switched on when the boss has been beaten; its children sweep the field.
     gm->enemyCleaner = engine::SceneObject::create("EnemyCleaner");
     gm->enemyCleaner->setActive(false);
+
+    Stage1Parts parts{gm, player, pool, canvas.canvas, cam};
+    addEnemyParts(parts);
+    addWeaponParts(parts);
+    addRunUiParts(parts);
 }
 
 }  // namespace Quillbrook::Mirelight

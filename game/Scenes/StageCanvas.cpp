@@ -14,6 +14,7 @@ namespace Quillbrook::Mirelight {
 StageCanvas buildStageCanvas() {
     StageCanvas out;
     engine::Canvas* canvas = engine::UIFactory::canvas("Canvas", 0);
+    out.canvas = canvas;
     engine::Transform* root = &canvas->transform();
 
     // Coins, top right.

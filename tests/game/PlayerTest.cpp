@@ -6,7 +6,10 @@
 #include "Data/CharaData.h"
 #include "engine/input/Input.h"
 #include "DamagePop.h"
+#include "Data/EnemyData.h"
 #include "Enemy.h"
+
+#include <deque>
 #include "Player.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,12 +21,16 @@ using testing_support::GameRun;
 
 namespace {
 Enemy* makeEnemy(float atk, bool hitAndDead) {
+    static std::deque<EnemyData> records;  // outlive the enemies that point at them
+    records.emplace_back();
+    records.back().atk = atk;
+    records.back().isHitAndDead = hitAndDead;
     auto* o = engine::SceneObject::create("Foe");
     o->setTag("Enemy");
     auto* e = o->addComponent<Enemy>();
-    e->atk = atk;
-    e->isHitAndDead = hitAndDead;
+    e->m_enemyData = &records.back();
     e->isLive = true;
+    e->health = 10;
     return e;
 }
 int activePops(PoolManager& pool) {
