@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 
 namespace Quillbrook::Mirelight {
@@ -27,15 +28,23 @@ const engine::AudioLibrary& gameAudio() { return audio(); }
 bool loadGameAssets(std::string* error) {
     registerGroundTileGenerator();
     engine::Renderer::install();
-    if (!engine::Renderer::loadAssets(error)) return false;
+    // The art and the sounds are made once per process: a second start (the
+    // tests start the game many times) reuses them.
+    static bool made = false;
+    if (made) {
+        if (!engine::FontLibrary::open(error)) return false;
+    } else if (!engine::Renderer::loadAssets(error)) {
+        return false;
+    }
     std::string root = assetsRoot();
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
-    if (!audio().load(root)) {
+    if (!made && !audio().load(root)) {
         if (error) *error = "some sounds under " + root + "/audio could not be made (see the log)";
         return false;
     }
+    made = true;
     engine::Report::section("timings")["audioSynthesisMs"] = audio().loadSeconds() * 1000.0;
     auto& sys = engine::AudioSystem::instance();
     if (sys.mode() == engine::AudioSystem::Mode::Silent) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/SanitizerSupport.h"
+
 #include <cstdlib>
 
 #include "engine/core/Application.h"
@@ -20,6 +22,7 @@ bool HeadlessBackend::init(const LaunchOptions& options, std::string* error) {
         if (error) *error = std::string("SDL video could not start: ") + SDL_GetError();
         return false;
     }
+    keepGraphicsDriversLoaded();
     videoStarted_ = true;
     return window_.open(size_, true, error);
 }

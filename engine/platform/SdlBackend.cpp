@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/SanitizerSupport.h"
+
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 
@@ -12,6 +14,7 @@ bool SdlBackend::init(const LaunchOptions& options, std::string* error) {
         if (error) *error = std::string("SDL could not start: ") + SDL_GetError();
         return false;
     }
+    keepGraphicsDriversLoaded();
     if (!window_.open(options.window, false, error)) return false;
     input_.init();
     Application::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });

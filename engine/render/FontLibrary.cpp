@@ -33,6 +33,12 @@ struct State {
     bool ok = false;
     std::string error;
     bool startedTtf = false;
+    // Fonts still open when the program ends are closed, so their memory is
+    // returned rather than dropped with the list.
+    ~State() {
+        for (auto& f : faces)
+            if (f.font) TTF_CloseFont(f.font);
+    }
 };
 
 State& st() {

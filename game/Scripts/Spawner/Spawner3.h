@@ -1,0 +1,25 @@
+#pragma once
+#include "Spawner/SpawnerBase.h"
+
+namespace Quillbrook::Mirelight {
+
+// The Mechanic Institute's spawner: drones, gears, robots and spider bots, gear
+// groups (two of them also on the run clock), the foreman as middle boss and the
+// clockwork core as boss.
+class Spawner3 : public SpawnerBase {
+public:
+    bool m_flag1 = false;  // the gear group at run time 75 came
+    bool m_flag2 = false;  // the one at 130 came
+
+    using SpawnerBase::SpawnBoss;
+    void SpawnBoss() override { SpawnBoss(45); }
+    const char* SpawnerName() const override { return "Spawner3"; }
+
+protected:
+    const WaveTable& Waves() const override;
+    int EventKind() const override { return 32; }
+    int MiddleBossKind() const override { return 41; }
+    void ExtraSpawns(GameManager& gm) override;
+};
+
+}  // namespace Quillbrook::Mirelight
