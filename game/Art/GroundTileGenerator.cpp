@@ -47,18 +47,34 @@ void rect(Image& img, int x0, int y0, int w, int h, Rgba c) {
         for (int x = 0; x < w; ++x) put(img, x0 + x, y0 + y, c);
 }
 
-// Two-tone ground with soft blotches: large cells choose the shade, specks add grain.
+// Two-tone ground with soft blotches: periodic value noise (so the tile still
+// repeats without seams) picks the shade, with a dithered band between the two
+// and specks for grain.
+float valueNoise(uint32_t seed, float x, float y, int period) {
+    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    float fx = x - x0, fy = y - y0;
+    auto at = [&](int cx, int cy) {
+        cx = ((cx % period) + period) % period;
+        cy = ((cy % period) + period) % period;
+        return (cellHash(seed, cx, cy) & 0xFFFF) / 65535.0f;
+    };
+    auto smooth = [](float t) { return t * t * (3 - 2 * t); };
+    float sx = smooth(fx), sy = smooth(fy);
+    float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
+    float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
 void base(Image& img, uint32_t seed, Rgba a, Rgba b, Rgba speck, float density) {
-    const int cell = 40;
-    int n = img.width() / cell;
+    const int cell = 64;
+    int period = img.width() / cell;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
-            int cx = x / cell, cy = y / cell;
-            bool alt = (cellHash(seed, cx % n, cy % n) & 3) == 0;
-            // Ragged blotch borders: a hashed wobble on each pixel near the edge.
-            int fx = x % cell, fy = y % cell;
+            float n = 0.65f * valueNoise(seed, x / float(cell), y / float(cell), period) +
+                      0.35f * valueNoise(seed + 101, x / float(cell / 2), y / float(cell / 2), period * 2);
             uint32_t hp = cellHash(seed + 17, x, y);
-            if ((fx < 3 || fy < 3) && (hp & 1)) alt = !alt;
+            // Near the threshold a checker dither blends the shades, as pixel art does.
+            bool alt = n > 0.56f || (n > 0.52f && ((x + y) & 1));
             img.set(x, y, alt ? b : a);
             if ((hp >> 8 & 0xFFFF) < density * 65536.0f) img.set(x, y, speck);
         }

@@ -182,3 +182,11 @@ TEST(GameRunCore, RunClockCountsOnlyRunningTime) {
     run.frames(1);
     EXPECT_TRUE(gm.isBossMode);
 }
+
+TEST(GameRunCore, AStageWithoutAGroundPlaysOnAnEmptyFieldWithAnErrorLine) {
+    GameRun run("Stage1", {}, 0, 7);
+    bool named = false;
+    for (auto& e : engine::Log::errors()) named |= e.find("No ground for stage 7") != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(run.gm().isLive);
+}
