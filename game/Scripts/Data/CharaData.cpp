@@ -34,15 +34,7 @@ bool CharaDataList::load(const nlohmann::json& json, std::string* error) {
     return true;
 }
 
-bool CharaDataList::loadFile(const std::string& path, std::string* error) {
-    nlohmann::json j;
-    if (!readJsonFile(path, j, error)) return false;
-    if (!load(j, error)) {
-        if (error) *error = path + ": " + *error;
-        return false;
-    }
-    return true;
-}
+bool CharaDataList::loadFile(const std::string& path, std::string* error) { return loadListFile(*this, path, error); }
 
 namespace {
 CharaDataList& mainList() {

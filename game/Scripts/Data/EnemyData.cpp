@@ -74,15 +74,7 @@ bool EnemyDataList::load(const nlohmann::json& json, std::string* error) {
     return true;
 }
 
-bool EnemyDataList::loadFile(const std::string& path, std::string* error) {
-    nlohmann::json j;
-    if (!readJsonFile(path, j, error)) return false;
-    if (!load(j, error)) {
-        if (error) *error = path + ": " + *error;
-        return false;
-    }
-    return true;
-}
+bool EnemyDataList::loadFile(const std::string& path, std::string* error) { return loadListFile(*this, path, error); }
 
 namespace {
 EnemyDataList& mainList() {

@@ -5,12 +5,24 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Prefab.h"
+#include "Data/AssetLookup.h"
 #include "engine/render/Sprite.h"
 
 namespace Quillbrook::Mirelight {
 
 // Sets *error (when given) and returns false, for one-line failures.
 bool jsonFail(std::string* error, const std::string& message);
+
+// Reads a table file and hands it to list.load(json, error); every message
+// then starts with the file's path.
+template <class List>
+bool loadListFile(List& list, const std::string& path, std::string* error) {
+    nlohmann::json j;
+    if (!readJsonFile(path, j, error)) return false;
+    if (list.load(j, error)) return true;
+    if (error) *error = path + ": " + *error;
+    return false;
+}
 
 // Reads the fields of one authoring record with type checks. The first
 // problem (wrong type, missing required key, unknown key, unknown sprite) is
