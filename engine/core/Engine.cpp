@@ -34,7 +34,12 @@ struct EngineState {
     int lastFixedSteps = 0;
     int sceneListener = 0;
     int logListener = 0;
+    Engine::FrameTimings timings;
 };
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 EngineState& es() {
     static EngineState s;
     return s;
@@ -134,6 +139,7 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
 void Engine::runFrame() {
     auto& s = es();
     if (!s.running) return;
+    auto frameStart = std::chrono::steady_clock::now();
     Time::beginFrame(s.backend->frameSeconds());
     Input::beginFrame();
     s.backend->pollEvents();
@@ -143,20 +149,27 @@ void Engine::runFrame() {
     SceneManager::applyPending();
     BehaviourRegistry::runPendingStarts();
 
+    auto t0 = std::chrono::steady_clock::now();
     fixedSteps();
+    s.timings.fixedSteps = msSince(t0);
 
+    t0 = std::chrono::steady_clock::now();
     forSystems([](EngineSystem* sys) { sys->beforeUpdate(); });
     BehaviourRegistry::runPendingStarts();
     BehaviourRegistry::updateAll();
     RoutineScheduler::resumeDue();
     BehaviourRegistry::lateUpdateAll();
     forSystems([](EngineSystem* sys) { sys->afterLateUpdate(); });
+    s.timings.updates = msSince(t0);
 
+    t0 = std::chrono::steady_clock::now();
     forSystems([](EngineSystem* sys) { sys->render(); });
+    s.timings.render = msSince(t0);
 
     SceneManager::destroyPending();
     forSystems([](EngineSystem* sys) { sys->endFrame(); });
     ++s.framesRun;
+    s.timings.total = msSince(frameStart);
     Report::setFrames(s.framesRun);
     if (Application::quitRequested()) s.running = false;
     if (s.options.frames >= 0 && s.framesRun >= s.options.frames) s.running = false;
@@ -200,6 +213,7 @@ const LaunchOptions& Engine::options() { return es().options; }
 Backend* Engine::backend() { return es().backend.get(); }
 int64_t Engine::framesRun() { return es().framesRun; }
 int Engine::lastFixedSteps() { return es().lastFixedSteps; }
+const Engine::FrameTimings& Engine::lastFrameTimings() { return es().timings; }
 
 int Engine::main(int argc, char** argv) {
     LaunchOptions options;

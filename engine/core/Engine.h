@@ -51,6 +51,14 @@ public:
     static int64_t framesRun();
     // How many fixed steps the last frame ran.
     static int lastFixedSteps();
+    // Wall time of the parts of the last frame, in milliseconds (benchmarks).
+    struct FrameTimings {
+        double fixedSteps = 0;  // fixedUpdates, physics steps and contact dispatch
+        double updates = 0;     // UI events, updates, routines, late updates
+        double render = 0;      // drawing and present
+        double total = 0;
+    };
+    static const FrameTimings& lastFrameTimings();
 };
 
 }  // namespace engine
