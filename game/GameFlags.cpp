@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "Core/GameManager.h"
 #include "Player.h"
 #include "Scenes/Stage1Scene.h"
+#include "StartItemGiver.h"
 #include "engine/core/LaunchOptions.h"
 
 namespace Quillbrook::Mirelight {
@@ -15,6 +17,23 @@ bool parseInt(const std::string& v, int& out, int lo, int hi) {
     auto r = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || r.ec != std::errc{} || r.ptr != v.data() + v.size() || n < lo || n > hi) return false;
     out = n;
+    return true;
+}
+
+// "1,1,6": item numbers separated by commas, repeats allowed.
+bool parseItemList(const std::string& v, std::vector<int>& out) {
+    std::vector<int> items;
+    size_t from = 0;
+    for (;;) {
+        size_t comma = v.find(',', from);
+        int n = 0;
+        if (!parseInt(v.substr(from, comma == std::string::npos ? std::string::npos : comma - from), n, 0, 999))
+            return false;
+        items.push_back(n);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    out.insert(out.end(), items.begin(), items.end());
     return true;
 }
 }  // namespace
@@ -34,6 +53,9 @@ void registerGameFlags() {
                                 g_maxGameTimeOverride = static_cast<float>(s);
                                 return true;
                             }});
+    CommandLine::addOption({"--give", "ITEM[,ITEM...]",
+                            "take these items at the run start, repeats level up (developer)",
+                            [](const std::string& v) { return parseItemList(v, StartItemGiver::s_giveItems); }});
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -35,7 +35,9 @@ Player* buildPlayer(engine::SceneObject& root) {
     root.setTag("Player");
     root.setLayer(Layers::Player);
     auto* body = root.addComponent<engine::Rigidbody>();
-    body->setMass(1.0f);
+    // Heavy next to any enemy, so a pressing crowd does not shove the character
+    // around (its own walking is a move request and ignores mass).
+    body->setMass(50.0f);
     auto* col = root.addComponent<engine::CircleCollider>();
     col->setRadius(0.4f);
     col->setOffset({0, 0.45f});

@@ -68,7 +68,9 @@ TEST(GamePlayer, ContactCostsTenTimesAttackPerSecondAndShowsLostWholePoints) {
         EXPECT_NEAR(gm.health, c.after, 1e-4) << c.before << " atk " << c.atk;
         EXPECT_EQ(activePops(*gm.pool), c.pops);
         EXPECT_FLOAT_EQ(p->m_damageEffectRemain, 0.1f) << "every hit flashes";
-        if (c.hitDead) EXPECT_FALSE(e->isLive) << "a hit-and-die enemy dies either way";
+        if (c.hitDead) {
+            EXPECT_FALSE(e->isLive) << "a hit-and-die enemy dies either way";
+        }
     }
 }
 

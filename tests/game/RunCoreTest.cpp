@@ -19,6 +19,7 @@ TEST(GameRunCore, LevelCurveMatchesTheTable) {
 
 TEST(GameRunCore, EnoughExperienceForTwoLevelsGivesOneLevelPerFrame) {
     GameRun run;
+    run.gm().uiLevelUp = nullptr;  // the manager's rule alone: no window stops the run
     run.gm().exp = 3 + 4 + 1;  // levels 0 and 1 need 3 and 4
     run.frames(1);
     EXPECT_EQ(run.gm().level, 1);

@@ -14,6 +14,7 @@
 #include "OptionWindowScript.h"
 #include "Player.h"
 #include "Result.h"
+#include "RouletteScript.h"
 #include "Spawner/SpawnerBase.h"
 #include "Util2d.h"
 #include "Weapon.h"
@@ -308,6 +309,24 @@ std::vector<LevelUpItemData*> GameManager::CreateRandomItemTable(int maxValue, b
         candidates.erase(candidates.begin() + pick);
     }
     return out;
+}
+
+bool GameManager::GoChestBoxMode(int num) {
+    if (isTitleMode) return true;
+    if (isWait) return false;
+    isWait = true;
+    std::vector<LevelUpItemData*> offers = CreateRandomItemTable(8, true);
+    if (m_roullete) {
+        m_roullete->SetCursorNum(num);
+        m_roullete->StartMove(offers);
+    }
+    startRoutine(ChestBoxModeCor());
+    return true;
+}
+
+engine::Routine GameManager::ChestBoxModeCor() {
+    while (m_roullete && !m_roullete->m_isEnd) co_await engine::NextFrame{};
+    isWait = false;
 }
 
 void GameManager::InitStatus() {

@@ -67,10 +67,8 @@ void SpawnerBase::handBossToIntro() {
     GameManager* gm = GameManager::instance;
     BossEffectScript* effect = gm && gm->m_bossEffect ? gm->m_bossEffect
                                                       : engine::SceneManager::findComponent<BossEffectScript>(true);
-    if (!effect) return;
-    // HAND-OVER: the cut-in shows BossName() as its name text, BossJobName()
-    // as its title text and bossSprite as its picture; until it takes them
-    // itself it reads them from GameManager::instance->m_spwaner.
+    // The cut-in shows the first as its name text and the second as its title.
+    if (effect) effect->SetData(BossName(), BossJobName(), bossSprite);
 }
 
 void SpawnerBase::onDestroy() {

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class UIImage;
+class UIText;
+}  // namespace engine
+
+namespace Quillbrook::Mirelight {
+
+class LevelUpItemData;
+
+// One reward panel of the roulette: what a cursor won, after it was taken.
+class RewardItemScript : public engine::Behaviour {
+public:
+    engine::UIText* m_itemNameText = nullptr;
+    engine::UIText* m_descriptText = nullptr;
+    engine::UIText* m_levelText = nullptr;
+    engine::UIImage* m_itemImage = nullptr;
+
+    void SetItemData(const LevelUpItemData& item);
+};
+
+}  // namespace Quillbrook::Mirelight

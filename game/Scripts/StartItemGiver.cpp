@@ -1,0 +1,34 @@
+#include "StartItemGiver.h"
+
+#include <string>
+
+#include "Core/GameManager.h"
+#include "Data/CharaData.h"
+#include "LevelUp.h"
+#include "engine/core/Log.h"
+
+namespace Quillbrook::Mirelight {
+
+std::vector<int> StartItemGiver::s_giveItems;
+
+namespace {
+void take(GameManager& gm, int index) {
+    if (index < 0 || index >= static_cast<int>(gm.levelUpItems.size())) {
+        engine::Log::error("No item " + std::to_string(index) + " to give");
+        return;
+    }
+    if (gm.uiLevelUp) gm.uiLevelUp->Select(index);
+    else gm.levelUpItems[index].OnClick();
+}
+}  // namespace
+
+void StartItemGiver::update() {
+    GameManager* gm = GameManager::instance;
+    if (!gm || !gm->isLive) return;
+    // With the window in the scene, GameStart has already given the weapon.
+    if (!gm->uiLevelUp) take(*gm, gm->GetPlayerData().defaultWeaponId);
+    for (int id : s_giveItems) take(*gm, id);
+    setEnabled(false);
+}
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,3 @@
+#include "UI/UIListData.h"
+
+void UIListData::update() {}
