@@ -6,6 +6,7 @@
 
 #include "Core/GameManager.h"
 #include "Player.h"
+#include "Scenes/RunUiParts.h"
 #include "Scenes/Stage1Scene.h"
 #include "StartItemGiver.h"
 #include "engine/core/LaunchOptions.h"
@@ -39,6 +40,7 @@ bool parseItemList(const std::string& v, std::vector<int>& out) {
 }  // namespace
 
 void registerGameFlags() {
+    registerRunUiFlags();
     using engine::CommandLine;
     CommandLine::addOption({"--player", "N", "play character N (0-3)",
                             [](const std::string& v) { return parseInt(v, GameManager::playerId, 0, 3); }});

@@ -37,11 +37,6 @@ void registerRunUiFlags() {
                                     }});
 }
 
-namespace {
-// Until the game's flag list names it, the flag registers itself with the program.
-const bool s_langFlag = (registerRunUiFlags(), true);
-}  // namespace
-
 void addRunUiParts(Stage1Parts& parts) {
     static bool registered = false;
     if (!registered) {

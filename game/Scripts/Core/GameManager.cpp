@@ -64,10 +64,11 @@ void GameManager::awake() {
     }
     if (m_hambergerButton) {
         m_hambergerButton->addClickListener([this] {
-            if (m_optionScript) {
-                m_optionScript->object()->setActive(true);
-                m_optionScript->UpdateAll();
-            }
+            // Without an options window there would be nothing on screen to
+            // resume from (a touch player has no Escape key): do nothing.
+            if (!m_optionScript) return;
+            m_optionScript->object()->setActive(true);
+            m_optionScript->UpdateAll();
             engine::Time::setTimeScale(0);
         });
     }
