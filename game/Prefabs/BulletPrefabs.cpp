@@ -14,13 +14,13 @@
 
 namespace Quillbrook::Mirelight {
 namespace {
-// Drawing order on the field: the aura lies under the player (3), beams and
-// blades around it, effects and bolts on top.
-constexpr int kAuraOrder = 1;
-constexpr int kBeamOrder = 2;
-constexpr int kShotOrder = 5;
-constexpr int kEffectOrder = 7;
-constexpr int kBoltOrder = 8;
+// Drawing order on the field: the aura and the beam lie under the enemies (2)
+// and the player's body (5), projectiles over them, effects and bolts on top.
+constexpr int kAuraOrder = 0;
+constexpr int kBeamOrder = 1;
+constexpr int kShotOrder = 7;
+constexpr int kEffectOrder = 8;
+constexpr int kBoltOrder = 9;
 
 template <class B = Bullet>
 B* makeBullet(engine::SceneObject& root, const char* sprite, const char* anim, int order) {

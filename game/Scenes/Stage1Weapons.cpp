@@ -34,15 +34,18 @@ void dressHands(Player& player, const GameManager* gm) {
                                 ? &items[chara.defaultWeaponId]
                                 : nullptr;
     bool melee = start && start->itemType == ItemData::ItemType::Melee;
+    // The hands are drawn at 4 (far side, behind the body) and 6 (near side,
+    // in front of it): the body sits between them.
+    if (auto* body = player.object()->getComponent<engine::SpriteRenderer>()) body->setSortingOrder(5);
     for (Hand* hand : player.object()->getComponentsInChildren<Hand>(true)) {
         auto* sr = hand->object()->getComponent<engine::SpriteRenderer>();
         hand->spriter = sr;
-        // The body's pivot is at its feet: the hands sit at its middle.
+        // The body's pivot is at its feet: the hands sit at its arms.
         if (hand->isLeft) {
-            hand->transform().setLocalPosition({-0.2f, 0.5f, -0.01f});
+            hand->transform().setLocalPosition({-0.15f, 0.35f, -0.01f});
         } else {
-            hand->rightPos = {0.35f, 0.45f, -0.01f};
-            hand->rightPosReverse = {-0.35f, 0.45f, -0.01f};
+            hand->rightPos = {0.3f, 0.3f, -0.01f};
+            hand->rightPosReverse = {-0.3f, 0.3f, -0.01f};
             hand->transform().setLocalPosition(hand->rightPos);
         }
         // The left hand holds a starting blade, the right one a starting gun.

@@ -155,7 +155,7 @@ void Weapon::Fire(int count) {
     m_fireCount += 1;
     const int F = GetFinalBulletCount();
     const engine::Vec3 P = playerPos();
-    // A fan of F separate projectiles at s, 10 degrees apart around `centre`.
+    // A fan of F separate projectiles at s, 10 degrees apart from `first` on.
     auto fan = [&](engine::Vec3 s, float first) {
         for (int k = 0; k < F; ++k) {
             Bullet* b = takeBullet(templateId);

@@ -4,6 +4,8 @@
 
 #include "Core/SaveKeys.h"
 #include "Gear.h"
+#include "StartItemGiver.h"
+#include "engine/core/LaunchOptions.h"
 #include "WeaponTestBench.h"
 #include "engine/storage/SaveStore.h"
 
@@ -195,4 +197,42 @@ TEST(GameItem, ShopPricesRiseByHalvesAndResetRefundsThem) {
     EXPECT_EQ(store.load(SaveKeys::Bought(3), -1), 0);
     EXPECT_EQ(d.CalcAllCost(), 0);
     EXPECT_EQ(d.CalcCost(), 100);
+}
+
+TEST(GameItem, GiveFlagAndTheStandInTakeItemsAtTheRunStart) {
+    {
+        // The stand-in gives the starting weapon where no level-up window is.
+        Bench b;
+        b.frames(2);
+        EXPECT_FALSE(b.gm().levelUpItems[1].weapon) << "the bench starts empty-handed";
+        auto* giver = engine::SceneManager::findComponent<StartItemGiver>(true);
+        ASSERT_NE(giver, nullptr);
+        giver->object()->setActive(true);
+        b.frames(2);
+        EXPECT_TRUE(b.gm().levelUpItems[1].weapon) << "character 0 starts with item 1";
+        EXPECT_EQ(b.gm().levelUpItems[1].level, 0);
+    }
+    std::vector<std::string> args = {"mirelight", "--give", "26,26,1"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    Bench b;  // registers the game's flags
+    engine::LaunchOptions options;
+    std::string message;
+    bool help = false;
+    ASSERT_TRUE(engine::CommandLine::parse(3, argv.data(), options, &message, &help)) << message;
+    EXPECT_EQ(StartItemGiver::s_giveItems, (std::vector<int>{26, 26, 1}));
+    for (const char* bad : {"", "1,,2", "x", "1;2", "-1"}) {
+        std::string v = bad;
+        std::vector<char*> badArgv = {args[0].data(), args[1].data(), v.data()};
+        EXPECT_FALSE(engine::CommandLine::parse(3, badArgv.data(), options, &message, &help)) << bad;
+    }
+    EXPECT_EQ(StartItemGiver::s_giveItems.size(), 3u) << "a bad list adds nothing";
+
+    // The real stage: the window's pick gives the starting weapon, the flag the rest.
+    testing_support::GameRun run;
+    run.frames(2);
+    StartItemGiver::s_giveItems.clear();
+    GameManager& gm = run.gm();
+    EXPECT_EQ(gm.levelUpItems[26].level, 1);
+    EXPECT_EQ(gm.levelUpItems[1].level, 1);
 }
