@@ -174,6 +174,12 @@ UIText* label(const std::string& name, Transform* parent, const std::string& tex
     return t;
 }
 
+void dimmer(Transform* parent, float alpha) {
+    auto* dim = SceneObject::create("Dim", parent);
+    dim->addComponent<RectTransform>()->stretch(-400, -200, -400, -200);
+    dim->addComponent<UIImage>()->setColor({0.02f, 0.02f, 0.06f, alpha});
+}
+
 UIImage* sliced(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at, float borderScale) {
     UIImage* img = image(name, parent, sprite, size, at);
     img->setType(UIImage::Type::Sliced);

@@ -42,6 +42,8 @@ void setDefaultBossTexts(BossEffectScript& effect, int stageId);
 namespace runui {
 // Small layout helpers shared by the builders.
 engine::RectTransform* stretchRect(const std::string& name, engine::Transform* parent);
+// A darkening veil over everything behind a window.
+void dimmer(engine::Transform* parent, float alpha);
 engine::UIText* label(const std::string& name, engine::Transform* parent, const std::string& text, int size,
                       engine::Vec2 box, engine::Vec2 at, engine::Color color, int align);
 engine::UIImage* sliced(const std::string& name, engine::Transform* parent, const char* sprite, engine::Vec2 size,

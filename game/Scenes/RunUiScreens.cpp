@@ -99,9 +99,7 @@ GameUI* buildRunDisplay(Transform* root) {
 Result* buildResultPanel(Transform* root) {
     RectTransform* panel = runui::stretchRect("Result", root);
     Transform* t = &panel->transform();
-    auto* dim = SceneObject::create("Dim", t);
-    dim->addComponent<RectTransform>()->stretch(-400, -200, -400, -200);
-    dim->addComponent<UIImage>()->setColor({0.02f, 0.02f, 0.06f, 0.65f});
+    runui::dimmer(t, 0.65f);
     runui::sliced("Window", t, "ui_run_window", {600, 300}, {0, 0}, 3);
     UIText* lose = runui::label("LoseTitle", t, "", 56, {560, 80}, {0, 70}, {1.0f, 0.42f, 0.42f, 1}, kCenter);
     UIText* win = runui::label("WinTitle", t, "", 56, {560, 80}, {0, 70}, kGold, kCenter);

@@ -32,9 +32,7 @@ LevelUp* buildLevelUpWindow(Transform* root) {
     win->transform().setLocalScale({0, 0, 1});
     Transform* w = &win->transform();
 
-    auto* dim = SceneObject::create("Dim", w);
-    dim->addComponent<RectTransform>()->stretch(-400, -200, -400, -200);
-    dim->addComponent<UIImage>()->setColor({0.02f, 0.02f, 0.06f, 0.6f});
+    runui::dimmer(w, 0.6f);
 
     runui::sliced("Window", w, "ui_run_window", {900, 444}, {0, 0}, 3);
     runui::sliced("PortraitBack", w, "ui_run_card", {170, 170}, {-300, -70}, 2);
@@ -71,9 +69,7 @@ LevelUp* buildLevelUpWindow(Transform* root) {
 RouletteScript* buildRoulette(Transform* root) {
     RectTransform* top = runui::stretchRect("Roulette", root);
     Transform* r = &top->transform();
-    auto* dim = SceneObject::create("Dim", r);
-    dim->addComponent<RectTransform>()->stretch(-400, -200, -400, -200);
-    dim->addComponent<UIImage>()->setColor({0.02f, 0.02f, 0.06f, 0.45f});
+    runui::dimmer(r, 0.45f);
 
     auto* wheelObj = SceneObject::create("Wheel", r);
     auto* wheel = wheelObj->addComponent<RectTransform>();

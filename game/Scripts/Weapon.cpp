@@ -131,24 +131,25 @@ void Weapon::Update() {
     }
 }
 
-void Weapon::CreateBullet(engine::Vec3 p, float rotate, int id) {
+namespace {
+// A pooled projectile turned to `rotate` and placed 2 units out along it.
+Bullet* placedBullet(engine::Vec3 p, float rotate, int id) {
     Bullet* b = takeBullet(id);
-    if (!b) return;
+    if (!b) return nullptr;
     engine::Transform& tr = b->object()->transform();
     float r = rotate * kDeg2Rad;
     tr.setRotation(rotate);
     tr.setPosition(p + engine::Vec3{-std::sin(r), std::cos(r), 0} * 2.0f);
-    b->Init(damage, m_pene, bulletSize());
+    return b;
+}
+}  // namespace
+
+void Weapon::CreateBullet(engine::Vec3 p, float rotate, int id) {
+    if (Bullet* b = placedBullet(p, rotate, id)) b->Init(damage, m_pene, bulletSize());
 }
 
 void Weapon::CreateBulletShot(engine::Vec3 p, float rotate, int id) {
-    Bullet* b = takeBullet(id);
-    if (!b) return;
-    engine::Transform& tr = b->object()->transform();
-    float r = rotate * kDeg2Rad;
-    tr.setRotation(rotate);
-    tr.setPosition(p + engine::Vec3{-std::sin(r), std::cos(r), 0} * 2.0f);
-    b->Init(damage, m_pene, rotate, bulletSize());
+    if (Bullet* b = placedBullet(p, rotate, id)) b->Init(damage, m_pene, rotate, bulletSize());
 }
 
 void Weapon::Fire(int count) {
