@@ -12,8 +12,9 @@ void registerScenes() {
     using engine::SceneManager;
     SceneManager::registerScene("Init", buildInitScene);
     SceneManager::registerScene("Stage1", buildStage1Scene);
-    // The boot screen lands with the title issue; until then it is an empty scene.
-    SceneManager::registerScene("Boot", [](engine::Scene&) {});
+    // The boot and title screens are not built yet: until they are, starting
+    // the game goes straight into a run of the first stage.
+    SceneManager::registerScene("Boot", [](engine::Scene&) { SceneManager::loadScene("Stage1"); });
     registerTestScenes();
 }
 
