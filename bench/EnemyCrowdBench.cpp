@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStage.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Enemy.h"
@@ -61,32 +62,16 @@ public:
 
 void BM_Stage1Crowd(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
-    static bool registered = false;
-    if (!registered) {
-        registerGame();
-        registered = true;
-    }
     static BeforeWorld before;
     static AfterWorld after;
     engine::Engine::addSystem(&before);
     engine::Engine::addSystem(&after);
 
-    auto dir = std::filesystem::temp_directory_path() / "mirelight-enemy-crowd-bench";
-    std::filesystem::create_directories(dir);
-    GameManager::StageId = 0;
-    GameManager::playerId = 0;
-    GameManager::isTitleMode = false;
-    engine::LaunchOptions o;
-    o.headless = true;
-    o.scene = "Stage1";
-    o.dataDir = dir.string();
-    engine::Log::setEcho(false);
     std::string err;
-    if (!engine::Engine::start(o, &err)) {
+    if (!bench_support::startStage1("mirelight-enemy-crowd-bench", {}, &err)) {
         state.SkipWithError(err.c_str());
         return;
     }
-    engine::Engine::runFrames(2);  // the scene loads and the run starts
     GameManager& gm = *GameManager::instance;
     if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);
     for (auto& item : gm.levelUpItems) item.weapon.reset();  // no weapons: nothing dies

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStage.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/ItemData.h"
@@ -58,32 +59,17 @@ void keepCrowdAt(GameManager& gm, int crowd) {
 }
 
 void BM_RunWorstCase(benchmark::State& state) {
-    static bool registered = false;
-    if (!registered) {
-        registerGame();
-        registered = true;
-    }
-    auto dir = std::filesystem::temp_directory_path() / "mirelight-worst-case-bench";
-    std::filesystem::create_directories(dir);
-    GameManager::StageId = 0;
-    GameManager::playerId = 0;
-    GameManager::isTitleMode = false;
     engine::LaunchOptions o;
-    o.headless = true;
-    o.scene = "Stage1";
-    o.dataDir = dir.string();
     o.window = {1280, 720};
     // A screenshot request gives the headless run a real (offscreen) OpenGL
     // window; the frame it names is never reached.
-    o.screenshot = (dir / "unused.png").string();
+    o.screenshot = (std::filesystem::temp_directory_path() / "mirelight-worst-case-unused.png").string();
     o.screenshotFrame = 1 << 30;
-    engine::Log::setEcho(false);
     std::string err;
-    if (!engine::Engine::start(o, &err)) {
+    if (!bench_support::startStage1("mirelight-worst-case-bench", o, &err)) {
         state.SkipWithError(err.c_str());
         return;
     }
-    engine::Engine::runFrames(2);
     GameManager& gm = *GameManager::instance;
     if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);
     gm.uiLevelUp = nullptr;  // levels come without stopping the run

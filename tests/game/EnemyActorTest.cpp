@@ -38,10 +38,7 @@ protected:
     void SetUp() override {
         gm = &run.gm();
         ASSERT_NE(gm->m_spwaner, nullptr);
-        gm->m_spwaner->setEnabled(false);
-        gm->player->isInvinsible = true;
-        // No weapons: kills would bring gems, a level-up window and a stopped clock.
-        for (auto& item : gm->levelUpItems) item.weapon.reset();
+        testing_support::quietStage(*gm);
         player = gm->player->transform().position();
     }
     Enemy* spawn(int kind, Vec2 offset, const EnemyDataList* list = nullptr) {

@@ -6,6 +6,8 @@
 #include "Core/GameManager.h"
 #include "Game.h"
 #include "Player.h"
+#include "Spawner/SpawnerBase.h"
+#include "Weapon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -59,5 +61,13 @@ private:
     TempDir dir_;
     bool started_ = false;
 };
+
+// A stage that holds still for a test: no spawner, no weapons (kills would
+// bring gems, a level-up window and a stopped clock) and a player who cannot fall.
+inline void quietStage(Quillbrook::Mirelight::GameManager& gm) {
+    if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);
+    gm.player->isInvinsible = true;
+    for (auto& item : gm.levelUpItems) item.weapon.reset();
+}
 
 }  // namespace testing_support
