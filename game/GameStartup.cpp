@@ -1,6 +1,7 @@
 #include "GameStartup.h"
 
 #include "Art/GroundTileGenerator.h"
+#include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
 #include "Data/EnemyData.h"
@@ -37,6 +38,8 @@ bool loadGameAssets(std::string* error) {
         return false;
     }
     std::string root = assetsRoot();
+    // Before the tables: enemy records name their sprite sets.
+    if (!AnimationAssets::loadMain(root, error)) return false;
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
