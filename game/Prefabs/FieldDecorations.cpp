@@ -21,9 +21,9 @@ constexpr int kChestGlowOrder = -40;
 constexpr int kBurstOrder = 8;  // with the hit effects, over the crowd
 
 constexpr float kTileSize = 40;
-// One prop in each cell of a 3 x 2 split of the tile, nudged inside its cell:
+// One prop in each cell of a 3 x 3 split of the tile, nudged inside its cell:
 // spread out, a few on screen at a time, and no two tiles alike.
-constexpr int kColumns = 3, kRows = 2;
+constexpr int kColumns = 3, kRows = 3;
 
 // The two animated props of each stage, in StageId order; the first is the
 // more common one.
