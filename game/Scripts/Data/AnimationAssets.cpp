@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "Data/AssetLookup.h"
 #include "Data/JsonFields.h"
@@ -27,53 +28,53 @@ bool readSpriteSets(const nlohmann::json& j, AnimationAssets& out, std::string* 
     return true;
 }
 
-bool readFrameLists(const nlohmann::json& j, AnimationAssets& out, std::string* error) {
-    if (!j.is_object()) return jsonFail(error, "frameLists: expected an object of frame arrays");
+// A section of frame arrays by name ("frameLists", "animations"): each
+// element's sprite and time are read here, anything else by `extra`; the
+// finished list goes to `put`.
+template <class Frame, class Extra, class Put>
+bool readFrameSection(const nlohmann::json& j, const std::string& section, const std::string& word, bool needsOne,
+                      std::string* error, Extra extra, Put put, const std::function<bool(const std::string&)>& defined) {
+    if (!j.is_object()) return jsonFail(error, section + ": expected an object of " + word + " arrays");
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string where = "frameLists: " + it.key();
-        if (out.frameLists.count(it.key())) return jsonFail(error, where + ": defined twice");
-        if (!it.value().is_array()) return jsonFail(error, where + ": expected an array of frames");
-        // The script shows frame 0 first: a list without frames has nothing to show.
-        if (it.value().empty()) return jsonFail(error, where + ": needs a frame");
-        std::vector<AnimationFrameData> frames;
+        const std::string where = section + ": " + it.key();
+        if (defined(it.key())) return jsonFail(error, where + ": defined twice");
+        if (!it.value().is_array()) return jsonFail(error, where + ": expected an array of " + word + "s");
+        if (needsOne && it.value().empty()) return jsonFail(error, where + ": needs a " + word);
+        std::vector<Frame> frames;
         for (const auto& e : it.value()) {
-            const std::string at = where + " frame " + std::to_string(frames.size());
+            const std::string at = where + " " + word + " " + std::to_string(frames.size());
             JsonFields f(e, at, error);
-            AnimationFrameData d;
+            Frame d;
             f.sprite("sprite", d.sprite, true);
             f.number("time", d.time);
+            extra(f, d);
             f.noOtherKeys();
             if (!f.ok()) return false;
             if (badTime(d.time)) return jsonFail(error, at + ": time must not be negative");
-            frames.push_back(d);
+            frames.push_back(std::move(d));
         }
-        out.frameLists.emplace(it.key(), std::move(frames));
+        put(it.key(), std::move(frames));
     }
     return true;
 }
 
+bool readFrameLists(const nlohmann::json& j, AnimationAssets& out, std::string* error) {
+    // The script shows frame 0 first: a list without frames has nothing to show.
+    return readFrameSection<AnimationFrameData>(
+        j, "frameLists", "frame", true, error, [](JsonFields&, AnimationFrameData&) {},
+        [&](const std::string& name, std::vector<AnimationFrameData> frames) { out.frameLists.emplace(name, std::move(frames)); },
+        [&](const std::string& name) { return out.frameLists.count(name) > 0; });
+}
+
 bool readAnimations(const nlohmann::json& j, AnimationAssets& out, std::string* error) {
-    if (!j.is_object()) return jsonFail(error, "animations: expected an object of node arrays");
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string where = "animations: " + it.key();
-        if (out.animations.count(it.key())) return jsonFail(error, where + ": defined twice");
-        if (!it.value().is_array()) return jsonFail(error, where + ": expected an array of nodes");
-        AnimationData data;
-        for (const auto& e : it.value()) {
-            const std::string at = where + " node " + std::to_string(data.list.size());
-            JsonFields f(e, at, error);
-            AnimationNode n;
-            f.sprite("sprite", n.sprite, true);
-            f.number("time", n.time);
-            f.text("eventName", n.eventName);
-            f.noOtherKeys();
-            if (!f.ok()) return false;
-            if (badTime(n.time)) return jsonFail(error, at + ": time must not be negative");
-            data.list.push_back(std::move(n));
-        }
-        out.animations.emplace(it.key(), std::move(data));
-    }
-    return true;
+    return readFrameSection<AnimationNode>(
+        j, "animations", "node", false, error, [](JsonFields& f, AnimationNode& n) { f.text("eventName", n.eventName); },
+        [&](const std::string& name, std::vector<AnimationNode> nodes) {
+            AnimationData data;
+            data.list = std::move(nodes);
+            out.animations.emplace(name, std::move(data));
+        },
+        [&](const std::string& name) { return out.animations.count(name) > 0; });
 }
 
 AnimationAssets& mainAssets() {
