@@ -104,8 +104,7 @@ void BM_Stage1Crowd(benchmark::State& state) {
     engine::Engine::removeSystem(&before);
     engine::Engine::removeSystem(&after);
 
-    state.counters["frame_ms_median"] = percentile(frames, 0.5);
-    state.counters["frame_ms_p95"] = percentile(frames, 0.95);
+    bench_support::reportFrames(state, frames);
     state.counters["step_frame_ms_median"] = percentile(stepFrames, 0.5);
     state.counters["physics_ms_median"] = percentile(physics, 0.5);
     state.counters["touching_pairs"] = static_cast<double>(touching);

@@ -55,8 +55,7 @@ void BM_GridCrowd(benchmark::State& state) {
     const nlohmann::json r = tp->ReportState();
     engine::Engine::shutdown();
 
-    state.counters["frame_ms_median"] = percentile(frames, 0.5);
-    state.counters["frame_ms_p95"] = percentile(frames, 0.95);
+    bench_support::reportFrames(state, frames);
     state.counters["solver_ms_median"] = percentile(solver, 0.5);
     state.counters["solver_ms_p95"] = percentile(solver, 0.95);
     std::printf("grid crowd %d circles (%d on the grid): whole frame median %.3f ms, p95 %.3f ms; grid solver "

@@ -203,7 +203,11 @@ void BM_PhysicsCrowd(benchmark::State& state) {
     g_times.dispatchMs.clear();
     g_times.totalMs.clear();
     g_times.recording = true;
-    for (auto _ : state) runOneStep();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        runOneStep();
+        frames.push_back(Engine::lastFrameTimings().total);
+    }
     g_times.recording = false;
     size_t touching = PhysicsWorld::instance().touchingCount();
     Engine::shutdown();
@@ -213,6 +217,7 @@ void BM_PhysicsCrowd(benchmark::State& state) {
     Engine::removeSystem(&after);
 
     double steps = static_cast<double>(g_times.totalMs.size());
+    bench_support::reportFrames(state, frames);
     state.counters["total_ms_median"] = percentile(g_times.totalMs, 0.5);
     state.counters["total_ms_p95"] = percentile(g_times.totalMs, 0.95);
     state.counters["step_ms_median"] = percentile(g_times.stepMs, 0.5);

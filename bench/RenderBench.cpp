@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Art/GroundTileGenerator.h"
+#include "BenchStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -119,8 +120,7 @@ static void BM_RenderSpritesAndText(benchmark::State& state) {
         state.SetIterationTime(ms[ms.size() / 2] / 1000.0);
     }
     const auto& last = engine::Renderer::instance().lastFrame();
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    bench_support::reportFrames(state, ms);
     state.counters["sprites"] = last.sprites;
     state.counters["texts"] = last.texts;
     state.counters["drawCalls"] = last.drawCalls;

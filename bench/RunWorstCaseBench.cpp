@@ -99,8 +99,7 @@ void BM_RunWorstCase(benchmark::State& state) {
     int enemies = gm.enemyCount, gems = gm.pool->expCount;
     engine::Engine::shutdown();
 
-    state.counters["frame_ms_median"] = percentile(total, 0.5);
-    state.counters["frame_ms_p95"] = percentile(total, 0.95);
+    bench_support::reportFrames(state, total);
     std::printf("worst case (%s, %d enemies, %d gems, %d sprites drawn): whole frame median %.2f ms, p95 %.2f ms; "
                 "fixed steps with physics %.2f / %.2f; frame steps %.2f / %.2f; drawing %.2f / %.2f (median / p95)\n",
                 driver.c_str(), enemies, gems, drawn.sprites, percentile(total, 0.5), percentile(total, 0.95),

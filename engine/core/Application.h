@@ -12,6 +12,7 @@ struct MemoryFigures {
     uint64_t allocated = 0;     // bytes in use by the program's heap
     uint64_t reserved = 0;      // bytes the heap holds from the system
     uint64_t reservedFree = 0;  // reserved but not in use
+    uint64_t resident = 0;      // bytes of the process in memory (0 where unknown)
 };
 
 // Process-wide services: quitting, links, memory, screen, focus.

@@ -1,5 +1,11 @@
 #include "engine/platform/Memory.h"
 
+#include <cstdio>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -13,6 +19,15 @@ MemoryFigures readMemoryFigures() {
     m.allocated = mi.uordblks + mi.hblkhd;
     m.reserved = mi.arena + mi.hblkhd;
     m.reservedFree = mi.fordblks;
+#endif
+#if defined(__linux__)
+    // Resident pages: the heap figures miss what drivers map for themselves.
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        unsigned long long size = 0, resident = 0;
+        if (std::fscanf(f, "%llu %llu", &size, &resident) == 2)
+            m.resident = resident * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE));
+        std::fclose(f);
+    }
 #endif
     return m;
 }

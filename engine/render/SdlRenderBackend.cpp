@@ -60,6 +60,14 @@ bool SdlRenderBackend::open(SDL_Window* window, bool vsync, std::string* error) 
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
     driver_ = info.name;
+    // Presenting does not hand a frame to every GL driver: on a window
+    // without a screen of its own (the offscreen driver's pbuffer) the swap
+    // does nothing, and Mesa then keeps every frame's commands, vertices and
+    // replaced textures queued: memory grew by ~0.4 MB a frame. A flush after
+    // the swap submits the frame; after a real swap it has nothing left to do.
+    glFlush_ = nullptr;
+    if (driver_.rfind("opengl", 0) == 0)
+        glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     window_ = window;
     serial_ = g_nextSerial++;
     Texture::setLiveDevice(serial_);
@@ -105,7 +113,10 @@ void SdlRenderBackend::drawGeometry(Texture* texture, const RenderVertex* vertic
     SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
 }
 
-void SdlRenderBackend::present() { SDL_RenderPresent(renderer_); }
+void SdlRenderBackend::present() {
+    SDL_RenderPresent(renderer_);
+    if (glFlush_) glFlush_();
+}
 
 bool SdlRenderBackend::readPixels(Image& out) {
     Vec2i size = outputSize();

@@ -41,6 +41,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     uint64_t serial_ = 0;
     std::string driver_;
+    void (*glFlush_)() = nullptr;  // GL drivers only
 };
 
 }  // namespace engine

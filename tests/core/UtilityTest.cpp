@@ -51,6 +51,9 @@ TEST(CoreApplication, OnlyHttpAndHttpsLinksOpen) {
     EXPECT_GT(m.allocated, 0u);
 #endif
     EXPECT_GE(m.reserved, m.reservedFree);
+#if defined(__linux__)
+    EXPECT_GT(m.resident, 1u << 20);  // at least the program itself
+#endif
 }
 
 TEST(CoreCommandLine, FlagsParseAndBadValuesAreRefused) {
