@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameTimeStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
@@ -35,6 +36,10 @@ struct EngineState {
     int sceneListener = 0;
     int logListener = 0;
     Engine::FrameTimings timings;
+    // Every frame after the first (which loads the first scene), for the report.
+    FrameTimeStats frameStats;
+    double firstFrameMs = 0;
+    std::chrono::steady_clock::time_point startedAt;
 };
 
 double msSince(std::chrono::steady_clock::time_point t0) {
@@ -80,7 +85,10 @@ void Engine::setBootScene(const std::string& name) { es().bootScene = name; }
 
 bool Engine::start(const LaunchOptions& options, std::string* error) {
     auto& s = es();
+    s.startedAt = std::chrono::steady_clock::now();
     s.options = options;
+    s.frameStats.clear();
+    s.firstFrameMs = 0;
     s.framesRun = 0;
     s.accumulator = 0;
     Time::reset();
@@ -170,6 +178,12 @@ void Engine::runFrame() {
     forSystems([](EngineSystem* sys) { sys->endFrame(); });
     ++s.framesRun;
     s.timings.total = msSince(frameStart);
+    if (s.framesRun == 1) {
+        s.firstFrameMs = s.timings.total;
+        Report::section("timings")["startToFirstFrameMs"] = msSince(s.startedAt);
+    } else {
+        s.frameStats.add(s.timings.total, Time::frameCount());
+    }
     Report::setFrames(s.framesRun);
     if (Application::quitRequested()) s.running = false;
     if (s.options.frames >= 0 && s.framesRun >= s.options.frames) s.running = false;
@@ -184,6 +198,9 @@ void Engine::shutdown() {
     auto& s = es();
     s.running = false;
     Report::setFrames(s.framesRun);
+    nlohmann::json frame = s.frameStats.toJson();
+    frame["firstMs"] = s.firstFrameMs;
+    Report::section("timings")["frame"] = std::move(frame);
     // Game systems snapshot their sections while their objects still live.
     Report::write();
     SceneManager::unloadAll();
@@ -214,6 +231,7 @@ Backend* Engine::backend() { return es().backend.get(); }
 int64_t Engine::framesRun() { return es().framesRun; }
 int Engine::lastFixedSteps() { return es().lastFixedSteps; }
 const Engine::FrameTimings& Engine::lastFrameTimings() { return es().timings; }
+const FrameTimeStats& Engine::frameStats() { return es().frameStats; }
 
 int Engine::main(int argc, char** argv) {
     LaunchOptions options;

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Backend;
+class FrameTimeStats;
 
 // The frame loop. One thread; each frame, in this order:
 //  1. platform events (and scripted input) become this frame's input;
@@ -59,6 +60,8 @@ public:
         double total = 0;
     };
     static const FrameTimings& lastFrameTimings();
+    // The whole-frame times of the run so far, the first frame left out.
+    static const FrameTimeStats& frameStats();
 };
 
 }  // namespace engine

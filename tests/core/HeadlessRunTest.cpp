@@ -45,6 +45,15 @@ TEST(CoreHeadlessRun, ReportListsTheLoadAndIsReproducibleFromSeedAndScript) {
     EXPECT_NEAR(j["probe"]["x"].get<double>(), 1.0, 0.02) << "Right held for 60 frames";
     EXPECT_GT(j["probe"]["y"].get<double>(), 0.0);
     EXPECT_EQ(j["probe"]["fixedSteps"], 500);
+    // Every frame but the first (the first scene's load) is in the frame figures.
+    const auto& frame = j["timings"]["frame"];
+    EXPECT_EQ(frame["frames"], 599);
+    EXPECT_GE(frame["maxFrame"].get<int>(), 1);
+    EXPECT_LE(frame["maxFrame"].get<int>(), 599);
+    EXPECT_LE(frame["medianMs"].get<double>(), frame["p95Ms"].get<double>());
+    EXPECT_LE(frame["p99Ms"].get<double>(), frame["maxMs"].get<double>());
+    EXPECT_GT(frame["firstMs"].get<double>(), 0.0);
+    EXPECT_GT(j["timings"]["startToFirstFrameMs"].get<double>(), 0.0);
 }
 
 TEST(CoreHeadlessRun, BadFlagsAndBadScriptsExitWithTwo) {
