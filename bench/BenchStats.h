@@ -3,6 +3,7 @@
 // percentiles of a series of frame times, and the frame counters every frame
 // benchmark reports.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,14 @@
 namespace bench_support {
 
 inline double ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of the calling thread so far: frame costs without what other
+// processes on a busy machine take.
+inline double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // The value at fraction q (0.5 median, 0.95 the 95th percentile); 0 for none.
 inline double percentile(std::vector<double> v, double q) {

@@ -6,8 +6,6 @@
 // memory figure of a five-minute run.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -28,12 +26,6 @@
 using namespace Quillbrook::Mirelight;
 
 namespace {
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 void BM_RealRun(benchmark::State& state) {
     std::string err;
@@ -56,9 +48,9 @@ void BM_RealRun(benchmark::State& state) {
         const double a = engine::Time::time() * 2 * 3.14159265 / 20.0;
         engine::Input::setScriptAxis("Horizontal", static_cast<float>(std::cos(a)));
         engine::Input::setScriptAxis("Vertical", static_cast<float>(std::sin(a)));
-        const double c0 = threadCpuMs();
+        const double c0 = bench_support::threadCpuMs();
         engine::Engine::runFrame();
-        const double c = threadCpuMs() - c0;
+        const double c = bench_support::threadCpuMs() - c0;
         cpu.push_back(c);
         wall.push_back(engine::Engine::lastFrameTimings().total);
         if (c > worst) worst = c, worstFrame = engine::Time::frameCount();
