@@ -55,17 +55,18 @@ void ButtonEx::onPointerClick(engine::PointerEvent&) {
     if (m_onClickFunc) m_onClickFunc();
 }
 
+void ButtonEx::StepColors(engine::UIImage* image, engine::UIText* text, bool pressed, bool selected,
+                          const engine::Color& pressColor, const engine::Color& cursorColor,
+                          const engine::Color& defaultColor, const engine::Color& pressTextColor,
+                          const engine::Color& cursorTextColor, const engine::Color& defaultTextColor) {
+    const engine::Color& imageTarget = pressed ? pressColor : selected ? cursorColor : defaultColor;
+    const engine::Color& textTarget = pressed ? pressTextColor : selected ? cursorTextColor : defaultTextColor;
+    if (image) image->setColor(ease(image->color(), imageTarget));
+    if (text) text->setColor(ease(text->color(), textTarget));
+}
+
 void ButtonEx::update() {
-    const engine::Color* image = &m_defaultColor;
-    const engine::Color* text = &m_defaultTextColor;
-    if (m_isPress || m_isClick) {
-        image = &m_isPressColor;
-        text = &m_isPressTextColor;
-    } else if (m_isSelect) {
-        image = &m_inCursorColor;
-        text = &m_inCursorTextColor;
-    }
-    if (m_image) m_image->setColor(ease(m_image->color(), *image));
-    if (m_text) m_text->setColor(ease(m_text->color(), *text));
+    StepColors(m_image, m_text, m_isPress || m_isClick, m_isSelect, m_isPressColor, m_inCursorColor, m_defaultColor,
+               m_isPressTextColor, m_inCursorTextColor, m_defaultTextColor);
     if (m_isClick) m_isClick = false;
 }

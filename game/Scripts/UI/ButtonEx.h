@@ -49,6 +49,12 @@ public:
     void onPointerClick(engine::PointerEvent&) override;
     // The colour step.
     void update() override;
+    // One colour step of an image and its label toward the pressed, cursor or
+    // normal pair (20 % of the way, per frame): shared by the settings rows.
+    static void StepColors(engine::UIImage* image, engine::UIText* text, bool pressed, bool selected,
+                           const engine::Color& pressColor, const engine::Color& cursorColor,
+                           const engine::Color& defaultColor, const engine::Color& pressTextColor,
+                           const engine::Color& cursorTextColor, const engine::Color& defaultTextColor);
 
 protected:
     // Looks up the image and the label.
