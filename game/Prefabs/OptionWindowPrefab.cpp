@@ -121,6 +121,7 @@ void buildSliderRow(SceneObject& root) {
     Transform* t = &r->transform();
     UIImage* back = runui::sliced("Background", t, "ui_run_bar", {}, {}, 1.0f);
     back->rectTransform()->stretch(0, 4, 0, 4);
+    back->setRaycastTarget(true);  // a press on the track jumps the value there
     RectTransform* area = runui::stretchRect("Fill Area", t);
     area->stretch(4, 8, 4, 8);
     auto* fillObj = SceneObject::create("Fill", &area->transform());

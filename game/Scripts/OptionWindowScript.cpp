@@ -181,8 +181,8 @@ void OptionWindowScript::onDisable() {
 
 void OptionWindowScript::onDestroy() {
     _FlushVolumes();
+    // As it stood when the game quit or the scene went (open or not).
     s_lastSeen = _Report();
-    s_lastSeen["shown"] = false;
     if (m_focusListener) engine::Application::removeFocusListener(m_focusListener);
     m_focusListener = 0;
 }

@@ -3,6 +3,7 @@
 #include "InputEx.h"
 #include "UI/CheckBoxEx.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/Time.h"
 
 void UICheckBox::remapReferences(const engine::CloneMap& map) {
     UIComponentBase::remapReferences(map);
@@ -18,6 +19,11 @@ void UICheckBox::SetData(bool v, std::function<void(bool)> action) {
 void UICheckBox::update() {
     UIComponentBase::update();
     if (!m_isSelect || !m_checkBox || !InputEx::IsEnterButton()) return;
+    // A pulse can be seen on two frames in a row: it toggles once.
+    const int64_t frame = engine::Time::frameCount();
+    const bool samePulse = m_lastEnterFrame == frame - 1;
+    m_lastEnterFrame = frame;
+    if (samePulse) return;
     m_checkBox->isCheck(!m_checkBox->isCheck());
     if (m_checkBox->onClickFunc) m_checkBox->onClickFunc(m_checkBox->isCheck());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "UI/UIComponentBase.h"
@@ -19,4 +20,7 @@ public:
     // The action for later toggles, then the state (the action is not called).
     void SetData(bool v, std::function<void(bool)> action);
     void update() override;
+
+private:
+    int64_t m_lastEnterFrame = -2;
 };
