@@ -20,14 +20,13 @@
 #include "engine/core/Time.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
 // The window that answers for the report, and what it showed last.
 engine::Ref<OptionWindowScript> s_current;
 nlohmann::json s_lastSeen;
-
-constexpr double kDragStoreSeconds = 0.25;
 
 engine::SaveStore& store() { return engine::SaveStore::global(); }
 }  // namespace
@@ -44,6 +43,9 @@ void OptionWindowScript::awake() {
         // Back in the game the window is open, and the run waits for the player.
         if (!focused && SavedOptions::s_pauseOnFocusLoss) OpenForRun();
     });
+    // Its texts are rendered now, while the scene loads, so the first time
+    // the window opens does not stall a frame.
+    for (engine::UIText* t : object()->getComponentsInChildren<engine::UIText>(true)) t->prepare();
     // Its owner shows it.
     object()->setActive(false);
 }
@@ -101,15 +103,14 @@ void OptionWindowScript::_OnVolume(PendingVolume& p, const char* group, float va
     if (m_audioMixer) m_audioMixer->setFloat(group, value);
     p.value = value;
     p.dirty = true;
-    const bool dragging = p.slider && p.slider->isDragging();
-    if (!dragging || engine::Time::unscaledTime() - p.storedAt >= kDragStoreSeconds) _StoreVolume(p);
+    // A drag moves the value dozens of times a second: it is stored once, when it ends.
+    if (!p.slider || !p.slider->isDragging()) _StoreVolume(p);
 }
 
 void OptionWindowScript::_StoreVolume(PendingVolume& p) {
     if (!p.dirty || !p.key) return;
     store().save(p.key, p.value);
     p.dirty = false;
-    p.storedAt = engine::Time::unscaledTime();
 }
 
 void OptionWindowScript::_FlushVolumes() {
@@ -163,10 +164,7 @@ void OptionWindowScript::update() {
     // The press that opened it does not close it.
     if (m_openedFrame != engine::Time::frameCount() && InputEx::IsCancel()) {
         Close();
-        return;
     }
-    for (PendingVolume& p : m_volumes)
-        if (p.dirty && engine::Time::unscaledTime() - p.storedAt >= kDragStoreSeconds) _StoreVolume(p);
 }
 
 // The status list belongs on screen whenever the window is.

@@ -61,14 +61,13 @@ protected:
     void onDestroy() override;
 
 private:
-    // A volume applied at once but stored when its slider's drag ends, or at
-    // most every 0.25 s while it goes on, and always before the window goes.
+    // A volume applied at once; a dragged one is stored when the drag ends,
+    // and always before the window goes.
     struct PendingVolume {
         const char* key = nullptr;
         SliderEx* slider = nullptr;
         float value = 0;
         bool dirty = false;
-        double storedAt = -1;
     };
     void _BuildRows();
     void _OnVolume(PendingVolume& p, const char* group, float value);

@@ -3,6 +3,7 @@
 // values read back clamped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <cstdlib>
@@ -413,22 +414,21 @@ TEST(GameOptions, DraggedVolumeIsAppliedAtOnceAndStoredWhenTheDragEnds) {
     o.run.frames(4);
     EXPECT_TRUE(master->isDragging());
     EXPECT_FLOAT_EQ(mixerLevel("Master"), -30);
-    const float stored = store().load(SaveKeys::Master, 0.0f);
-    EXPECT_NE(stored, -30) << "not stored on every move";
+    EXPECT_FLOAT_EQ(store().load(SaveKeys::Master, 0.0f), -20) << "the press's jump is stored, the moves are not";
     o.input.at[f + 4] = [&] { mouse(0.25f, 0); };
     o.run.frames(1);
     EXPECT_FALSE(master->isDragging());
     EXPECT_FLOAT_EQ(store().load(SaveKeys::Master, 0.0f), -30) << "stored when the drag ends";
 
-    // A long drag stores now and then; closing mid-drag keeps the last value.
+    // Closing the window in the middle of a drag keeps the last value.
     const int64_t g = engine::Time::frameCount() + 1;
     o.input.at[g] = [&] { mouse(0.25f, 1); };
-    for (int i = 1; i <= 30; ++i) o.input.at[g + i] = [&, i] { mouse(0.25f + 0.02f * i, -1); };
-    o.run.frames(31);
-    const float mid = store().load(SaveKeys::Master, 0.0f);
-    EXPECT_GT(mid, -30) << "stored now and then during a long drag";
-    EXPECT_LT(mid, mixerLevel("Master")) << "but not on every move";
+    for (int i = 1; i <= 10; ++i) o.input.at[g + i] = [&, i] { mouse(0.25f + 0.05f * i, -1); };
+    o.run.frames(11);
+    EXPECT_TRUE(master->isDragging());
+    EXPECT_FLOAT_EQ(store().load(SaveKeys::Master, 0.0f), -30);
     o.window->Close();
+    EXPECT_GT(mixerLevel("Master"), -15);
     EXPECT_FLOAT_EQ(store().load(SaveKeys::Master, 0.0f), mixerLevel("Master"));
 }
 
@@ -588,6 +588,21 @@ TEST(GameOptions, DamageNumbersAndSofterFlashes) {
         EXPECT_FLOAT_EQ(soft.r, 1) << remain;
     }
     EXPECT_FLOAT_EQ(Player::HitFlashColor(0, true).g, 1) << "ends white";
+
+    // The boss cut-in's shake before the thunder only trembles.
+    SavedOptions::s_reduceFlashes = true;
+    BossEffectScript* cut = gm.m_bossEffect;
+    cut->Begin();
+    float widest = 0;
+    for (int i = 0; i < 100 && cut->m_isBegin; ++i) {
+        o.run.frames(1);
+        if (cut->m_elapsedTime >= 0.9f && cut->m_elapsedTime < 1.5f)
+            widest = std::max({widest, std::fabs(cut->m_maskT->anchoredPosition().x),
+                               std::fabs(cut->m_maskT->anchoredPosition().y)});
+    }
+    EXPECT_GT(widest, 0) << "it still shakes";
+    EXPECT_LE(widest, 1.0f);
+    SavedOptions::s_reduceFlashes = false;
 }
 
 TEST(SavedOptionValues, OutOfRangeValuesAreClampedBeforeUse) {
