@@ -54,21 +54,24 @@ constexpr Color kRowCursor{1.0f, 0.80f, 0.36f, 1};
 constexpr Color kRowPress{0.82f, 0.80f, 0.76f, 1};
 constexpr Color kFill{0.36f, 0.76f, 0.96f, 1};
 
-RectTransform* rectOn(SceneObject& o, Vec2 size, Vec2 at = {}) {
-    auto* r = o.getComponent<RectTransform>();
-    if (!r) r = o.addComponent<RectTransform>();
-    r->setSizeDelta(size);
-    r->setAnchoredPosition(at);
-    return r;
-}
+using runui::rectOn;
 
 UIImage* picture(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at, Color color) {
-    auto* o = SceneObject::create(name, parent);
-    rectOn(*o, size, at);
-    auto* img = o->addComponent<UIImage>(SpriteLibrary::get(sprite));
+    UIImage* img = runui::image(name, parent, sprite, size, at);
     img->setColor(color);
-    img->setRaycastTarget(false);
     return img;
+}
+
+// A dark plate with a light red rim (close, quit).
+engine::UIButton* plateButton(const std::string& name, Transform* parent, Vec2 size, Vec2 at) {
+    engine::UIButton* b = engine::UIFactory::button(name, parent, "", size, at);
+    if (auto* img = b->object()->getComponent<UIImage>()) {
+        img->setSprite(SpriteLibrary::get("ui_run_plate"));
+        img->setType(UIImage::Type::Sliced);
+        img->setColor(Color::white());
+    }
+    b->setNavigable(false);
+    return b;
 }
 
 UIText* bilingual(const std::string& name, Transform* parent, const char* jp, const char* en, int size, Vec2 box,
@@ -220,12 +223,7 @@ GameOptionScript* buildStatus(Transform* window) {
     layout->setPadding(2, 2, 0, 0);
     SceneObject* first = statusRow(&list->transform());
 
-    engine::UIButton* end = engine::UIFactory::button("EndButton", p, "", {220, 44}, {0, -184});
-    if (auto* img = end->object()->getComponent<UIImage>()) {
-        img->setSprite(SpriteLibrary::get("ui_run_plate"));
-        img->setType(UIImage::Type::Sliced);
-        img->setColor(Color::white());
-    }
+    engine::UIButton* end = plateButton("EndButton", p, {220, 44}, {0, -184});
     if (Transform* l = end->object()->transform().find("Label")) {
         auto* text = l->object()->getComponent<UIText>();
         text->setColor({1.0f, 0.75f, 0.75f, 1});
@@ -254,13 +252,7 @@ void buildOptionWindow(SceneObject& root) {
     bilingual("Hint", w, "↑↓ 選ぶ　←→ 変える　Z 決定　X 閉じる", "↑↓ select   ←→ change   Z toggle   X close", 18,
               {520, 26}, {-170, -240}, kSky, TextAlign::MiddleCenter);
 
-    engine::UIButton* close = engine::UIFactory::button("Close", w, "", {52, 46}, {404, 220});
-    if (auto* img = close->object()->getComponent<UIImage>()) {
-        img->setSprite(SpriteLibrary::get("ui_run_plate"));
-        img->setType(UIImage::Type::Sliced);
-        img->setColor(Color::white());
-    }
-    close->setNavigable(false);
+    engine::UIButton* close = plateButton("Close", w, {52, 46}, {404, 220});
     picture("X", &close->object()->transform(), "ui_opt_close", {22, 22}, {}, {1.0f, 0.75f, 0.75f, 1});
 
     // The rows' templates: kept switched off, out of the list.

@@ -50,9 +50,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "support/GameRun.h"
+#include "support/InputEdges.h"
 
 using namespace Quillbrook::Mirelight;
 using testing_support::GameRun;
+using testing_support::edges;
 
 namespace {
 engine::SaveStore& store() { return engine::SaveStore::global(); }
@@ -112,14 +114,6 @@ struct OptionsRun {
     }
 };
 
-// Exactly these direction edges for the next reader.
-void edges(bool up, bool down, bool left, bool right) {
-    InputEx::ResetForTests();
-    InputEx::s_isUp2 = up;
-    InputEx::s_isDown2 = down;
-    InputEx::s_isLeft2 = left;
-    InputEx::s_isRight2 = right;
-}
 
 std::vector<std::string> statusNames(GameOptionScript& s) {
     std::vector<std::string> out;
