@@ -28,6 +28,7 @@
 #include "UI/ButtonEx.h"
 #include "UI/CheckBoxEx.h"
 #include "UI/SliderEx.h"
+#include "UI/UIButton.h"
 #include "UI/UICheckBox.h"
 #include "UI/UIComponentBase.h"
 #include "UI/UIHolderScript.h"
@@ -46,6 +47,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
@@ -83,7 +85,7 @@ struct OptionsRun {
     OptionWindowScript* window = nullptr;
     FrameInput input;
 
-    OptionsRun() {
+    explicit OptionsRun(engine::LaunchOptions options = {}) : run("Stage1", options) {
         testing_support::quietStage(run.gm());
         window = run.gm().m_optionScript;
     }
@@ -291,23 +293,34 @@ TEST(GameOptions, EachDeviceAloneWorksTheWindow) {
     const Target box = [](OptionsRun& o) { return o.row<UICheckBox>(6)->m_checkBox->object(); };
     const Target close = [](OptionsRun& o) { return o.window->m_cancelButton->object(); };
 
-    for (bool touch : {false, true}) {
-        OptionsRun o;
-        auto t = tap(touch);
-        t(o, menu);
-        ASSERT_TRUE(o.window->IsOpen()) << (touch ? "touch" : "mouse");
-        o.run.frames(1);
-        t(o, sliderEnd);  // the middle of the Bgm track
-        EXPECT_NEAR(o.row<UISlider>(1)->m_slider->value(), -20, 1) << touch;
-        t(o, fpsDown);
-        EXPECT_EQ(engine::Time::targetFrameRate(), 30) << touch;
-        t(o, box);
-        EXPECT_FALSE(SavedOptions::s_damageNumbers) << touch;
-        t(o, close);
-        EXPECT_FALSE(o.window->IsOpen()) << touch;
-        EXPECT_EQ(engine::Time::timeScale(), 1) << touch;
-        SavedOptions::s_damageNumbers = true;
-    }
+    // A desktop window, and a wide phone screen with a notch on the left.
+    const struct {
+        engine::Vec2i window;
+        float insets[4];
+    } screens[] = {{{1280, 720}, {0, 0, 0, 0}}, {{2400, 1080}, {110, 0, 60, 40}}};
+    for (const auto& screen : screens)
+        for (bool touch : {false, true}) {
+            engine::Canvas::setSafeAreaInsets(screen.insets[0], screen.insets[1], screen.insets[2], screen.insets[3]);
+            engine::LaunchOptions options;
+            options.window = screen.window;
+            OptionsRun o(options);
+            const std::string what = std::string(touch ? "touch" : "mouse") + " at " + std::to_string(screen.window.x);
+            auto t = tap(touch);
+            t(o, menu);
+            ASSERT_TRUE(o.window->IsOpen()) << what;
+            o.run.frames(1);
+            t(o, sliderEnd);  // the middle of the Bgm track
+            EXPECT_NEAR(o.row<UISlider>(1)->m_slider->value(), -20, 1) << what;
+            t(o, fpsDown);
+            EXPECT_EQ(engine::Time::targetFrameRate(), 30) << what;
+            t(o, box);
+            EXPECT_FALSE(SavedOptions::s_damageNumbers) << what;
+            t(o, close);
+            EXPECT_FALSE(o.window->IsOpen()) << what;
+            EXPECT_EQ(engine::Time::timeScale(), 1) << what;
+            SavedOptions::s_damageNumbers = true;
+        }
+    engine::Canvas::setSafeAreaInsets(0, 0, 0, 0);
 
     OptionsRun o;
     o.pad(PadButton::Start);
@@ -525,6 +538,34 @@ TEST(GameOptions, SettingsRowsReactOnlyWhileSelected) {
     edges(false, true, false, false);
     h.update();
     EXPECT_EQ(h.m_currentIndex, 3) << "up and down do not move a horizontal list";
+    InputEx::ResetForTests();
+}
+
+TEST(GameOptions, AButtonRowRunsItsActionOnEnterAndOnAClick) {
+    OptionsRun o;
+    // A list of its own, with the window's row templates.
+    UIHolderScript& templates = o.holder();
+    auto* obj = engine::SceneObject::create("Buttons", o.window->object()->transform().parent());
+    obj->addComponent<engine::RectTransform>();
+    auto* list = obj->addComponent<UIHolderScript>();
+    list->m_button = templates.m_button;
+    int runs = 0;
+    UIButton* first = list->AddButton({"一", "One"}, [&] { ++runs; });
+    list->AddButton({"二", "Two"}, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_nameText->text(), "一");
+    o.run.frames(1);
+    ASSERT_EQ(list->m_buttonList.size(), 2u);
+    InputEx::ResetForTests();
+    InputEx::SetEnter();
+    list->update();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(first->m_isClick);
+    engine::PointerEvent e{};
+    list->m_buttonList[1]->onPointerEnter(e);
+    EXPECT_EQ(list->m_currentIndex, 1) << "the pointer moves the cursor";
+    first->onPointerClick(e);
+    EXPECT_EQ(runs, 2);
     InputEx::ResetForTests();
 }
 
