@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/GameManager.h"
+#include "PerformanceOverlay.h"
 #include "Player.h"
 #include "Scenes/RunUiParts.h"
 #include "Scenes/Stage1Scene.h"
@@ -73,6 +74,8 @@ void registerGameFlags() {
                             }});
     CommandLine::addOption({"--safe-area", "L,T,R,B", "keep the UI inside these insets from the window edges, in pixels (a phone's notch and corners; developer)",
                             parseSafeArea});
+    CommandLine::addOption({"--perf-overlay", "", "show the frame rate and memory overlay (F3 toggles it)",
+                            [](const std::string&) { return PerformanceOverlay::s_visible = true; }});
     CommandLine::addOption({"--give", "ITEM[,ITEM...]",
                             "take these items at the run start, repeats level up (developer)",
                             [](const std::string& v) { return parseItemList(v, StartItemGiver::s_giveItems); }});
