@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BenchStage.h"
+#include "BenchStats.h"
 #include "Core/GameManager.h"
 #include "OptionWindowScript.h"
 #include "UI/SliderEx.h"
@@ -76,6 +77,10 @@ void BM_OptionsWindow(benchmark::State& state) {
         engine::Engine::runFrame();
     }
     engine::Engine::shutdown();
+    std::vector<double> frames = opening;
+    frames.insert(frames.end(), open.begin(), open.end());
+    frames.insert(frames.end(), dragging.begin(), dragging.end());
+    bench_support::reportFrames(state, frames);
     state.counters["opening_ms_median"] = median(opening);
     state.counters["opening_ms_max"] = *std::max_element(opening.begin(), opening.end());
     state.counters["open_ms_median"] = median(open);
