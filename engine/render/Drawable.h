@@ -5,14 +5,19 @@
 
 namespace engine {
 
+class TextBlock;
 class Texture;
 
-// One quad a drawable puts on screen for one camera.
+// One quad a drawable puts on screen for one camera, or a text: its glyphs
+// then go where the corners' frame maps them (corners[0] is the text's
+// top-left, textAlongX and textAlongY one glyph pixel right and down).
 struct DrawItem {
     Texture* texture = nullptr;
     Vec2 corners[4];  // screen pixels: top-left, top-right, bottom-right, bottom-left
     Vec2 uvs[4];
     Color color;
+    const TextBlock* text = nullptr;
+    Vec2 textAlongX, textAlongY;
 };
 
 // A component drawn in the world by every camera whose culling mask holds its

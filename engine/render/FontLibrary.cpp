@@ -5,18 +5,39 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
 namespace {
 
+// One handle per pixel size, all opened from the face's bytes in memory:
+// resizing one shared handle would throw its glyph cache away and run the
+// hinting again every time a text of another size is laid out or drawn.
 struct Face {
     std::string path;
-    TTF_Font* font = nullptr;  // one handle, resized as needed
-    int size = 0;
+    std::shared_ptr<std::vector<unsigned char>> bytes;
+    TTF_Font* base = nullptr;  // at 16 pixels: glyph tests, never closed before the face
+    struct Sized {
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    std::map<int, Sized> sizes;
+    void closeAll() {
+        for (auto& [size, s] : sizes)
+            if (s.font && s.font != base) TTF_CloseFont(s.font);
+        sizes.clear();
+        if (base) TTF_CloseFont(base);
+        base = nullptr;
+    }
 };
+
+// Handles kept open per face; the least recently used goes first beyond it.
+constexpr size_t kMaxSizesPerFace = 24;
 
 struct State {
     std::vector<FontLibrary::Candidate> primary = {
@@ -29,15 +50,16 @@ struct State {
         {"/usr/share/fonts/truetype/fonts-japanese-gothic.ttf", "fonts-vlgothic"},
     };
     std::vector<Face> faces;
+    std::unordered_map<uint64_t, int> advances;  // (face, size, code point)
     bool tried = false;
     bool ok = false;
     std::string error;
     bool startedTtf = false;
     // Fonts still open when the program ends are closed, so their memory is
     // returned rather than dropped with the list.
+    uint64_t useClock = 0;
     ~State() {
-        for (auto& f : faces)
-            if (f.font) TTF_CloseFont(f.font);
+        for (auto& f : faces) f.closeAll();
     }
 };
 
@@ -53,13 +75,29 @@ const FontLibrary::Candidate* firstExisting(const std::vector<FontLibrary::Candi
     return nullptr;
 }
 
+TTF_Font* openSized(const Face& face, int size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
+    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
+
 bool openFace(const std::string& path, std::string* error) {
-    TTF_Font* f = TTF_OpenFont(path.c_str(), 16);
-    if (!f) {
+    Face face;
+    face.path = path;
+    face.bytes = std::make_shared<std::vector<unsigned char>>();
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+        const Sint64 n = SDL_RWsize(rw);
+        if (n > 0 && n < (Sint64{1} << 31)) {
+            face.bytes->resize(static_cast<size_t>(n));
+            if (SDL_RWread(rw, face.bytes->data(), 1, face.bytes->size()) != face.bytes->size()) face.bytes->clear();
+        }
+        SDL_RWclose(rw);
+    }
+    if (face.bytes->empty() || !(face.base = openSized(face, 16))) {
         if (error) *error = "cannot open the font " + path + ": " + TTF_GetError();
         return false;
     }
-    st().faces.push_back({path, f, 16});
+    face.sizes[16] = {face.base, 0};
+    st().faces.push_back(std::move(face));
     return true;
 }
 
@@ -124,9 +162,10 @@ bool FontLibrary::isOpen() { return st().ok; }
 
 void FontLibrary::close() {
     auto& s = st();
-    for (auto& f : s.faces)
-        if (f.font) TTF_CloseFont(f.font);
+    GlyphAtlas::release();  // its glyphs name faces by their place in the list
+    for (auto& f : s.faces) f.closeAll();
     s.faces.clear();
+    s.advances.clear();
     s.tried = s.ok = false;
     s.error.clear();
 }
@@ -144,19 +183,49 @@ TTF_Font* FontLibrary::font(int face, int pixelSize) {
     auto& faces = st().faces;
     if (face < 0 || face >= static_cast<int>(faces.size())) return nullptr;
     Face& f = faces[face];
-    pixelSize = std::max(1, pixelSize);
-    if (f.size != pixelSize) {
-        TTF_SetFontSize(f.font, pixelSize);
-        f.size = pixelSize;
+    pixelSize = std::clamp(pixelSize, 1, 4096);
+    const uint64_t now = ++st().useClock;
+    auto it = f.sizes.find(pixelSize);
+    if (it != f.sizes.end()) {
+        it->second.lastUse = now;
+        return it->second.font;
     }
-    return f.font;
+    if (f.sizes.size() >= kMaxSizesPerFace) {
+        auto oldest = f.sizes.end();
+        for (auto i = f.sizes.begin(); i != f.sizes.end(); ++i)
+            if (i->second.font != f.base && (oldest == f.sizes.end() || i->second.lastUse < oldest->second.lastUse))
+                oldest = i;
+        if (oldest != f.sizes.end()) {
+            TTF_CloseFont(oldest->second.font);
+            f.sizes.erase(oldest);
+        }
+    }
+    TTF_Font* font = openSized(f, pixelSize);
+    if (!font) {
+        Log::error("cannot open the font " + f.path + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+        return f.base;
+    }
+    f.sizes[pixelSize] = {font, now};
+    return font;
 }
 
 bool FontLibrary::hasGlyph(int face, char32_t cp) {
     if (!open()) return false;
     auto& faces = st().faces;
     if (face < 0 || face >= static_cast<int>(faces.size())) return false;
-    return TTF_GlyphIsProvided32(faces[face].font, static_cast<Uint32>(cp)) != 0;
+    return TTF_GlyphIsProvided32(faces[face].base, static_cast<Uint32>(cp)) != 0;
+}
+
+int FontLibrary::advance(int face, int pixelSize, char32_t cp) {
+    const uint64_t key = (static_cast<uint64_t>(face & 0xFF) << 56) |
+                         (static_cast<uint64_t>(std::clamp(pixelSize, 1, 4096)) << 40) | (cp & 0x1FFFFF);
+    auto& cache = st().advances;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    int minx, maxx, miny, maxy, adv = 0;
+    TTF_Font* f = font(face, pixelSize);
+    if (!f || TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
+    cache.emplace(key, adv);
+    return adv;
 }
 
 int FontLibrary::faceFor(char32_t cp) {

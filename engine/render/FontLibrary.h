@@ -31,9 +31,14 @@ public:
     // 1 (primary only) or 2 faces once open.
     static int faceCount();
     static const std::string& facePath(int face);
-    // The face at a pixel size (em), or null when not open.
+    // The face at a pixel size (em), or null when not open. Each size has a
+    // handle of its own; keep it only for the call at hand (a face keeps its
+    // last 24 sizes open).
     static TTF_Font* font(int face, int pixelSize);
     static bool hasGlyph(int face, char32_t codepoint);
+    // How far the pen moves past the glyph at a pixel size (0 without it);
+    // remembered, since asking the font loads and hints the glyph each time.
+    static int advance(int face, int pixelSize, char32_t codepoint);
     // The first face with the glyph; the primary face when none has it.
     static int faceFor(char32_t codepoint);
     // Code points of a UTF-8 text that no face can show (controls excluded).

@@ -210,12 +210,10 @@ void RenderContext::drawTexture(Texture& texture, const RectI& src, const RectF&
 
 void RenderContext::drawText(TextBlock& text, const RectF& box) {
     text.setBox({box.w, box.h});
-    Texture* tex = text.prepare();
-    if (!tex) return;
+    if (!text.prepare()) return;
     Vec2 at = text.placementIn({box.x, box.y});
     // Whole pixels keep glyphs crisp.
-    RectF dst{std::round(at.x), std::round(at.y), static_cast<float>(tex->width()), static_cast<float>(tex->height())};
-    drawTexture(*tex, {0, 0, tex->width(), tex->height()}, dst, text.style().color);
+    text.draw(*this, {std::round(at.x), std::round(at.y)}, text.style().color);
     ++stats_.texts;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/render/RecordingRenderBackend.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextBlock.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -200,7 +201,8 @@ void Renderer::drawWorld(Camera& camera, Vec2i screen) {
     });
     for (const SortKey& k : keys_) {
         const DrawItem& it = items_[k.item];
-        ctx.drawQuad(it.texture, it.corners, it.uvs, it.color);
+        if (it.text) it.text->drawMapped(ctx, it.corners[0], it.textAlongX, it.textAlongY, it.color);
+        else ctx.drawQuad(it.texture, it.corners, it.uvs, it.color);
         const Drawable* owner = itemOwners_[k.item];
         drawOrder_.push_back(owner);
         if (owner->isText()) ++stats.texts;

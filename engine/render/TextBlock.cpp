@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -99,20 +101,47 @@ bool TextBlock::fits() {
     return layout_.fits;
 }
 
-Texture* TextBlock::prepare() {
+bool TextBlock::prepare() {
     layoutIfNeeded();
-    if (imageDirty_) {
+    if (imageDirty_ || atlasGeneration_ != GlyphAtlas::generation()) {
         imageDirty_ = false;
-        Image img = TextLayout::render(layout_, style_.align);
-        if (img.empty()) {
-            texture_.reset();
-        } else {
-            if (!texture_) texture_ = std::make_unique<Texture>();
-            texture_->setImage(std::move(img));
+        quads_.clear();
+        const uint64_t generation = GlyphAtlas::generation();
+        if (layout_.width > 0 && layout_.height > 0) {
+            TextLayout::forEachGlyph(layout_, style_.align, [this](const Glyph& g, int x, int y) {
+                quads_.push_back({g.page, g.rect, {static_cast<float>(x), static_cast<float>(y)}});
+            });
             ++renders_;
         }
+        // The atlas started afresh on the way: the first glyphs lie on pages
+        // it has let go of (kept for this frame), so they are placed again.
+        atlasGeneration_ = GlyphAtlas::generation() == generation ? generation : 0;
     }
-    return texture_.get();
+    return !quads_.empty();
+}
+
+void TextBlock::draw(RenderContext& ctx, Vec2 topLeft, const Color& color) const {
+    for (const TextQuad& q : quads_) {
+        const float tw = static_cast<float>(q.page->width()), th = static_cast<float>(q.page->height());
+        const float x0 = topLeft.x + q.at.x, y0 = topLeft.y + q.at.y;
+        const float x1 = x0 + static_cast<float>(q.src.w), y1 = y0 + static_cast<float>(q.src.h);
+        const float u0 = q.src.x / tw, u1 = (q.src.x + q.src.w) / tw, v0 = q.src.y / th, v1 = (q.src.y + q.src.h) / th;
+        const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        ctx.drawQuad(q.page, corners, uvs, color);
+    }
+}
+
+void TextBlock::drawMapped(RenderContext& ctx, Vec2 origin, Vec2 alongX, Vec2 alongY, const Color& color) const {
+    auto map = [&](float x, float y) { return origin + alongX * x + alongY * y; };
+    for (const TextQuad& q : quads_) {
+        const float tw = static_cast<float>(q.page->width()), th = static_cast<float>(q.page->height());
+        const float x0 = q.at.x, y0 = q.at.y, x1 = x0 + static_cast<float>(q.src.w), y1 = y0 + static_cast<float>(q.src.h);
+        const float u0 = q.src.x / tw, u1 = (q.src.x + q.src.w) / tw, v0 = q.src.y / th, v1 = (q.src.y + q.src.h) / th;
+        const Vec2 corners[4] = {map(x0, y0), map(x1, y0), map(x1, y1), map(x0, y1)};
+        const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        ctx.drawQuad(q.page, corners, uvs, color);
+    }
 }
 
 Vec2 TextBlock::placementIn(Vec2 boxTopLeft) {

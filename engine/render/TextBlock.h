@@ -1,7 +1,8 @@
 #pragma once
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/TextLayout.h"
@@ -9,14 +10,24 @@
 
 namespace engine {
 
+class RenderContext;
 class Texture;
 
-// A text with its style and box, rendered to a texture when first drawn and
-// again only when something that changes its glyphs changes (text, size,
-// best fit, wrapping, spacing, the box when fitting or wrapping, the
-// alignment of several lines). Setting the same values again, or changing the
-// colour, costs nothing: the colour tints the white glyphs as they are drawn.
-// Sizes are screen pixels; the UI layer and world texts scale before setting.
+// One glyph of a placed text: its rectangle on an atlas page and where its
+// top-left corner goes in the text's box (pixels, y down).
+struct TextQuad {
+    Texture* page = nullptr;
+    RectI src;
+    Vec2 at;
+};
+
+// A text with its style and box, laid out and placed as glyph quads from the
+// glyph atlas when first drawn, and again only when something that changes
+// its glyphs changes (text, size, best fit, wrapping, spacing, the box when
+// fitting or wrapping, the alignment of several lines). Setting the same
+// values again, or changing the colour, costs nothing: the colour tints the
+// white glyphs as they are drawn. Sizes are screen pixels; the UI layer and
+// world texts scale before setting.
 class TextBlock {
 public:
     TextBlock();
@@ -43,11 +54,21 @@ public:
     int fittedFontSize();
     int lineCount();
     bool fits();
-    // The glyphs (null for an empty text or without fonts).
-    Texture* prepare();
-    // Where the texture's top-left corner goes in a box at boxTopLeft.
+    // Places the glyphs if needed; false when there is nothing to draw (an
+    // empty or blank text, or no fonts).
+    bool prepare();
+    const std::vector<TextQuad>& quads() const { return quads_; }
+    // The placed text's size in pixels (valid after prepare).
+    Vec2 size() const { return {static_cast<float>(layout_.width), static_cast<float>(layout_.height)}; }
+    // Where the text's top-left corner goes in a box at boxTopLeft.
     Vec2 placementIn(Vec2 boxTopLeft);
-    // How many times the glyphs were rendered (tests).
+    // Draws the prepared glyphs, one texel to one pixel, with the text's
+    // top-left corner at topLeft (whole pixels keep them crisp).
+    void draw(RenderContext& ctx, Vec2 topLeft, const Color& color) const;
+    // Draws them mapped: a point (x, y) of the text (pixels, y down) lands on
+    // origin + x * alongX + y * alongY (turned or scaled texts).
+    void drawMapped(RenderContext& ctx, Vec2 origin, Vec2 alongX, Vec2 alongY, const Color& color) const;
+    // How many times the glyphs were placed (tests).
     int renderCount() const { return renders_; }
 
     // One-off measuring without a block: size in pixels of text at fontSize.
@@ -59,7 +80,8 @@ private:
     TextStyle style_;
     Vec2 box_;
     TextLayoutResult layout_;
-    std::unique_ptr<Texture> texture_;
+    std::vector<TextQuad> quads_;
+    uint64_t atlasGeneration_ = 0;
     bool layoutDirty_ = true;
     bool imageDirty_ = true;
     int renders_ = 0;

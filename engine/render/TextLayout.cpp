@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
@@ -16,27 +18,29 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 // Scripts written without spaces: a line may break before any of their characters.
 bool breaksAnywhere(char32_t c) { return c >= 0x2E80 && c < 0xFFF0; }
 
-// One line from code points: runs of the same face, measured.
+// One line from code points: runs of the same face, measured by the glyphs'
+// advances, which is how they are drawn.
 TextLine buildLine(std::u32string_view chars, int size) {
     TextLine line;
     std::string text;
-    int face = -1;
+    int face = -1, width = 0;
     auto closeRun = [&] {
         if (face < 0 || text.empty()) return;
-        int w = 0, h = 0;
-        if (TTF_Font* f = FontLibrary::font(face, size)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
-        line.runs.push_back({face, text, line.width, w});
-        line.width += w;
+        line.runs.push_back({face, text, line.width, width});
+        line.width += width;
         text.clear();
+        width = 0;
     };
     for (char32_t c : chars) {
         if (c < 0x20 && c != U'\t') continue;
+        if (c == U'\t') c = U' ';
         int f = FontLibrary::faceFor(c);
         if (f != face) {
             closeRun();
             face = f;
         }
-        Utf8::append(text, c == U'\t' ? U' ' : c);
+        Utf8::append(text, c);
+        width += FontLibrary::advance(face, size, c);
     }
     closeRun();
     return line;
@@ -137,44 +141,47 @@ TextLayoutResult TextLayout::fit(std::string_view text, const TextStyle& style, 
     return r;
 }
 
-Image TextLayout::render(const TextLayoutResult& layout, TextAlign align) {
-    if (layout.width <= 0 || layout.height <= 0) return {};
-    Image img(layout.width, layout.height);
+void TextLayout::forEachGlyph(const TextLayoutResult& layout, TextAlign align,
+                              const std::function<void(const Glyph&, int x, int y)>& fn) {
     TTF_Font* primary = FontLibrary::font(0, layout.fontSize);
-    if (!primary) return {};
+    if (!primary) return;
     const int baseline = TTF_FontAscent(primary);
     const float across = alignFactors(align).x;
-    const SDL_Color white{255, 255, 255, 255};
     for (size_t li = 0; li < layout.lines.size(); ++li) {
         const TextLine& line = layout.lines[li];
         const int x0 = static_cast<int>(std::lround((layout.width - line.width) * across));
         const int y0 = static_cast<int>(li) * layout.lineHeight;
         for (const TextRun& run : line.runs) {
             TTF_Font* f = FontLibrary::font(run.face, layout.fontSize);
-            if (!f || run.text.empty()) continue;
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, run.text.c_str(), white);
-            if (!glyphs) continue;
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(glyphs);
-            if (!rgba) continue;
+            if (!f) continue;
             // Faces share the primary face's baseline.
-            const int dy = y0 + baseline - TTF_FontAscent(f);
-            const int dx = x0 + run.x;
-            for (int y = 0; y < rgba->h; ++y) {
-                int ty = dy + y;
-                if (ty < 0 || ty >= img.height()) continue;
-                const Rgba* row = reinterpret_cast<const Rgba*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-                for (int x = 0; x < rgba->w; ++x) {
-                    int tx = dx + x;
-                    if (tx < 0 || tx >= img.width() || row[x].a == 0) continue;
-                    Rgba d = img.at(tx, ty);
-                    int a = row[x].a + d.a * (255 - row[x].a) / 255;
-                    img.set(tx, ty, {255, 255, 255, static_cast<uint8_t>(a)});
-                }
+            const int top = y0 + baseline - TTF_FontAscent(f);
+            int pen = x0 + run.x;
+            size_t i = 0;
+            while (i < run.text.size()) {
+                const Glyph* g = GlyphAtlas::glyph(run.face, layout.fontSize, Utf8::next(run.text, i));
+                if (!g) continue;
+                if (g->page) fn(*g, pen + g->dx, top + g->dy);
+                pen += g->advance;
             }
-            SDL_FreeSurface(rgba);
         }
     }
+}
+
+Image TextLayout::render(const TextLayoutResult& layout, TextAlign align) {
+    if (layout.width <= 0 || layout.height <= 0) return {};
+    Image img(layout.width, layout.height);
+    forEachGlyph(layout, align, [&](const Glyph& g, int gx, int gy) {
+        const Image& page = g.page->image();
+        for (int y = 0; y < g.rect.h; ++y)
+            for (int x = 0; x < g.rect.w; ++x) {
+                const int tx = gx + x, ty = gy + y;
+                const uint8_t a = page.at(g.rect.x + x, g.rect.y + y).a;
+                if (a == 0 || tx < 0 || ty < 0 || tx >= img.width() || ty >= img.height()) continue;
+                const int mixed = a + img.at(tx, ty).a * (255 - a) / 255;
+                img.set(tx, ty, {255, 255, 255, static_cast<uint8_t>(mixed)});
+            }
+    });
     return img;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/render/TextStyle.h"
 
 namespace engine {
+
+struct Glyph;
 
 // A stretch of one line drawn with one font face.
 struct TextRun {
@@ -41,8 +44,12 @@ public:
     // The style's size, or with best fit the largest size from there down to
     // the minimum at which the text fits the box (a box side of 0 is unbounded).
     static TextLayoutResult fit(std::string_view text, const TextStyle& style, Vec2 box);
-    // White glyphs on transparent pixels (the colour is applied when drawn),
-    // lines placed across by the alignment.
+    // Every glyph with pixels from the atlas, with the top-left corner it
+    // takes in the text's box (pixels, y down), lines placed across by the
+    // alignment.
+    static void forEachGlyph(const TextLayoutResult& layout, TextAlign align,
+                             const std::function<void(const Glyph&, int x, int y)>& fn);
+    // White glyphs on transparent pixels, as drawn (pictures and tests).
     static Image render(const TextLayoutResult& layout, TextAlign align);
 };
 

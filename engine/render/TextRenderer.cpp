@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -16,9 +15,8 @@ bool TextRenderer::prepareDraw(const CameraView& view, DrawItem& item) {
     block_.setStyle(s);
     const Vec2 boxPx{boxSize_.x * view.pixelsPerUnit, boxSize_.y * view.pixelsPerUnit};
     block_.setBox(boxPx);
-    Texture* tex = block_.prepare();
-    if (!tex) return false;
-    const Vec2 textSize{static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    if (!block_.prepare()) return false;
+    const Vec2 textSize = block_.size();
     // Box sides of 0 hug the text.
     const Vec2 box{boxPx.x > 0 ? boxPx.x : textSize.x, boxPx.y > 0 ? boxPx.y : textSize.y};
     const Vec2 f = alignFactors(style_.align);
@@ -40,8 +38,9 @@ bool TextRenderer::prepareDraw(const CameraView& view, DrawItem& item) {
         minY = std::min(minY, sp.y), maxY = std::max(maxY, sp.y);
     }
     if (!view.overlaps(minX, minY, maxX, maxY)) return false;
-    item.texture = tex;
-    item.uvs[0] = {0, 0}, item.uvs[1] = {1, 0}, item.uvs[2] = {1, 1}, item.uvs[3] = {0, 1};
+    item.text = &block_;
+    item.textAlongX = {cs, -sn};  // one glyph pixel right, turned with the transform
+    item.textAlongY = {sn, cs};   // and one down
     item.color = style_.color;
     return true;
 }

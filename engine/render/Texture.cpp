@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,6 +23,18 @@ void Texture::setImage(Image image) {
     dirty_ = true;
 }
 
+void Texture::markChanged(const RectI& rect) {
+    const RectI r = RectI::intersect(rect, {0, 0, image_.width(), image_.height()});
+    if (r.empty()) return;
+    if (changed_.empty()) {
+        changed_ = r;
+        return;
+    }
+    const int x0 = std::min(changed_.x, r.x), y0 = std::min(changed_.y, r.y);
+    const int x1 = std::max(changed_.x + changed_.w, r.x + r.w), y1 = std::max(changed_.y + changed_.h, r.y + r.h);
+    changed_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
 void Texture::setLiveDevice(uint64_t serial) { g_liveDevice = serial; }
 uint64_t Texture::liveDevice() { return g_liveDevice; }
 
@@ -30,6 +44,14 @@ SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer, uint64_t deviceSeria
         handle_ = nullptr;  // belonged to an earlier device
         serial_ = deviceSerial;
         dirty_ = true;
+    }
+    if (!dirty_ && handle_ && !changed_.empty()) {
+        const Rgba* first = image_.data() + static_cast<size_t>(changed_.y) * image_.width() + changed_.x;
+        SDL_Rect r{changed_.x, changed_.y, changed_.w, changed_.h};
+        SDL_UpdateTexture(handle_, &r, first, image_.width() * 4);
+        changed_ = {};
+        ++uploads_;
+        return handle_;
     }
     if (!dirty_) return handle_;
     if (handle_) {
@@ -55,6 +77,7 @@ SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer, uint64_t deviceSeria
     }
     SDL_UpdateTexture(handle_, nullptr, image_.data(), image_.width() * 4);
     dirty_ = false;
+    changed_ = {};
     ++uploads_;
     return handle_;
 }

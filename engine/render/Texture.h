@@ -23,6 +23,10 @@ public:
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     void setImage(Image image);
+    // Pixels changed in place (a glyph added to a page): only that rectangle
+    // goes to the device again, into the same device texture.
+    Image& pixels() { return image_; }
+    void markChanged(const RectI& rect);
     // How many times the pixels went to a device (tests, diagnostics).
     int uploads() const { return uploads_; }
 
@@ -40,6 +44,7 @@ private:
     uint64_t serial_ = 0;
     int handleW_ = 0, handleH_ = 0;
     bool dirty_ = true;
+    RectI changed_;  // dirty region of a device copy that is otherwise current
     int uploads_ = 0;
 };
 

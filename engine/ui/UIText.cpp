@@ -35,10 +35,10 @@ int UIText::fittedFontSize() const {
 
 // Render at the element's scale on screen; a turned or squeezed element
 // then maps the glyph picture through its frame.
-Texture* UIText::glyphsFor(const UIFrame& frame) {
+bool UIText::glyphsFor(const UIFrame& frame) {
     const Vec2 axes = frame.toScreen.axisScale();
     const float k = axes.y;
-    if (text_.empty() || k < 1e-3f || axes.x < 1e-3f) return nullptr;
+    if (text_.empty() || k < 1e-3f || axes.x < 1e-3f) return false;
     block_.setText(text_);
     block_.setStyle(styleAt(k));
     block_.setBox(frame.rect.size() * k);
@@ -52,26 +52,20 @@ void UIText::prepare() {
 void UIText::draw(RenderContext& ctx, const UIFrame& frame) {
     Color c = drawColor();
     if (text_.empty() || c.a <= 0) return;
-    Texture* tex = glyphsFor(frame);
-    if (!tex) return;
+    if (!glyphsFor(frame)) return;
     const Vec2 axes = frame.toScreen.axisScale();
     const float k = axes.y;
     const Vec2 off = block_.placementIn({0, 0});
-    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
     const Vec2 topLeft{frame.rect.min.x + off.x / k, frame.rect.max.y - off.y / k};
-    const Vec2 local[4] = {topLeft, topLeft + Vec2{tw / k, 0}, topLeft + Vec2{tw / k, -th / k}, topLeft + Vec2{0, -th / k}};
-    Vec2 corners[4];
     const Affine2& m = frame.toScreen;
     if (m.isAxisAligned() && m.a > 0 && m.d < 0 && std::fabs(axes.x - k) < 1e-3f) {
         // Upright and unstretched: whole pixels, one texel per pixel, crisp glyphs.
         Vec2 p = m.apply(topLeft);
-        p = {std::round(p.x), std::round(p.y)};
-        corners[0] = p, corners[1] = {p.x + tw, p.y}, corners[2] = {p.x + tw, p.y + th}, corners[3] = {p.x, p.y + th};
+        block_.draw(ctx, {std::round(p.x), std::round(p.y)}, c);
     } else {
-        for (int i = 0; i < 4; ++i) corners[i] = m.apply(local[i]);
+        // One glyph pixel is 1/k of a UI unit, right and down from the corner.
+        block_.drawMapped(ctx, m.apply(topLeft), m.applyVector({1 / k, 0}), m.applyVector({0, -1 / k}), c);
     }
-    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    ctx.drawQuad(tex, corners, uvs, c);
     ++ctx.stats().texts;
 }
 

@@ -54,7 +54,7 @@ public:
     void draw(RenderContext& ctx, const UIFrame& frame) override;
 
 private:
-    Texture* glyphsFor(const UIFrame& frame);
+    bool glyphsFor(const UIFrame& frame);
     TextStyle styleAt(float scale) const;
 
     std::string text_;

@@ -118,7 +118,7 @@ TEST_F(RenderText, RendersOnlyWhenTheGlyphsChange) {
     t.setStyle({24, Color::white(), TextAlign::UpperLeft, true, 8});
     t.setBox({400, 60});
     t.setText("取得コイン");
-    ASSERT_NE(t.prepare(), nullptr);
+    ASSERT_TRUE(t.prepare());
     EXPECT_EQ(t.renderCount(), 1);
     for (int frame = 0; frame < 10; ++frame) {  // a screen that sets the same values every frame
         t.setText("取得コイン");
@@ -139,7 +139,7 @@ TEST_F(RenderText, RendersOnlyWhenTheGlyphsChange) {
     t.prepare();
     EXPECT_EQ(t.renderCount(), 3);
     t.setText("");
-    EXPECT_EQ(t.prepare(), nullptr);
+    EXPECT_FALSE(t.prepare());
 }
 
 TEST_F(RenderText, MissingFontsNameThePackagesToInstall) {
@@ -154,7 +154,7 @@ TEST_F(RenderText, MissingFontsNameThePackagesToInstall) {
     EXPECT_NE(error.find("fonts-vlgothic"), std::string::npos) << error;
     // Without fonts a text simply draws nothing.
     TextBlock t("Miss");
-    EXPECT_EQ(t.prepare(), nullptr);
+    EXPECT_FALSE(t.prepare());
 
     // Only the fallback installed: it becomes the one face.
     FontLibrary::setCandidates({{"/nonexistent/DotGothic16-Regular.ttf", "fonts-dotgothic16"}}, fallback);

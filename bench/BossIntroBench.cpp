@@ -1,0 +1,74 @@
+// The boss's arrival over a packed crowd: 1,200 enemies pressing on the
+// player (no weapons, spawner off), then the run clock reaches the stage's
+// length: the cut-in freezes the field, shows the boss's texts at their own
+// sizes, ends and lets the crowd loose again. CPU time of every frame from
+// the one that starts the cut-in to a second after it ended, drawn through
+// the recording renderer; the worst frame is the figure to watch.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchStage.h"
+#include "BenchStats.h"
+#include "BossEffectScript.h"
+#include "Core/GameManager.h"
+#include "Core/PoolManager.h"
+#include "Enemy.h"
+#include "Player.h"
+#include "Spawner/SpawnerBase.h"
+#include "Weapon.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+
+using namespace Quillbrook::Mirelight;
+
+namespace {
+
+void BM_BossIntro(benchmark::State& state) {
+    std::vector<double> frames;
+    int worstAt = -1;
+    double worst = -1;
+    for (auto _ : state) {
+        std::string err;
+        if (!bench_support::startStage1("mirelight-boss-intro-bench", {}, &err)) {
+            state.SkipWithError(err.c_str());
+            return;
+        }
+        GameManager& gm = *GameManager::instance;
+        if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);
+        for (auto& item : gm.levelUpItems) item.weapon.reset();
+        gm.player->isInvinsible = true;
+        const engine::Vec3 p = gm.player->transform().position();
+        for (int i = 0; i < 1200; ++i) {
+            Enemy* e = gm.pool->GetEnemy();
+            e->Init(0);
+            float a = engine::Random::range(0.0f, 6.2831853f), r = engine::Random::range(4.0f, 16.0f);
+            e->transform().setPosition({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
+        }
+        engine::Engine::runFrames(600);  // the crowd packs
+        gm.gameTime = gm.maxGameTime;
+        int after = -1;
+        for (int f = 0; f < 1200 && after < 60; ++f) {
+            const double c0 = bench_support::threadCpuMs();
+            engine::Engine::runFrame();
+            const double c = bench_support::threadCpuMs() - c0;
+            frames.push_back(c);
+            if (c > worst) worst = c, worstAt = f;
+            if (after >= 0 || (gm.m_bossEffect && gm.m_bossEffect->IsEnd() && !gm.isWait)) ++after;
+        }
+        engine::Engine::shutdown();
+    }
+    bench_support::reportFrames(state, frames);
+    std::printf("boss intro over 1,200: %zu frames, CPU median %.2f ms, p99 %.2f ms, worst %.2f ms at frame %d of "
+                "the cut-in\n",
+                frames.size(), bench_support::percentile(frames, 0.5), bench_support::percentile(frames, 0.99), worst,
+                worstAt);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BossIntro)->Iterations(3)->Unit(benchmark::kMillisecond);
