@@ -225,7 +225,8 @@ void Renderer::drawBatches(const CameraView& view) {
         const float v0 = s.rect.y / th, v1 = (s.rect.y + s.rect.h) / th;
         const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         int drawn = 0;
-        ctx.flush();  // a batch is its own draw call
+        // Batches (and the sprites before them) on the same page go out in
+        // one draw call: the damage numbers' digits are thirty small batches.
         for (size_t i = b.first; i < b.first + b.count; ++i) {
             Vec2 p = view.toScreen(batchPositions_[i].xy());
             float x0 = p.x + left, y0 = p.y + top;
@@ -234,7 +235,6 @@ void Renderer::drawBatches(const CameraView& view) {
             ctx.drawQuad(s.texture, c, uv, b.color);
             ++drawn;
         }
-        ctx.flush();
         if (drawn > 0) ++stats.instancedBatches;
         stats.instances += drawn;
     }

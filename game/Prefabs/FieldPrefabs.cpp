@@ -59,6 +59,9 @@ void damagePop(engine::SceneObject& root) {
         d->transform().setLocalPosition({0.25f - 0.25f * i, 0, -1});
         auto* sr = d->addComponent<engine::SpriteRenderer>();
         sr->setSortingOrder(50);
+        // It holds what its place shows; the pool draws every number's
+        // digits in batches, so hundreds of numbers are not hundreds of sprites.
+        sr->setEnabled(false);
         pop->m_srs[i] = sr;
     }
 }

@@ -14,16 +14,25 @@ void DamagePop::awake() {
 
 void DamagePop::show(int value, const std::vector<engine::Sprite>& set) {
     if (set.size() < 10) return;
+    const int setIndex = &set == &m_sprites ? 0 : &set == &m_sprites2 ? 1 : 2;
     int digits[3] = {value % 10, value / 10 % 10, value / 100 % 10};
     int count = value >= 100 ? 3 : value >= 10 ? 2 : 1;
     for (int i = 0; i < count; ++i)
-        if (m_srs[i]) m_srs[i]->setSprite(set[digits[i]]);
+        if (m_srs[i]) {
+            m_srs[i]->setSprite(set[digits[i]]);
+            m_shown[i] = setIndex * 10 + digits[i];
+        }
+}
+
+void DamagePop::clearShown() {
+    for (auto* sr : m_srs)
+        if (sr) sr->setSprite({});
+    m_shown = {-1, -1, -1};
 }
 
 void DamagePop::SetValue(int value) {
     m_elapsedTime = 0;
-    for (auto* sr : m_srs)
-        if (sr) sr->setSprite({});
+    clearShown();
     if (value <= 0) return;
     if (value <= 9) show(value, m_sprites2);
     else if (value <= 99) show(value, m_sprites);
@@ -32,8 +41,7 @@ void DamagePop::SetValue(int value) {
 
 void DamagePop::SetValue(int value, bool) {
     m_elapsedTime = 0;
-    for (auto* sr : m_srs)
-        if (sr) sr->setSprite({});
+    clearShown();
     if (value <= 0) return;
     show(std::min(value, 999), m_sprites3);
 }

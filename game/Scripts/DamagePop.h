@@ -29,8 +29,14 @@ public:
     void awake() override;
     void update() override;
 
+    // Which digit sprite a place shows, as set * 10 + digit (sets in the
+    // order m_sprites, m_sprites2, m_sprites3); -1 for none. The pool batches by it.
+    int ShownDigit(int place) const { return m_shown[place]; }
+
 private:
     void show(int value, const std::vector<engine::Sprite>& set);
+    void clearShown();
+    std::array<int, 3> m_shown{-1, -1, -1};
 };
 
 }  // namespace Quillbrook::Mirelight

@@ -4,6 +4,8 @@
 #include "Core/PoolManager.h"
 #include "DamagePop.h"
 #include "Player.h"
+#include "Spawner/SpawnerBase.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/GameRun.h"
 
@@ -105,4 +107,27 @@ TEST(GamePool, DamageNumbersUseTheirDigitSetAndLeaveAfterPointEightSeconds) {
     EXPECT_TRUE(pop->object()->activeSelf()) << "a zero stays on for its 0.8 s, showing nothing";
     run.frames(3);
     EXPECT_FALSE(pop->object()->activeSelf());
+}
+
+TEST(GamePool, DamageNumbersGoOutInBatchesNotAsSprites) {
+    GameRun run;
+    GameManager& gm = run.gm();
+    if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);  // no kills: no gems come and go meanwhile
+    engine::Renderer& r = engine::Renderer::instance();
+    run.frames(1);
+    const engine::RenderStats before = r.lastFrame();
+    const engine::Vec3 p = gm.player->transform().position();
+    for (int i = 0; i < 200; ++i) {
+        DamagePop* pop = gm.pool->GetDamagePop();
+        pop->SetValue(100 + i);  // three digits each
+        pop->t->setPosition({p.x - 3 + 0.03f * i, p.y + 2, 0});
+    }
+    run.frames(1);
+    const engine::RenderStats& now = r.lastFrame();
+    EXPECT_EQ(now.sprites, before.sprites) << "digits are no sprites of their own";
+    EXPECT_EQ(now.instances - before.instances, 600);
+    EXPECT_LE(now.drawCalls, before.drawCalls + 1) << "every digit lies on one atlas page";
+    // A number that ends takes its digits out of the batches.
+    run.frames(50);
+    EXPECT_EQ(r.lastFrame().instances, before.instances);
 }

@@ -75,7 +75,7 @@ public:
 };
 }  // namespace
 
-TEST(RenderWorld, ThousandsOfInstancedCopiesCostOneDrawCallPerBatch) {
+TEST(RenderWorld, ThousandsOfInstancedCopiesCostOneDrawCallPerPage) {
     bakeTestArt();
     Gems* gems = nullptr;
     HeadlessEngine eng([&](Scene&) {
@@ -93,7 +93,8 @@ TEST(RenderWorld, ThousandsOfInstancedCopiesCostOneDrawCallPerBatch) {
     eng.frames(1);
     EXPECT_EQ(r.lastFrame().instances, 1024);
     EXPECT_EQ(r.lastFrame().instancedBatches, 2);
-    EXPECT_EQ(r.lastFrame().drawCalls, 2);
+    const bool onePage = SpriteLibrary::find("gem").texture == SpriteLibrary::find("gem_big").texture;
+    EXPECT_EQ(r.lastFrame().drawCalls, onePage ? 1 : 2);
     gems->count = 0;
     eng.frames(1);
     EXPECT_EQ(r.lastFrame().drawCalls, 0);

@@ -6,6 +6,7 @@
 #include "Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Quillbrook::Mirelight {
 
@@ -88,11 +89,30 @@ void PoolManager::CreateExp(engine::Vec3 p, int exp) {
     if (exp >= 2) node->AddExp(exp - 1);
 }
 
+void PoolManager::drawDamagePops() {
+    for (auto& b : m_digitBatches) b.clear();
+    for (DamagePop* pop : damagePool) {
+        if (!pop->object()->activeSelf()) continue;
+        for (int i = 0; i < 3; ++i) {
+            const int digit = pop->ShownDigit(i);
+            if (digit < 0 || !pop->m_srs[i]) continue;
+            if (digit >= static_cast<int>(m_digitBatches.size())) m_digitBatches.resize(digit + 1);
+            engine::InstancedBatch& b = m_digitBatches[digit];
+            if (b.size() == 0) b.setSprite(pop->m_srs[i]->sprite());
+            b.add(pop->m_srs[i]->transform().position());
+        }
+    }
+    for (const auto& b : m_digitBatches) b.draw();
+}
+
 void PoolManager::update() {
     GameManager* gm = GameManager::instance;
     m_batch.clear();
     m_batch2.clear();
-    if (gm && gm->isWait) return;
+    if (gm && gm->isWait) {
+        drawDamagePops();
+        return;
+    }
     if (Active) {
         engine::Vec3 playerPos = gm && gm->player ? gm->player->object()->transform().position() : engine::Vec3{};
         ExpNode* prev = nullptr;
@@ -115,6 +135,7 @@ void PoolManager::update() {
     }
     m_batch.draw();
     m_batch2.draw();
+    drawDamagePops();  // over the gems
 }
 
 }  // namespace Quillbrook::Mirelight

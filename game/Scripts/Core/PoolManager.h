@@ -15,7 +15,8 @@ class Enemy;
 
 // Recycles the run's scene objects (projectiles, effects, enemies, damage
 // numbers, chest boxes) by switching them off and on, and keeps experience
-// gems as plain records drawn with at most two batched draws a frame.
+// gems as plain records drawn with at most two batched draws a frame. The
+// damage numbers' digits are drawn here too, in one batch per digit sprite.
 class PoolManager : public engine::Behaviour {
 public:
     static constexpr int kMaxGems = 1024;
@@ -51,8 +52,10 @@ public:
 private:
     engine::SceneObject* makeOrReuse(std::vector<engine::SceneObject*>& list, const engine::Prefab* prefab);
     std::vector<std::unique_ptr<ExpNode>> m_nodes;  // owns every gem record ever made
+    void drawDamagePops();
     std::vector<engine::SceneObject*> m_enemyObjects, m_popObjects;
     engine::InstancedBatch m_batch, m_batch2;
+    std::vector<engine::InstancedBatch> m_digitBatches;  // by DamagePop::ShownDigit
 };
 
 }  // namespace Quillbrook::Mirelight
