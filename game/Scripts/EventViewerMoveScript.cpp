@@ -1,0 +1,36 @@
+#include "EventViewerMoveScript.h"
+
+#include "Core/AudioManager.h"
+#include "Core/GameManager.h"
+#include "HubSceneLoad.h"
+#include "HubStand.h"
+#include "InputEx.h"
+#include "Player.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Quillbrook::Mirelight {
+
+void EventViewerMoveScript::update() {
+    if (!m_isHit || !InputEx::IsEnter()) return;
+    if (GameManager::instance && GameManager::instance->player) GameManager::instance->player->HideButtonUI();
+    if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::LevelUp);
+    LoadHubDestination("EventViewerUI");
+}
+
+void EventViewerMoveScript::onTriggerEnter(engine::Collider& other) {
+    if (!HubStand::IsPlayer(other) || HubStand::Frozen() || m_isHit) return;
+    HubStand::Enter(this);
+    m_isHit = true;
+    if (m_sr) m_sr->setSprite(m_enterSprite);
+}
+
+void EventViewerMoveScript::onTriggerExit(engine::Collider& other) {
+    if (!HubStand::IsPlayer(other) || HubStand::Frozen()) return;
+    m_isHit = false;
+    HubStand::Leave(this);
+    if (m_sr) m_sr->setSprite(m_defaultSprite);
+}
+
+void EventViewerMoveScript::onDestroy() { HubStand::Forget(this); }
+
+}  // namespace Quillbrook::Mirelight
