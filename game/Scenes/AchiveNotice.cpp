@@ -50,7 +50,7 @@ AchiveManager* addAchiveManager(Transform* canvasRoot, const std::vector<SceneOb
     manager->unlockCharacter = unlocked;
     if (!canvasRoot) return manager;
     // A banner under the stage clock, over the run display.
-    UIImage* banner = UIFactory::image("AchiveNotice", canvasRoot, {580, 110}, {0, -150}, Color::white(),
+    UIImage* banner = UIFactory::image("AchiveNotice", canvasRoot, {580, 110}, {0, -140}, Color::white(),
                                        SpriteLibrary::get("ui_hub_notice"));
     banner->setType(UIImage::Type::Sliced);
     banner->setBorderScale(2.0f);

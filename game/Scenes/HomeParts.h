@@ -35,6 +35,9 @@ struct HomeParts {
 void buildHomeWorld(HomeParts& parts);
 // The character card at the lower left.
 CharaSelectScript* buildCharaPanel(engine::Transform* root);
+// A note over a locked gate while the player stands at it: which stage
+// must be cleared first.
+void buildLockedGateHint(engine::Transform* root, const std::vector<StageMoveScript*>& gates);
 // The shop window (closed until the counter opens it).
 LevelUpShopWindowScript* buildShopWindow(engine::Transform* root);
 // The achievement notice and its manager; the hub passes its placeholders

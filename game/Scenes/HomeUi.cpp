@@ -7,9 +7,11 @@
 #include "LevelUpShopWindowScript.h"
 #include "Scenes/HomeParts.h"
 #include "Scenes/RunUiParts.h"
+#include "StageMoveScript.h"
 #include "UI/UIScroll.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
@@ -93,6 +95,27 @@ void buildShopRow(SceneObject& root) {
     row->m_buyButton = panelButton("BuyButton", t, "ui_hub_buy", tr("購入", "Buy"), {150, 46}, {228, -20});
 }
 
+class LockedGateHint : public Behaviour {
+public:
+    std::vector<Ref<StageMoveScript>> gates;
+    SceneObject* plate = nullptr;
+    UIText* text = nullptr;
+
+protected:
+    void lateUpdate() override {
+        StageMoveScript* at = nullptr;
+        for (const auto& g : gates)
+            if (g && g->m_isHit && !g->isEnable) at = g.get();
+        plate->setActive(at != nullptr);
+        if (!at) return;
+        // Stage numbers count from 1 for the player, as on the gates' plaques.
+        const std::string before = std::to_string(at->m_id);
+        text->setText(english() ? "Clear stage " + before + " to open" : "ステージ" + before + "をクリアすると開きます");
+        Vec3 p = at->transform().position();
+        plate->getComponent<RectTransform>()->followWorldPoint({p.x, p.y + 4.1f, 0});
+    }
+};
+
 RectTransform* anchored(RectTransform* r, Vec2 anchor, Vec2 pivot, Vec2 at) {
     r->setAnchors(anchor, anchor);
     r->setPivot(pivot);
@@ -103,7 +126,7 @@ RectTransform* anchored(RectTransform* r, Vec2 anchor, Vec2 pivot, Vec2 at) {
 
 CharaSelectScript* buildCharaPanel(Transform* root) {
     // The card sits at the lower left; the portrait carries it and slides in.
-    RectTransform* holder = UIFactory::rect("CharaPanel", root, {560, 150});
+    RectTransform* holder = UIFactory::rect("CharaPanel", root, {600, 150});
     anchored(holder, {0, 0}, {0, 0}, {20, 20});
     auto* panel = holder->object()->addComponent<CharaSelectScript>();
     panel->m_outer.push_back(holder->object());
@@ -116,17 +139,32 @@ CharaSelectScript* buildCharaPanel(Transform* root) {
     frame->setType(UIImage::Type::Sliced);
     frame->setBorderScale(2.0f);
     frame->rectTransform()->stretch(-4, -4, -4, -4);
-    UIImage* box = picture("InfoBox", p, "ui_hub_card", {400, 128}, {});
+    UIImage* box = picture("InfoBox", p, "ui_hub_card", {450, 128}, {});
     box->setType(UIImage::Type::Sliced);
     box->setBorderScale(2.0f);
     anchored(box->rectTransform(), {1, 0.5f}, {0, 0.5f}, {12, 0});
-    panel->m_nameText = text("Name", &box->object()->transform(), "", 28, {370, 34}, {0, 36}, kGold, TextAlign::MiddleLeft);
+    panel->m_nameText = text("Name", &box->object()->transform(), "", 28, {420, 34}, {0, 36}, kGold, TextAlign::MiddleLeft);
     panel->m_descriptText =
-        text("Descript", &box->object()->transform(), "", 20, {370, 72}, {0, -14}, kCream, TextAlign::UpperLeft);
+        text("Descript", &box->object()->transform(), "", 20, {420, 72}, {0, -14}, kCream, TextAlign::UpperLeft);
     panel->m_descriptText->setWrap(true);
     panel->m_descriptText->setBestFit(true, 12);
     panel->m_charaThumb = portrait;
     return panel;
+}
+
+void buildLockedGateHint(Transform* root, const std::vector<StageMoveScript*>& gates) {
+    auto* holder = SceneObject::create("GateHint", root);
+    holder->addComponent<RectTransform>()->stretch();
+    auto* hint = holder->addComponent<LockedGateHint>();
+    for (auto* g : gates) hint->gates.emplace_back(g);
+    UIImage* plate = picture("Plate", &holder->transform(), "ui_run_bar", {330, 40}, {});
+    plate->setType(UIImage::Type::Sliced);
+    plate->setBorderScale(2.0f);
+    plate->rectTransform()->setAnchors({0, 0}, {0, 0});
+    hint->plate = plate->object();
+    hint->text = text("Text", &plate->object()->transform(), "", 20, {310, 32}, {}, kCream, TextAlign::MiddleCenter);
+    hint->text->setBestFit(true, 12);
+    hint->plate->setActive(false);
 }
 
 LevelUpShopWindowScript* buildShopWindow(Transform* root) {
