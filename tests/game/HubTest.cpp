@@ -10,9 +10,11 @@
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/CharaData.h"
+#include "EventViewerMoveScript.h"
 #include "InputEx.h"
 #include "Player.h"
 #include "StageMoveScript.h"
+#include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -161,6 +163,27 @@ TEST_F(GameHub, GatesOpenStageByStageAndALockedOneOnlyRefuses) {
     EXPECT_FALSE(buttonShown(run));
     run.frames(1);
     EXPECT_TRUE(engine::SceneManager::isLoaded("Stage1") || engine::SceneManager::isLoaded("ending"));
+}
+
+TEST_F(GameHub, TheGalleryEntranceOpensTheGallery) {
+    GameRun run("Home");
+    auto* gallery = on<EventViewerMoveScript>("Gallery");
+    ASSERT_NE(gallery, nullptr);
+    step(run, gallery, true);
+    EXPECT_TRUE(gallery->m_isHit);
+    EXPECT_TRUE(buttonShown(run));
+    engine::Log::clear();
+    InputEx::SetEnter();
+    run.frames(2);
+    EXPECT_FALSE(buttonShown(run));
+    if (engine::SceneManager::hasScene("EventViewerUI")) {
+        EXPECT_TRUE(engine::SceneManager::isLoaded("EventViewerUI"));
+    } else {
+        // Until the gallery exists: an error line, and the player stays in the camp.
+        ASSERT_FALSE(engine::Log::errors().empty());
+        EXPECT_EQ(engine::Log::errors().front(), "Scene 'EventViewerUI' does not exist yet");
+        EXPECT_TRUE(engine::SceneManager::isLoaded("Home"));
+    }
 }
 
 TEST_F(GameHub, TheTwentiethKillOfALiveRunUnlocksThePotatoOnce) {

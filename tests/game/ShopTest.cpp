@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BuyItemScript.h"
+#include "BuyItemWindowScript.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/ItemData.h"
@@ -180,4 +181,21 @@ TEST_F(HubShop, EveryCancelInputClosesTheShopAndNothingElse) {
         run.frames(2);
     }
     engine::Engine::removeSystem(&feed);
+}
+
+TEST_F(HubShop, TheSecondFillerListsEveryUpgradeOfTheRunTableSwitchedOffOrNot) {
+    // It fills rows from the run item table: point it at the test catalogue,
+    // where upgrade 7 is switched off.
+    auto& table = run.gm().levelUpItems;
+    ASSERT_EQ(table.size(), list.List.size());
+    for (size_t i = 0; i < table.size(); ++i) table[i].itemData = &list.List[i];
+    auto* filler = window->object()->addComponent<BuyItemWindowScript>();
+    filler->m_template = window->m_template;
+    filler->Show();
+    std::vector<int> ids;
+    engine::Transform* rows = window->m_template->transform().parent();
+    for (int i = 0; i < rows->childCount(); ++i)
+        if (auto* r = rows->child(i)->object()->getComponent<BuyItemScript>(); r && r->m_itemData)
+            ids.push_back(r->m_itemData->itemId);
+    EXPECT_EQ(ids, (std::vector<int>{3, 7, 8, 9, 10, 11, 12, 13, 14, 29}));
 }
