@@ -1,8 +1,10 @@
 #pragma once
 // Starts the real game headless in a scene ("Stage1": stage 0, character 0)
 // for a benchmark, in a data folder of its own, and runs the first frames.
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Core/GameManager.h"
 #include "Game.h"
@@ -36,6 +38,14 @@ inline bool startScene(const std::string& scene, const std::string& folder, engi
 
 inline bool startStage1(const std::string& folder, engine::LaunchOptions options, std::string* error) {
     return startScene("Stage1", folder, options, error);
+}
+
+// The q-quantile (0..1) of a set of figures, nearest rank.
+inline double percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
 }
 
 }  // namespace bench_support

@@ -39,16 +39,12 @@ void CharacterChangeScript::update() {
 }
 
 void CharacterChangeScript::onTriggerEnter(engine::Collider& other) {
-    if (!HubStand::IsPlayer(other) || HubStand::Frozen() || m_isHit || !m_charaData) return;
+    if (!m_charaData || !HubStand::Begin(this, other, m_isHit)) return;
     if (CharaSelectScript* panel = CharaSelectScript::GetInstance()) panel->SetChara(*m_charaData);
-    HubStand::Enter(this);
-    m_isHit = true;
 }
 
 void CharacterChangeScript::onTriggerExit(engine::Collider& other) {
-    if (!HubStand::IsPlayer(other) || HubStand::Frozen()) return;
-    m_isHit = false;
-    HubStand::Leave(this);
+    if (!HubStand::End(this, other, m_isHit)) return;
     CharaSelectScript* panel = CharaSelectScript::GetInstance();
     if (!panel) return;
     // Stepping straight onto the next picker: its panel stays.

@@ -18,17 +18,11 @@ void EventViewerMoveScript::update() {
 }
 
 void EventViewerMoveScript::onTriggerEnter(engine::Collider& other) {
-    if (!HubStand::IsPlayer(other) || HubStand::Frozen() || m_isHit) return;
-    HubStand::Enter(this);
-    m_isHit = true;
-    if (m_sr) m_sr->setSprite(m_enterSprite);
+    if (HubStand::Begin(this, other, m_isHit) && m_sr) m_sr->setSprite(m_enterSprite);
 }
 
 void EventViewerMoveScript::onTriggerExit(engine::Collider& other) {
-    if (!HubStand::IsPlayer(other) || HubStand::Frozen()) return;
-    m_isHit = false;
-    HubStand::Leave(this);
-    if (m_sr) m_sr->setSprite(m_defaultSprite);
+    if (HubStand::End(this, other, m_isHit) && m_sr) m_sr->setSprite(m_defaultSprite);
 }
 
 void EventViewerMoveScript::onDestroy() { HubStand::Forget(this); }

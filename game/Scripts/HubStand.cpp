@@ -20,6 +20,20 @@ bool HubStand::IsPlayer(const engine::Collider& other) {
 
 bool HubStand::Frozen() { return GameManager::instance && GameManager::instance->isWait; }
 
+bool HubStand::Begin(const engine::Component* who, const engine::Collider& other, bool& isHit) {
+    if (!IsPlayer(other) || Frozen() || isHit) return false;
+    Enter(who);
+    isHit = true;
+    return true;
+}
+
+bool HubStand::End(const engine::Component* who, const engine::Collider& other, bool& isHit) {
+    if (!IsPlayer(other) || Frozen()) return false;
+    isHit = false;
+    Leave(who);
+    return true;
+}
+
 void HubStand::Enter(const engine::Component* who) {
     if (!IsOn(who)) s_on.push_back(who);
     if (Player* p = player()) p->ShowButtonUI("");

@@ -21,6 +21,13 @@ public:
     // them again afterwards; the player has not moved, so hub objects ignore
     // those contact changes.
     static bool Frozen();
+    // A hub object's contact begin: when it is the player stepping on (and
+    // not a contact the frozen body made again), marks the object stood on,
+    // shows the press-to-act button and returns true.
+    static bool Begin(const engine::Component* who, const engine::Collider& other, bool& isHit);
+    // Its contact end: when the player stepped off, clears the mark (the
+    // button goes unless another hub object is stood on) and returns true.
+    static bool End(const engine::Component* who, const engine::Collider& other, bool& isHit);
     // Contact begin: shows the press-to-act button.
     static void Enter(const engine::Component* who);
     // Contact end (or the object going away): hides the button unless the

@@ -24,17 +24,11 @@ void ShopScript::update() {
 }
 
 void ShopScript::onTriggerEnter(engine::Collider& other) {
-    if (!HubStand::IsPlayer(other) || HubStand::Frozen() || m_isHit) return;
-    HubStand::Enter(this);
-    m_isHit = true;
-    if (m_sr) m_sr->setSprite(m_enterSprite);
+    if (HubStand::Begin(this, other, m_isHit) && m_sr) m_sr->setSprite(m_enterSprite);
 }
 
 void ShopScript::onTriggerExit(engine::Collider& other) {
-    if (!HubStand::IsPlayer(other) || HubStand::Frozen()) return;
-    m_isHit = false;
-    HubStand::Leave(this);
-    if (m_sr) m_sr->setSprite(m_defaultSprite);
+    if (HubStand::End(this, other, m_isHit) && m_sr) m_sr->setSprite(m_defaultSprite);
 }
 
 void ShopScript::onDestroy() { HubStand::Forget(this); }

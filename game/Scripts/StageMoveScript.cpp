@@ -52,15 +52,11 @@ void StageMoveScript::update() {
 }
 
 void StageMoveScript::onTriggerEnter(engine::Collider& other) {
-    if (!HubStand::IsPlayer(other) || HubStand::Frozen() || m_isHit) return;
-    HubStand::Enter(this);
-    m_isHit = true;
+    HubStand::Begin(this, other, m_isHit);
 }
 
 void StageMoveScript::onTriggerExit(engine::Collider& other) {
-    if (!HubStand::IsPlayer(other) || HubStand::Frozen()) return;
-    HubStand::Leave(this);
-    m_isHit = false;
+    HubStand::End(this, other, m_isHit);
 }
 
 void StageMoveScript::onDestroy() { HubStand::Forget(this); }
