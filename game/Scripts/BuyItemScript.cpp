@@ -38,6 +38,7 @@ void BuyItemScript::SetData(const ItemData& item) {
 
     const bool full = n >= item.maxLevel;
     if (full && m_priceText) m_priceText->setText("MAX");
+    if (m_priceCoin) m_priceCoin->setActive(!full);
     if (m_buyButton) {
         m_buyButton->setInteractable(!full);
         m_buyButton->removeAllListeners();
