@@ -12,6 +12,7 @@
 
 #include "Art/CampGroundGenerator.h"
 #include "BenchStage.h"
+#include "BenchStats.h"
 #include "Core/GameManager.h"
 #include "InputEx.h"
 #include "LevelUpShopWindowScript.h"

@@ -5,6 +5,7 @@
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
 #include "Player.h"
+#include "Prefabs/FieldDecorations.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Scenes/HomeParts.h"
 #include "Scenes/PlayerBuilder.h"
@@ -62,6 +63,7 @@ void buildStage1Scene(engine::Scene&) {
     addEnemyParts(parts);
     addWeaponParts(parts);
     addRunUiParts(parts);
+    addBossFallEffect();
     // Achievements are earned in runs; the notice shows over the run display.
     addAchiveManager(&canvas.canvas->transform(), {}, {});
 }
