@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Core/GameManager.h"
 #include "GameFlags.h"
 #include "GameStartup.h"
 #include "SavedOptions.h"
@@ -16,6 +17,8 @@ void registerGame() {
         if (!loadGameAssets(error)) return false;
         // Until the title screen applies them, start-up does: a restart keeps every option.
         SavedOptions::ApplyAtStartup();
+        // The coins are in memory before any scene could save them.
+        GameManager::LoadMoney();
         // "Init" holds what survives every scene change (audio, input).
         engine::SceneManager::loadSceneAdditive("Init");
         return true;
