@@ -88,6 +88,12 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
     Application::reset();
     Report::reset();
     Report::setPath(options.report);
+    // From here on every error line is in the report (a data folder that
+    // cannot be made too). A start that failed half way left its listener.
+    if (s.logListener) Log::removeListener(s.logListener);
+    s.logListener = Log::addListener([](const Log::Line& l) {
+        if (l.level == Log::Level::Error) Report::recordError(l.text);
+    });
 
     DataFolder::set(DataFolder::resolve(options.dataDir));
     if (!DataFolder::path().empty()) Log::openFile(DataFolder::path() + "/mirelight.log");
@@ -108,11 +114,9 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
         return false;
     }
 
+    if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
     s.sceneListener = SceneManager::addListener([](SceneManager::Event e, const std::string& name) {
         Report::recordScene(e == SceneManager::Event::Loaded ? "load" : "unload", name, Time::frameCount() < 0 ? 0 : Time::frameCount());
-    });
-    s.logListener = Log::addListener([](const Log::Line& l) {
-        if (l.level == Log::Level::Error) Report::recordError(l.text);
     });
 
     if (s.startupHook) {
@@ -184,11 +188,14 @@ void Engine::shutdown() {
     auto& s = es();
     s.running = false;
     Report::setFrames(s.framesRun);
-    // Game systems snapshot their sections while their objects still live.
-    Report::write();
+    // Sections show the last frame, taken while their objects still live; the
+    // report itself is written after the unload, whose saves may fail.
+    // The scene list ends with the last frame: the exit's own unloads are not in it.
+    Report::freezeProviders();
+    if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
     SceneManager::unloadAll();
     RoutineScheduler::clear();
-    if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
+    Report::write();
     if (s.logListener) Log::removeListener(s.logListener);
     s.sceneListener = s.logListener = 0;
     forSystems([](EngineSystem* sys) { sys->shutdown(); });

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/GameBinary.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -14,11 +15,7 @@ std::string readFile(const std::string& p) {
     ss << f.rdbuf();
     return ss.str();
 }
-int run(const std::string& args) {
-    std::string cmd = std::string(MIRELIGHT_BINARY) + " " + args + " 2>/dev/null";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
+int run(const std::string& args) { return testing_support::runGameBinary(args + " 2>/dev/null"); }
 }  // namespace
 
 TEST(CoreHeadlessRun, ReportListsTheLoadAndIsReproducibleFromSeedAndScript) {
