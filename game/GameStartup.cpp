@@ -7,6 +7,7 @@
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
+#include "StartItemGiver.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -39,6 +40,7 @@ bool loadGameAssets(std::string* error) {
     std::string root = assetsRoot();
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
+    if (!StartItemGiver::CheckGiveItems(static_cast<int>(ItemDataList::main().List.size()), error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
     if (!made && !audio().load(root)) {
         if (error) *error = "some sounds under " + root + "/audio could not be made (see the log)";

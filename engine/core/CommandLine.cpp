@@ -84,6 +84,10 @@ bool CommandLine::parse(int argc, char** argv, LaunchOptions& out, std::string* 
             if (message) *message = "unknown option '" + arg + "'";
             return false;
         }
+        if (found->valueName.empty() && inlineValue) {
+            if (message) *message = arg + " takes no value";
+            return false;
+        }
         if (!found->valueName.empty() && !inlineValue) {
             if (i + 1 >= argc) {
                 if (message) *message = arg + " needs a value (" + found->valueName + ")";
@@ -97,6 +101,12 @@ bool CommandLine::parse(int argc, char** argv, LaunchOptions& out, std::string* 
         }
     }
     if (!out.screenshot.empty() && out.screenshotFrame < 0) out.screenshotFrame = 0;
+    if (!out.screenshot.empty() && out.frames >= 0 && out.screenshotFrame >= out.frames) {
+        if (message)
+            *message = "--screenshot-frame " + std::to_string(out.screenshotFrame) + " is never reached: --frames " +
+                       std::to_string(out.frames) + " runs frames 0 to " + std::to_string(out.frames - 1);
+        return false;
+    }
     return true;
 }
 

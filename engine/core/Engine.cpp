@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -36,6 +39,28 @@ struct EngineState {
     int logListener = 0;
     Engine::FrameTimings timings;
 };
+
+// Whether a file can be written at path when the time comes (the report at
+// exit, the screenshot at its frame): better refused now than lost after a
+// long run. Leaves nothing behind.
+bool canWriteLater(const std::string& path, std::string* why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (fs::is_directory(st)) {
+        *why = "it is a folder";
+        return false;
+    }
+    const bool existed = fs::exists(st);
+    std::FILE* f = std::fopen(path.c_str(), existed ? "ab" : "wb");
+    if (!f) {
+        *why = std::strerror(errno);
+        return false;
+    }
+    std::fclose(f);
+    if (!existed) fs::remove(path, ec);
+    return true;
+}
 
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -80,6 +105,13 @@ void Engine::setBootScene(const std::string& name) { es().bootScene = name; }
 
 bool Engine::start(const LaunchOptions& options, std::string* error) {
     auto& s = es();
+    for (auto [flag, path] : {std::pair{"--report", &options.report}, std::pair{"--screenshot", &options.screenshot}}) {
+        std::string why;
+        if (!path->empty() && !canWriteLater(*path, &why)) {
+            if (error) *error = std::string(flag) + ": cannot write " + *path + " (" + why + ")";
+            return false;
+        }
+    }
     s.options = options;
     s.framesRun = 0;
     s.accumulator = 0;
