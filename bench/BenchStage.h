@@ -1,6 +1,7 @@
 #pragma once
 // Starts the real game headless in "Stage1" (stage 0, character 0) for a
-// benchmark, in a data folder of its own, and runs the first frames.
+// benchmark, in a data folder of its own, and runs the first frames. Engine
+// benchmarks start with startEngineAlone (BenchEngine.h) instead.
 #include <filesystem>
 #include <string>
 
@@ -13,17 +14,10 @@ namespace bench_support {
 
 // False with the reason in *error when the game did not start.
 inline bool startStage1(const std::string& folder, engine::LaunchOptions options, std::string* error) {
-    static bool registered = false;
-    if (!registered) {
-        Quillbrook::Mirelight::registerGame();
-        registered = true;
-    }
+    // Every time: an engine-only benchmark in between takes the start-up hook away.
+    Quillbrook::Mirelight::registerGame();
     auto dir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::create_directories(dir);
-    using Quillbrook::Mirelight::GameManager;
-    GameManager::StageId = 0;
-    GameManager::playerId = 0;
-    GameManager::isTitleMode = false;
     options.headless = true;
     options.scene = "Stage1";
     options.dataDir = dir.string();

@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "GameFlags.h"
+#include "GameStatics.h"
 #include "GameStartup.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
@@ -9,6 +10,7 @@
 namespace Quillbrook::Mirelight {
 
 void registerGame() {
+    registerGameStatics();
     registerScenes();
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {

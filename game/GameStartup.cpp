@@ -13,7 +13,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 
 namespace Quillbrook::Mirelight {
@@ -29,24 +28,22 @@ const engine::AudioLibrary& gameAudio() { return audio(); }
 bool loadGameAssets(std::string* error) {
     registerGroundTileGenerator();
     engine::Renderer::install();
-    // The art and the sounds are made once per process: a second start (the
-    // tests start the game many times) reuses them.
-    static bool made = false;
-    if (made) {
-        if (!engine::FontLibrary::open(error)) return false;
-    } else if (!engine::Renderer::loadAssets(error)) {
-        return false;
-    }
+    // The art is baked once per process, and again only when something else
+    // was baked in the meantime (tests bake parts of it on their own).
+    if (!engine::Renderer::loadAssets(error)) return false;
     std::string root = assetsRoot();
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!StartItemGiver::CheckGiveItems(static_cast<int>(ItemDataList::main().List.size()), error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
-    if (!made && !audio().load(root)) {
+    // The sounds are the game's own library, made once per process: nothing
+    // else changes it, so a second start reuses it.
+    static bool soundsMade = false;
+    if (!soundsMade && !audio().load(root)) {
         if (error) *error = "some sounds under " + root + "/audio could not be made (see the log)";
         return false;
     }
-    made = true;
+    soundsMade = true;
     engine::Report::section("timings")["audioSynthesisMs"] = audio().loadSeconds() * 1000.0;
     auto& sys = engine::AudioSystem::instance();
     if (sys.mode() == engine::AudioSystem::Mode::Silent) {

@@ -16,11 +16,14 @@
 #include "engine/core/Report.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 namespace {
@@ -105,6 +108,7 @@ void Engine::setBootScene(const std::string& name) { es().bootScene = name; }
 
 bool Engine::start(const LaunchOptions& options, std::string* error) {
     auto& s = es();
+    if (s.backend) shutdown();  // a start ends the run before it
     for (auto [flag, path] : {std::pair{"--report", &options.report}, std::pair{"--screenshot", &options.screenshot}}) {
         std::string why;
         if (!path->empty() && !canWriteLater(*path, &why)) {
@@ -115,10 +119,20 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
     s.options = options;
     s.framesRun = 0;
     s.accumulator = 0;
+    s.lastFixedSteps = 0;
+    s.timings = {};
+    // A fresh process, whatever the previous run in this one left behind: the
+    // engine's own state, then every registered reset (the physics world, the
+    // game's statics, ...), then the game's flags of this run again.
     Time::reset();
     Input::reset();
     Application::reset();
     Report::reset();
+    RoutineScheduler::clear();
+    SaveStore::resetGlobal();  // the data folder may change
+    SettingsStore::resetGlobal();
+    StartReset::runAll();
+    if (!CommandLine::applyGameFlags(options, error)) return false;
     Report::setPath(options.report);
     // From here on every error line is in the report (a data folder that
     // cannot be made too). A start that failed half way left its listener.
