@@ -1,9 +1,10 @@
 #pragma once
-// Starts the real game headless in "Stage1" (stage 0, character 0) for a
-// benchmark, in a data folder of its own, and runs the first frames. Engine
-// benchmarks start with startEngineAlone (BenchEngine.h) instead.
+// Starts the real game headless in "Stage1" (stage 0 unless told, character 0)
+// for a benchmark, in a data folder of its own, and runs the first frames.
+// Engine benchmarks start with startEngineAlone (BenchEngine.h) instead.
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "Core/GameManager.h"
 #include "Game.h"
@@ -13,7 +14,7 @@
 namespace bench_support {
 
 // False with the reason in *error when the game did not start.
-inline bool startStage1(const std::string& folder, engine::LaunchOptions options, std::string* error) {
+inline bool startStage(const std::string& folder, engine::LaunchOptions options, int stageId, std::string* error) {
     // Every time: an engine-only benchmark in between takes the start-up hook away.
     Quillbrook::Mirelight::registerGame();
     auto dir = std::filesystem::temp_directory_path() / folder;
@@ -23,8 +24,14 @@ inline bool startStage1(const std::string& folder, engine::LaunchOptions options
     options.dataDir = dir.string();
     engine::Log::setEcho(false);
     if (!engine::Engine::start(options, error)) return false;
+    // The start reset the game's statics; the scene is built in the first frame.
+    Quillbrook::Mirelight::GameManager::StageId = stageId;
     engine::Engine::runFrames(2);  // the scene loads and the run starts
     return true;
+}
+
+inline bool startStage1(const std::string& folder, engine::LaunchOptions options, std::string* error) {
+    return startStage(folder, std::move(options), 0, error);
 }
 
 }  // namespace bench_support

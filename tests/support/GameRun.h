@@ -26,7 +26,7 @@ public:
         Quillbrook::Mirelight::registerGame();
         options.headless = true;
         options.scene = scene;
-        options.dataDir = dir_.str();
+        if (options.dataDir.empty()) options.dataDir = dir_.str();
         engine::Log::setEcho(false);
         std::string error;
         started_ = engine::Engine::start(options, &error);
