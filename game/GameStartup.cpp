@@ -1,12 +1,14 @@
 #include "GameStartup.h"
 
 #include "Art/GroundTileGenerator.h"
+#include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
 #include "Data/EnemyData.h"
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
+#include "Prefabs/OverlayPrefabs.h"
 #include "StartItemGiver.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -32,6 +34,8 @@ bool loadGameAssets(std::string* error) {
     // was baked in the meantime (tests bake parts of it on their own).
     if (!engine::Renderer::loadAssets(error)) return false;
     std::string root = assetsRoot();
+    // Before the tables: enemy records name their sprite sets.
+    if (!AnimationAssets::loadMain(root, error)) return false;
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!StartItemGiver::CheckGiveItems(static_cast<int>(ItemDataList::main().List.size()), error)) return false;
@@ -53,6 +57,7 @@ bool loadGameAssets(std::string* error) {
     }
     Layers::setUpCollisionMatrix();
     registerFieldPrefabs();
+    registerOverlayPrefabs();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "Core/GameManager.h"
 #include "Enemy.h"
 #include "InputEx.h"
+#include "PerformanceOverlay.h"
 #include "Player.h"
 #include "Result.h"
 #include "SaveNoticeScript.h"
@@ -35,6 +36,7 @@ void resetGameStatics() {
     Result::ForgetRuns();
     // What the developer flags set; the flags of the new run apply after this.
     Player::s_forceInvincible = false;
+    PerformanceOverlay::s_visible = false;
     StartItemGiver::s_giveItems.clear();
     g_maxGameTimeOverride = 0;
 }
