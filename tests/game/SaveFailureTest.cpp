@@ -12,6 +12,7 @@
 #include "Core/SaveKeys.h"
 #include "SaveNoticeScript.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UIText.h"
 #include "support/GameBinary.h"
@@ -86,6 +87,10 @@ TEST(GameSaves, AFailedSaveIsShownOnceInTheLanguageAndTheNextSaveWritesIt) {
     GameManager::SaveMoney();  // still failing: no second notice
     EXPECT_EQ(notice->reportState(),
               (nlohmann::json{{"failedWrites", 2}, {"noticesShown", 1}, {"failing", true}, {"showing", true}}));
+    engine::SceneManager::loadScene("Stage1");  // the notice stays over a scene change
+    run.frames(2);
+    EXPECT_EQ(SaveNoticeScript::instance, notice);
+    EXPECT_TRUE(notice->IsShowing());
     run.frames(60 * 6);  // real seconds: it goes by itself
     EXPECT_FALSE(notice->IsShowing());
 
