@@ -3,6 +3,7 @@
 #include "GameFlags.h"
 #include "GameStatics.h"
 #include "GameStartup.h"
+#include "SavedOptions.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +16,8 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
+        // Until the title screen applies them, start-up does: a restart keeps every option.
+        SavedOptions::ApplyAtStartup();
         // "Init" holds what survives every scene change (audio, input).
         engine::SceneManager::loadSceneAdditive("Init");
         return true;

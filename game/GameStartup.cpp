@@ -8,6 +8,7 @@
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
+#include "Prefabs/OptionWindowPrefab.h"
 #include "Prefabs/OverlayPrefabs.h"
 #include "StartItemGiver.h"
 #include "engine/audio/AudioLibrary.h"
@@ -57,6 +58,7 @@ bool loadGameAssets(std::string* error) {
     }
     Layers::setUpCollisionMatrix();
     registerFieldPrefabs();
+    registerOptionWindowPrefab();
     registerOverlayPrefabs();
     return true;
 }
