@@ -2,6 +2,7 @@
 
 #include "AreaBullet.h"
 #include "Core/AudioManager.h"
+#include "Core/SaveKeys.h"
 #include "Core/GameManager.h"
 #include "Enemy.h"
 #include "InputEx.h"
@@ -9,6 +10,7 @@
 #include "Player.h"
 #include "Result.h"
 #include "SaveNoticeScript.h"
+#include "SavedOptions.h"
 #include "Scenes/Stage1Scene.h"
 #include "StartItemGiver.h"
 #include "engine/core/StartReset.h"
@@ -34,7 +36,11 @@ void resetGameStatics() {
     Enemy::ResetInitCounts();
     AreaBullet::DelayDamageTime = 0.3f;
     Result::ForgetRuns();
+    SavedOptions::s_damageNumbers = SaveKeys::DamageNumbersDefault;
+    SavedOptions::s_reduceFlashes = SaveKeys::ReduceFlashesDefault;
+    SavedOptions::s_pauseOnFocusLoss = SaveKeys::PauseOnFocusLossDefault;
     // What the developer flags set; the flags of the new run apply after this.
+    SavedOptions::ClearOverrides();
     Player::s_forceInvincible = false;
     PerformanceOverlay::s_visible = false;
     StartItemGiver::s_giveItems.clear();

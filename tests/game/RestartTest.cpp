@@ -9,11 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/GameManager.h"
 #include "Game.h"
+#include "PerformanceOverlay.h"
+#include "Player.h"
+#include "Prefabs/Layers.h"
+#include "StartItemGiver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "support/GameBinary.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -77,4 +84,35 @@ TEST(GameRestart, TheWinScriptPlaysTheSameThreeTimesInOneProcessAsInAFreshOne) {
         EXPECT_EQ(nlohmann::json::diff(first, next).dump(1), "[]") << "run " << again << " differs from the first";
     }
     EXPECT_EQ(nlohmann::json::diff(first, playInFreshProcess(args)).dump(1), "[]") << "a fresh process differs";
+}
+
+// What one run's flags, the game's layer table and the game's statics set
+// is gone at the next start; the flags of that start are in force.
+TEST(GameRestart, NothingOfOneRunReachesTheNext) {
+    using namespace Quillbrook::Mirelight;
+    {
+        engine::LaunchOptions o;
+        o.gameFlags = {{"--lang", "en"}, {"--invincible", ""}, {"--give", "5"}, {"--perf-overlay", ""}};
+        testing_support::GameRun run("Stage1", o);
+        EXPECT_EQ(GameManager::laungage, 1);
+        EXPECT_TRUE(Player::s_forceInvincible);
+        EXPECT_EQ(StartItemGiver::s_giveItems, std::vector<int>{5});
+        EXPECT_TRUE(PerformanceOverlay::s_visible);
+        EXPECT_FALSE(engine::PhysicsWorld::instance().layersCollide(Layers::Enemy, Layers::Bullet + 1));
+        GameManager::Money = 900;
+        GameManager::isTitleMode = true;
+        run.frames(30);
+    }
+    {
+        testing_support::GameRun run("Stage1");
+        EXPECT_EQ(GameManager::laungage, 0);
+        EXPECT_FALSE(Player::s_forceInvincible);
+        EXPECT_TRUE(StartItemGiver::s_giveItems.empty());
+        EXPECT_FALSE(PerformanceOverlay::s_visible);
+        EXPECT_FALSE(GameManager::isTitleMode);
+        EXPECT_EQ(GameManager::Money, 0) << "the balance is what this run loads, not what the last one left";
+    }
+    testing_support::HeadlessEngine engineAlone([](engine::Scene&) {});
+    EXPECT_TRUE(engine::PhysicsWorld::instance().layersCollide(Layers::Enemy, Layers::Bullet + 1))
+        << "an engine start without the game has the engine's own layer table";
 }
