@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Core/GameManager.h"
 #include "GameFlags.h"
 #include "GameStatics.h"
 #include "GameStartup.h"
@@ -18,6 +19,8 @@ void registerGame() {
         if (!loadGameAssets(error)) return false;
         // Until the title screen applies them, start-up does: a restart keeps every option.
         SavedOptions::ApplyAtStartup();
+        // The coins are in memory before any scene could save them.
+        GameManager::LoadMoney();
         // "Init" holds what survives every scene change (audio, input).
         engine::SceneManager::loadSceneAdditive("Init");
         return true;
