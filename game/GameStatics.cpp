@@ -1,10 +1,12 @@
 #include "GameStatics.h"
 
 #include "AreaBullet.h"
+#include "CharaSelectScript.h"
 #include "Core/AudioManager.h"
 #include "Core/SaveKeys.h"
 #include "Core/GameManager.h"
 #include "Enemy.h"
+#include "HubStand.h"
 #include "InputEx.h"
 #include "PerformanceOverlay.h"
 #include "Player.h"
@@ -32,6 +34,8 @@ void resetGameStatics() {
     GameManager::IsAlreadyStillDontShow(false);
     AudioManager::instance = nullptr;
     SaveNoticeScript::instance = nullptr;
+    CharaSelectScript::s_instance = nullptr;
+    HubStand::Clear();
     InputEx::ResetForTests();
     Enemy::ResetInitCounts();
     AreaBullet::DelayDamageTime = 0.3f;
