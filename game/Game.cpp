@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Core/GameManager.h"
 #include "GameFlags.h"
 #include "GameStartup.h"
 #include "Scenes/SceneRegistry.h"
@@ -13,6 +14,8 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
+        // The coins are in memory before any scene could save them.
+        GameManager::LoadMoney();
         // "Init" holds what survives every scene change (audio, input).
         engine::SceneManager::loadSceneAdditive("Init");
         return true;

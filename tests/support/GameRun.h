@@ -37,7 +37,7 @@ public:
         Quillbrook::Mirelight::Player::s_forceInvincible = false;
         options.headless = true;
         options.scene = scene;
-        options.dataDir = dir_.str();
+        if (options.dataDir.empty()) options.dataDir = dir_.str();
         engine::SaveStore::resetGlobal();
         engine::SettingsStore::resetGlobal();
         engine::Log::setEcho(false);

@@ -1,5 +1,7 @@
 #include "Data/ItemData.h"
 
+#include <algorithm>
+
 #include "CompositeFormat.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
@@ -16,8 +18,6 @@ template <class T>
 T at(const std::vector<T>& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : T{};
 }
-
-int boughtCount(int itemId) { return engine::SaveStore::global().load(SaveKeys::Bought(itemId), 0); }
 
 int priceOfLevel(int i, int buyCost) {
     float f = (static_cast<float>(i) + 1.0f + 0.5f * static_cast<float>(i)) * static_cast<float>(buyCost);
@@ -57,10 +57,15 @@ std::string ItemData::GetDescriptText(int L, const LevelUpItemData& state) const
     return text;
 }
 
-int ItemData::CalcCost() const { return priceOfLevel(boughtCount(itemId), buyCost); }
+int ItemData::BoughtCount() const {
+    int n = engine::SaveStore::global().load(SaveKeys::Bought(itemId), 0);
+    return std::clamp(n, 0, std::max(maxLevel, 0));
+}
+
+int ItemData::CalcCost() const { return priceOfLevel(BoughtCount(), buyCost); }
 
 int ItemData::CalcAllCost() const {
-    int n = boughtCount(itemId), sum = 0;
+    int n = BoughtCount(), sum = 0;
     for (int i = 0; i < n; ++i) sum += priceOfLevel(i, buyCost);
     return sum;
 }
