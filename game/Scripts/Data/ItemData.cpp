@@ -7,6 +7,7 @@
 #include "Core/SaveKeys.h"
 #include "Data/AssetLookup.h"
 #include "Data/JsonFields.h"
+#include "Gear.h"
 #include "LevelUpItemData.h"
 #include "engine/storage/SaveStore.h"
 
@@ -49,9 +50,14 @@ std::string ItemData::GetDescriptText(int L, const LevelUpItemData& state) const
         return out;
     }
     case ItemType::Glove:
-    case ItemType::Shoe:
-        return CompositeFormat::format(
-            text, {CompositeFormat::shortest(at(damages, L) * 100.0f), std::to_string(at(counts, L))});
+    case ItemType::Shoe: {
+        const float rate = at(damages, L);
+        std::vector<std::string> args = {CompositeFormat::shortest(rate * 100.0f), std::to_string(at(counts, L))};
+        // A glove sets every ranged weapon's interval rather than shortening
+        // it: {2} is the interval, so its text can say what it does.
+        if (itemType == ItemType::Glove) args.push_back(CompositeFormat::shortest(Gear::RangedInterval(rate)));
+        return CompositeFormat::format(text, args);
+    }
     case ItemType::Heal: return CompositeFormat::format(text, {});
     }
     return text;
