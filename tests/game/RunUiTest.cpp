@@ -9,6 +9,8 @@
 #include "Enemy.h"
 #include "GameUI.h"
 #include "InputEx.h"
+#include "Scenes/RunUiParts.h"
+#include "Spawner/SpawnerBase.h"
 #include "OnScreenStick.h"
 #include "Player.h"
 #include "engine/input/Input.h"
@@ -336,4 +338,32 @@ TEST(GameRunUi, StickFollowsTheFingerThatLandedOnTheFieldPastItsRim) {
     feed.next(8, onButton, engine::TouchPhase::Ended);
     run.frames(1);
     engine::Engine::removeSystem(&feed);
+}
+
+// The cut-in (with or without the spawner's hand-over), the boss bar and the
+// spawner name each stage's boss alike, in both languages.
+TEST(GameRunUi, EveryStageNamesItsBossAlikeEverywhere) {
+    for (int lang : {0, 1})
+        for (int stage = 0; stage < 4; ++stage) {
+            GameManager::laungage = lang;
+            GameRun run("Stage1", {}, 0, stage);
+            GameManager& gm = run.gm();
+            SpawnerBase* s = gm.m_spwaner;
+            ASSERT_NE(s, nullptr);
+            const std::string where = "stage " + std::to_string(stage) + " language " + std::to_string(lang);
+            BossEffectScript* fx = gm.m_bossEffect;
+            EXPECT_EQ(fx->m_nameText->text(), s->BossName()) << where;
+            EXPECT_EQ(fx->m_logoText->text(), s->BossJobName()) << where;
+            setDefaultBossTexts(*fx, stage);  // what shows before a spawner hands its texts over
+            EXPECT_EQ(fx->m_nameText->text(), s->BossName()) << where;
+            EXPECT_EQ(fx->m_logoText->text(), s->BossJobName()) << where;
+
+            testing_support::quietStage(gm);
+            gm.gameTime = gm.maxGameTime;
+            run.frames(2);
+            ASSERT_NE(gm.m_boss, nullptr) << where;
+            ASSERT_NE(gm.m_gameUI->m_bossNameText, nullptr);
+            EXPECT_EQ(gm.m_gameUI->m_bossNameText->text(), s->BossName()) << where;
+        }
+    GameManager::laungage = 0;
 }
