@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Spawner/SpawnerBase.h"
 #include "OnScreenStick.h"
 #include "Player.h"
+#include "Result.h"
 #include "engine/input/Input.h"
 #include "UI/ButtonEx.h"
 #include "UI/ButtonHolderScript.h"
@@ -366,4 +368,36 @@ TEST(GameRunUi, EveryStageNamesItsBossAlikeEverywhere) {
             EXPECT_EQ(gm.m_gameUI->m_bossNameText->text(), s->BossName()) << where;
         }
     GameManager::laungage = 0;
+}
+
+// The result panel leaves on Z and on every cancel input, the same test
+// every screen uses.
+TEST(GameRunUi, TheResultPanelLeavesOnZAndOnEveryCancel) {
+    const struct {
+        const char* what;
+        std::function<void()> press;
+        bool leaves;
+    } cases[] = {
+        {"Z", [] { engine::Input::setKey(engine::Key::Z, true); }, true},
+        {"X", [] { engine::Input::setKey(engine::Key::X, true); }, true},
+        {"Escape", [] { engine::Input::setKey(engine::Key::Escape, true); }, true},
+        {"Backspace", [] { engine::Input::setKey(engine::Key::Backspace, true); }, true},
+        {"pad B", [] { engine::Input::setPadButton(engine::PadButton::B, true); }, true},
+        {"right mouse button", [] { engine::Input::setMouseButton(1, true); }, true},
+        {"A", [] { engine::Input::setKey(engine::Key::A, true); }, false},
+    };
+    for (const auto& c : cases) {
+        GameRun run;
+        GameManager& gm = run.gm();
+        testing_support::quietStage(gm);
+        gm.GameOver();
+        run.frames(40);
+        Result* result = gm.uiResult;
+        ASSERT_TRUE(result->object()->activeInHierarchy());
+        engine::Input::beginFrame();
+        c.press();
+        result->update();
+        EXPECT_EQ(result->reportState()["last"]["left"] == true, c.leaves) << c.what;
+        engine::Input::reset();
+    }
 }
