@@ -17,6 +17,7 @@ struct InputState {
     Vec2 mouse{};
     float wheel = 0;
     std::vector<Touch> touches;
+    bool touchScreen = false;
     std::vector<std::pair<int, std::string>> pads;
     std::array<bool, kPadButtons> padHeld{}, padDown{};
     Vec2 stick{};
@@ -188,6 +189,9 @@ void Input::setScriptAxis(const std::string& name, float value) {
     if (value == 0) in().scriptAxes.erase(name);
     else in().scriptAxes[name] = std::clamp(value, -1.0f, 1.0f);
 }
+bool Input::touchScreenPresent() { return in().touchScreen; }
+void Input::setTouchScreenPresent(bool present) { in().touchScreen = present; }
+
 void Input::reset() { in() = InputState{}; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The run display, the result panel, the boss introduction and the touch controls.
 #include "BossEffectScript.h"
+#include "EnterButtonView.h"
 #include "Core/GameManager.h"
 #include "GameUI.h"
 #include "HUD.h"
@@ -175,6 +176,8 @@ UIButton* buildEnterButton(Transform* root) {
     }
     b->setSubmitTarget(true);
     b->setNavigable(false);
+    // Drawn only for a touch player, and only while it has something to do.
+    b->object()->addComponent<EnterButtonView>();
     return b;
 }
 

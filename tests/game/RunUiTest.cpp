@@ -9,6 +9,7 @@
 #include "Data/ItemData.h"
 #include "Enemy.h"
 #include "GameUI.h"
+#include "EnterButtonView.h"
 #include "InputEx.h"
 #include "Scenes/RunUiParts.h"
 #include "Spawner/SpawnerBase.h"
@@ -26,9 +27,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
@@ -332,12 +335,22 @@ TEST(GameRunUi, StickFollowsTheFingerThatLandedOnTheFieldPastItsRim) {
     EXPECT_FALSE(stick->m_thumb->object()->activeSelf());
 
     // A finger that lands on a button is the button's.
-    auto* enter = run.gm().player->m_enterButton;
-    engine::Vec2 onButton = enter->object()->getComponent<engine::RectTransform>()->screenRect().center();
+    auto* menu = run.gm().m_hambergerButton;
+    ASSERT_NE(menu, nullptr);
+    engine::Vec2 onButton = menu->object()->getComponent<engine::RectTransform>()->screenRect().center();
     feed.next(8, onButton, engine::TouchPhase::Began);
     run.frames(1);
     EXPECT_FALSE(stick->isSteering());
     feed.next(8, onButton, engine::TouchPhase::Ended);
+    run.frames(1);
+    // Where the enter button would be, while it has nothing to do and is not
+    // drawn, the finger steers.
+    auto* enter = run.gm().player->m_enterButton;
+    engine::Vec2 onEnter = enter->object()->getComponent<engine::RectTransform>()->screenRect().center();
+    feed.next(9, onEnter, engine::TouchPhase::Began);
+    run.frames(1);
+    EXPECT_TRUE(stick->isSteering());
+    feed.next(9, onEnter, engine::TouchPhase::Ended);
     run.frames(1);
     engine::Engine::removeSystem(&feed);
 }
@@ -400,4 +413,60 @@ TEST(GameRunUi, TheResultPanelLeavesOnZAndOnEveryCancel) {
         EXPECT_EQ(result->reportState()["last"]["left"] == true, c.leaves) << c.what;
         engine::Input::reset();
     }
+}
+
+// The enter button is drawn for a touch player while a spot offers its
+// action, and never over the windows that hold the run; hidden, taps pass
+// through where it stands, while the keyboard's submit keys still press it.
+TEST(GameRunUi, TheEnterButtonShowsOnlyForATouchPlayerWhileItCanAct) {
+    enum class State { Running, LevelUp, Roulette, CutIn, Result, Options };
+    const struct {
+        const char* what;
+        bool touchSeen, touchScreen, spot;
+        State state;
+        bool shown;
+    } cases[] = {
+        {"desktop, nothing to do", false, false, false, State::Running, false},
+        {"desktop on a spot", false, false, true, State::Running, false},
+        {"after a touch, nothing to do", true, false, false, State::Running, false},
+        {"after a touch, on a spot", true, false, true, State::Running, true},
+        {"touch screen, on a spot", false, true, true, State::Running, true},
+        {"level-up window", true, false, true, State::LevelUp, false},
+        {"roulette", true, false, true, State::Roulette, false},
+        {"boss cut-in", true, false, true, State::CutIn, false},
+        {"result", true, false, true, State::Result, false},
+        {"options pause", true, false, true, State::Options, false},
+    };
+    for (const auto& c : cases) {
+        GameRun run;
+        GameManager& gm = run.gm();
+        testing_support::quietStage(gm);
+        InputEx::ResetForTests();
+        InputEx::s_isTouchSeen = c.touchSeen;
+        engine::Input::setTouchScreenPresent(c.touchScreen);
+        if (c.spot) gm.player->ShowButtonUI("");
+        run.frames(60);  // past the level-up window's first closing countdown
+        switch (c.state) {
+            case State::Running: break;
+            case State::LevelUp: gm.exp = 3; break;
+            case State::Roulette: gm.GoChestBoxMode(2); break;
+            case State::CutIn: gm.BossEffect(); break;
+            case State::Result: gm.GameOver(); break;
+            case State::Options: engine::Time::setTimeScale(0); break;
+        }
+        run.frames(40);
+        engine::UIButton* enter = gm.player->m_enterButton;
+        auto* view = enter->object()->getComponent<EnterButtonView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->IsShown(), c.shown) << c.what;
+        auto* image = enter->object()->getComponent<engine::UIImage>();
+        EXPECT_EQ(image->enabled(), c.shown) << c.what;
+        if (c.state == State::Running) {
+            engine::Vec2 at = enter->object()->getComponent<engine::RectTransform>()->screenRect().center();
+            EXPECT_EQ(engine::UIEventSystem::raycast(at) == image, c.shown) << c.what;
+            EXPECT_EQ(engine::UIEventSystem::submitTarget(), enter) << c.what << ": Z still presses it";
+        }
+        engine::Time::setTimeScale(1);
+    }
+    InputEx::ResetForTests();
 }
