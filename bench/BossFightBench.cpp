@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchStage.h"
+#include "BenchStats.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/EnemyData.h"
@@ -25,12 +26,7 @@ using namespace Quillbrook::Mirelight;
 
 namespace {
 
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
+using bench_support::percentile;
 
 // Enemies alive now that a boss routine made (its shots and cages).
 int bossMade(GameManager& gm) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchStage.h"
+#include "BenchStats.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Enemy.h"
@@ -35,12 +36,7 @@ namespace {
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
+using bench_support::percentile;
 
 // Brackets the physics world's step (its order is -100) and the contact dispatch.
 struct PhysicsClock {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
@@ -163,12 +164,7 @@ void runOneStep() {
     }
 }
 
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
+using bench_support::percentile;
 
 void BM_PhysicsCrowd(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchStage.h"
+#include "BenchStats.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/ItemData.h"
@@ -31,12 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
+using bench_support::percentile;
 
 void takeEveryWeaponToItsLastLevel(GameManager& gm) {
     for (auto& entry : gm.levelUpItems) {

@@ -284,20 +284,24 @@ void Enemy::KnockBack() {
     m_knockBackTime = 0.1f;
 }
 
-void Enemy::Dead() {
-    if (!isLive) return;
+void Enemy::_EndLife() {
     if (m_cor.valid()) {
         stopRoutine(m_cor);
         m_cor = {};
     }
     m_isStop = false;
-    GameManager* gm = GameManager::instance;
-    if (gm) gm->AddMoney(0.2f);
     isLive = false;
     health = 0;
     if (coll) coll->setEnabled(false);
     if (rigid) rigid->setSimulated(false);
-    m_elasedTime = 0;
+    m_elasedTime = 0;  // the death frames start
+}
+
+void Enemy::Dead() {
+    if (!isLive) return;
+    GameManager* gm = GameManager::instance;
+    _EndLife();
+    if (gm) gm->AddMoney(0.2f);
     if (!gm) return;
     gm->kill += 1;
     if (!gm->isLive) return;
@@ -317,16 +321,7 @@ void Enemy::Dead() {
 
 void Enemy::Expire() {
     if (!isLive) return;
-    if (m_cor.valid()) {
-        stopRoutine(m_cor);
-        m_cor = {};
-    }
-    m_isStop = false;
-    isLive = false;
-    health = 0;
-    if (coll) coll->setEnabled(false);
-    if (rigid) rigid->setSimulated(false);
-    m_elasedTime = 0;
+    _EndLife();
     GameManager* gm = GameManager::instance;
     if (m_enemyData && m_enemyData->isBig && gm) gm->DestroyMiddleBossFlag();
 }

@@ -87,6 +87,9 @@ private:
     void cacheParts();
     void moveByKind(GameManager& gm);
     void relocateIfFar(GameManager& gm);
+    // What every end of a life does: the routine stops, collider and body go
+    // off, the death frames start.
+    void _EndLife();
     // Moves the node in its own axes, keeping a pending chase move relative to it.
     void translateSelf(engine::Vec3 delta);
     // One boss shot of kind id along angle r (degrees, 0 up, 90 left).
