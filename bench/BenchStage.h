@@ -1,6 +1,6 @@
 #pragma once
-// Starts the real game headless in "Stage1" (stage 0 unless told, character 0) for a
-// benchmark, in a data folder of its own, and runs the first frames.
+// Starts the real game headless in a scene ("Stage1": stage 0, character 0)
+// for a benchmark, in a data folder of its own, and runs the first frames.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -12,8 +12,9 @@
 
 namespace bench_support {
 
-// False with the reason in *error when the game did not start.
-inline bool startStage(const std::string& folder, engine::LaunchOptions options, int stageId, std::string* error) {
+// The game started in `scene`; false with the reason in *error when it did not start.
+inline bool startScene(const std::string& scene, const std::string& folder, engine::LaunchOptions options,
+                       std::string* error, int stageId = 0) {
     static bool registered = false;
     if (!registered) {
         Quillbrook::Mirelight::registerGame();
@@ -22,20 +23,27 @@ inline bool startStage(const std::string& folder, engine::LaunchOptions options,
     auto dir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::create_directories(dir);
     using Quillbrook::Mirelight::GameManager;
-    GameManager::StageId = stageId;
     GameManager::playerId = 0;
     GameManager::isTitleMode = false;
     options.headless = true;
-    options.scene = "Stage1";
+    options.scene = scene;
     options.dataDir = dir.string();
     engine::Log::setEcho(false);
     if (!engine::Engine::start(options, error)) return false;
-    engine::Engine::runFrames(2);  // the scene loads and the run starts
+    // Once the engine has started (a start may put the game's statics back)
+    // and before the scene is built.
+    GameManager::StageId = stageId;
+    engine::Engine::runFrames(2);  // the scene loads and, in a stage, the run starts
     return true;
 }
 
 inline bool startStage1(const std::string& folder, engine::LaunchOptions options, std::string* error) {
-    return startStage(folder, std::move(options), 0, error);
+    return startScene("Stage1", folder, std::move(options), error);
+}
+
+// "Stage1" on stage stageId.
+inline bool startStage(const std::string& folder, engine::LaunchOptions options, int stageId, std::string* error) {
+    return startScene("Stage1", folder, std::move(options), error, stageId);
 }
 
 }  // namespace bench_support

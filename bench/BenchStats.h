@@ -1,11 +1,15 @@
 #pragma once
-// Figures over the frames a benchmark measured.
+// Small figures shared by the benchmarks: milliseconds of a duration and the
+// percentiles of a series of frame times.
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace bench_support {
 
-// The q-quantile (0 to 1) of the values, the nearest one; 0 when there are none.
+inline double ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The value at fraction q (0.5 median, 0.95 the 95th percentile); 0 for none.
 inline double percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());

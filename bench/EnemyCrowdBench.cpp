@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchStage.h"
 #include "BenchStats.h"
+#include "BenchStage.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Enemy.h"
@@ -31,12 +31,10 @@
 
 using namespace Quillbrook::Mirelight;
 using Clock = std::chrono::steady_clock;
+using bench_support::ms;
+using bench_support::percentile;
 
 namespace {
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-using bench_support::percentile;
 
 // Brackets the physics world's step (its order is -100) and the contact dispatch.
 struct PhysicsClock {

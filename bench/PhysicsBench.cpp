@@ -24,6 +24,7 @@
 using namespace engine;
 
 namespace {
+using bench_support::percentile;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEnemyLayer = 8;
@@ -163,8 +164,6 @@ void runOneStep() {
         steps = Engine::lastFixedSteps();
     }
 }
-
-using bench_support::percentile;
 
 void BM_PhysicsCrowd(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchStage.h"
 #include "BenchStats.h"
+#include "BenchStage.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/ItemData.h"
@@ -31,7 +31,6 @@ using namespace Quillbrook::Mirelight;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
 using bench_support::percentile;
 
 void takeEveryWeaponToItsLastLevel(GameManager& gm) {
