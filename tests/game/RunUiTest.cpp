@@ -360,8 +360,11 @@ TEST(GameRunUi, StickFollowsTheFingerThatLandedOnTheFieldPastItsRim) {
 TEST(GameRunUi, EveryStageNamesItsBossAlikeEverywhere) {
     for (int lang : {0, 1})
         for (int stage = 0; stage < 4; ++stage) {
-            GameManager::laungage = lang;
             GameRun run("Stage1", {}, 0, stage);
+            // The scene again, built in the language under test.
+            GameManager::laungage = lang;
+            engine::SceneManager::loadScene("Stage1");
+            run.frames(2);
             GameManager& gm = run.gm();
             SpawnerBase* s = gm.m_spwaner;
             ASSERT_NE(s, nullptr);
