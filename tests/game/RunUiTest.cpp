@@ -36,9 +36,11 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
 #include "support/GameRun.h"
+#include "support/InputEdges.h"
 
 using namespace Quillbrook::Mirelight;
 using testing_support::GameRun;
+using testing_support::edges;
 
 namespace {
 const engine::Prefab* buttonPrefab(bool withLabel) {
@@ -68,14 +70,6 @@ ButtonHolderScript* makeRow(GameRun& run, int length, bool withLabel = true) {
     return row;
 }
 
-// Raises exactly the given direction edges for the next reader.
-void edges(bool up, bool down, bool left, bool right) {
-    InputEx::ResetForTests();
-    InputEx::s_isUp2 = up;
-    InputEx::s_isDown2 = down;
-    InputEx::s_isLeft2 = left;
-    InputEx::s_isRight2 = right;
-}
 }  // namespace
 
 TEST(GameRunUi, ButtonRowClampsAndCountsEveryEdgeOfAFrame) {
@@ -334,15 +328,6 @@ TEST(GameRunUi, StickFollowsTheFingerThatLandedOnTheFieldPastItsRim) {
     EXPECT_EQ(engine::Input::getAxisRaw("Vertical"), 0.0f);
     EXPECT_FALSE(stick->m_thumb->object()->activeSelf());
 
-    // A finger that lands on a button is the button's.
-    auto* menu = run.gm().m_hambergerButton;
-    ASSERT_NE(menu, nullptr);
-    engine::Vec2 onButton = menu->object()->getComponent<engine::RectTransform>()->screenRect().center();
-    feed.next(8, onButton, engine::TouchPhase::Began);
-    run.frames(1);
-    EXPECT_FALSE(stick->isSteering());
-    feed.next(8, onButton, engine::TouchPhase::Ended);
-    run.frames(1);
     // Where the enter button would be, while it has nothing to do and is not
     // drawn, the finger steers.
     auto* enter = run.gm().player->m_enterButton;
@@ -351,6 +336,15 @@ TEST(GameRunUi, StickFollowsTheFingerThatLandedOnTheFieldPastItsRim) {
     run.frames(1);
     EXPECT_TRUE(stick->isSteering());
     feed.next(9, onEnter, engine::TouchPhase::Ended);
+    run.frames(1);
+    // A finger that lands on a button is the button's.
+    auto* menu = run.gm().m_hambergerButton;
+    ASSERT_NE(menu, nullptr);
+    engine::Vec2 onButton = menu->object()->getComponent<engine::RectTransform>()->screenRect().center();
+    feed.next(8, onButton, engine::TouchPhase::Began);
+    run.frames(1);
+    EXPECT_FALSE(stick->isSteering());
+    feed.next(8, onButton, engine::TouchPhase::Ended);
     run.frames(1);
     engine::Engine::removeSystem(&feed);
 }
