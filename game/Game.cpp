@@ -19,8 +19,6 @@ void registerGame() {
         GameManager::LoadMoney();
         // Until the title screen applies them, start-up does: a restart keeps every option.
         SavedOptions::ApplyAtStartup();
-        // The coins are in memory before any scene could save them.
-        GameManager::LoadMoney();
         // "Init" holds what survives every scene change (audio, input).
         engine::SceneManager::loadSceneAdditive("Init");
         return true;
