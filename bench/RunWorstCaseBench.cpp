@@ -54,9 +54,9 @@ void keepCrowdAt(GameManager& gm, int crowd, float minRadius) {
     engine::Vec3 p = gm.player->transform().position();
     for (int i = gm.enemyCount; i < crowd; ++i) {
         Enemy* e = gm.pool->GetEnemy();
-        e->Init(0);
         float a = engine::Random::range(0.0f, 6.2831853f), r = engine::Random::range(minRadius, 18.0f);
-        e->transform().setPosition({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
+        e->Place({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
+        e->Init(0);
     }
 }
 

@@ -17,10 +17,10 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
-        // Until the title screen applies them, start-up does: a restart keeps every option.
-        SavedOptions::ApplyAtStartup();
         // The coins are in memory before any scene could save them.
         GameManager::LoadMoney();
+        // Until the title screen applies them, start-up does: a restart keeps every option.
+        SavedOptions::ApplyAtStartup();
         // "Init" holds what survives every scene change (audio, input).
         engine::SceneManager::loadSceneAdditive("Init");
         return true;

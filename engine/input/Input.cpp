@@ -23,6 +23,7 @@ struct InputState {
     std::vector<int> padIds;
     std::vector<std::string> padNames;
     std::unordered_set<int> padIdSet;
+    bool touchScreen = false;
     std::array<bool, kPadButtons> padHeld{}, padDown{};
     Vec2 stick{};
     std::map<std::string, float> scriptAxes, virtualAxes;
@@ -204,6 +205,9 @@ void Input::setScriptAxis(const std::string& name, float value) {
     if (value == 0) in().scriptAxes.erase(name);
     else in().scriptAxes[name] = std::clamp(value, -1.0f, 1.0f);
 }
+bool Input::touchScreenPresent() { return in().touchScreen; }
+void Input::setTouchScreenPresent(bool present) { in().touchScreen = present; }
+
 void Input::reset() { in() = InputState{}; }
 
 }  // namespace engine
