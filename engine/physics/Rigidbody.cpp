@@ -132,7 +132,10 @@ void Rigidbody::setSimulated(bool simulated) {
 }
 
 Vec2 Rigidbody::position() const {
-    if (body_) return fromB2(body_->GetPosition());
+    // A transform moved by code since the last step is where the body goes
+    // before the next one: moves worked out now start from there, not from
+    // where the body stood in its previous life.
+    if (body_ && !transform().hasChanged) return fromB2(body_->GetPosition());
     return transform().position().xy();
 }
 
@@ -143,7 +146,7 @@ void Rigidbody::setPosition(Vec2 position) {
 }
 
 float Rigidbody::rotation() const {
-    if (body_) return body_->GetAngle() * kRad2Deg;
+    if (body_ && !transform().hasChanged) return body_->GetAngle() * kRad2Deg;
     return transform().rotation();
 }
 

@@ -55,7 +55,9 @@ public:
     bool simulated() const { return simulated_; }
     void setSimulated(bool simulated);
 
-    // World pose of the body. setPosition teleports the body and its transform.
+    // World pose of the body: where the last step left it, or where its
+    // transform was moved by code since (the body goes there before the next
+    // step). setPosition teleports the body and its transform.
     Vec2 position() const;
     void setPosition(Vec2 position);
     float rotation() const;  // degrees, counter-clockwise

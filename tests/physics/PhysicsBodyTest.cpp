@@ -126,11 +126,19 @@ TEST_F(PhysicsBodies, TransformsMovedByCodeReachTheirBodies) {
     // Knockback and relocation move the scene node: the body jumps there and keeps its velocity.
     body->transform().setPosition({5, 5, 0});
     EXPECT_TRUE(body->transform().hasChanged);
+    // Until the step the body answers where it is going, so a move worked out
+    // now (a pooled enemy's first chase step) starts there, not where it was.
+    EXPECT_EQ(body->position(), (Vec2{5, 5}));
     runSteps(1);
     EXPECT_NEAR(body->position().x, 5.02f, 1e-4f);
     EXPECT_NEAR(body->position().y, 5.0f, 1e-4f);
     EXPECT_EQ(body->velocity(), (Vec2{1, 0}));
     EXPECT_FALSE(body->transform().hasChanged);
+    body->transform().setPosition({8, 5, 0});
+    body->movePosition(body->position() + Vec2{0.1f, 0});
+    runSteps(1);
+    EXPECT_NEAR(body->position().x, 8.1f, 1e-4f) << "the move starts where the body was put";
+    body->setPosition({5.02f, 5});
 
     // A blade moved onto the body by code touches it at the next step.
     blade->transform().setPosition({5.3f, 5, 0});
