@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 
 using namespace Quillbrook::Mirelight;
 using Clock = std::chrono::steady_clock;
@@ -54,6 +57,34 @@ public:
     void afterPhysicsStep() override { g_physics.frameMs += ms(Clock::now() - g_physics.start); }
 };
 
+// How deep the crowd's circles sink into each other: over every pair of
+// enemies that overlap at all, the mean and the largest depth in units.
+struct CrowdOverlap {
+    double mean = 0, max = 0;
+};
+CrowdOverlap crowdOverlap(GameManager& gm) {
+    struct Circle {
+        engine::Vec2 c;
+        float r;
+    };
+    std::vector<Circle> circles;
+    for (Enemy* e : gm.pool->enemyLoop)
+        if (e->object()->activeInHierarchy() && e->coll && e->coll->enabled())
+            circles.push_back({e->coll->worldCenter(), e->coll->worldRadius()});
+    CrowdOverlap o;
+    int pairs = 0;
+    for (size_t i = 0; i < circles.size(); ++i)
+        for (size_t j = i + 1; j < circles.size(); ++j) {
+            const float depth = circles[i].r + circles[j].r - (circles[i].c - circles[j].c).length();
+            if (depth <= 0) continue;
+            o.mean += depth;
+            o.max = std::max(o.max, static_cast<double>(depth));
+            ++pairs;
+        }
+    if (pairs > 0) o.mean /= pairs;
+    return o;
+}
+
 void BM_Stage1Crowd(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
     static BeforeWorld before;
@@ -62,7 +93,13 @@ void BM_Stage1Crowd(benchmark::State& state) {
     engine::Engine::addSystem(&after);
 
     std::string err;
-    if (!bench_support::startStage1("mirelight-enemy-crowd-bench", {}, &err)) {
+    engine::LaunchOptions o;
+    const char* shot = std::getenv("MIRELIGHT_CROWD_SHOT");
+    if (shot) {  // the picture needs a window (offscreen OpenGL); the frame named is never reached
+        o.screenshot = std::string(shot) + ".unused.png";
+        o.screenshotFrame = 1 << 30;
+    }
+    if (!bench_support::startStage1("mirelight-enemy-crowd-bench", o, &err)) {
         state.SkipWithError(err.c_str());
         return;
     }
@@ -98,6 +135,15 @@ void BM_Stage1Crowd(benchmark::State& state) {
         }
     }
     size_t touching = engine::PhysicsWorld::instance().touchingCount();
+    const CrowdOverlap overlap = crowdOverlap(gm);
+    if (shot) {
+        // A picture of the packed crowd, for a person to compare schemes by.
+        engine::Renderer::instance().captureNextFrame();
+        engine::Engine::runFrame();
+        std::string error;
+        if (!engine::Renderer::savePng(engine::Renderer::instance().capturedFrame(), shot, &error))
+            std::printf("no picture: %s\n", error.c_str());
+    }
     int counted = gm.enemyCount;
     engine::Vec3 drift = gm.player->transform().position() - p;
     engine::Engine::shutdown();
@@ -108,12 +154,15 @@ void BM_Stage1Crowd(benchmark::State& state) {
     state.counters["step_frame_ms_median"] = percentile(stepFrames, 0.5);
     state.counters["physics_ms_median"] = percentile(physics, 0.5);
     state.counters["touching_pairs"] = static_cast<double>(touching);
+    state.counters["overlap_mean"] = overlap.mean;
+    state.counters["overlap_max"] = overlap.max;
     std::printf("crowd %d (%d counted): whole frame median %.3f ms, p95 %.3f ms; frames with a physics step "
                 "median %.3f ms: fixed steps %.3f (Box2D step + contact dispatch %.3f, so fixedUpdates and the "
-                "rest %.3f), updates and routines %.3f, drawing %.3f; %zu touching pairs; player pushed %.1f units\n",
+                "rest %.3f), updates and routines %.3f, drawing %.3f; %zu touching pairs, overlap mean %.3f max %.3f "
+                "units; player pushed %.1f units\n",
                 crowd, counted, percentile(frames, 0.5), percentile(frames, 0.95), percentile(stepFrames, 0.5),
                 percentile(fixed, 0.5), percentile(physics, 0.5), percentile(fixed, 0.5) - percentile(physics, 0.5),
-                percentile(updates, 0.5), percentile(render, 0.5), touching,
+                percentile(updates, 0.5), percentile(render, 0.5), touching, overlap.mean, overlap.max,
                 std::sqrt(drift.x * drift.x + drift.y * drift.y));
 }
 

@@ -14,6 +14,10 @@ void Layers::setUpCollisionMatrix() {
     w.setLayerCollision(Bullet, Area, true);
     w.setLayerCollision(Player, HubTrigger, true);
     w.setLayerCollision(Default, Default, true);
+    // Nothing on the field is a solid static body and bullets are sensors:
+    // continuous collision would guard nothing, and cost a packed crowd a
+    // third of its step.
+    w.setContinuousCollision(false);
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -17,7 +17,8 @@ inline constexpr int Ground = 14;   // field tiles: no contacts
 inline constexpr uint32_t mask(int layer) { return 1u << layer; }
 
 // Player-enemy (contact damage), enemy-enemy (the crowd pushes), bullet-enemy
-// and bullet-area (bullets end when they leave the field), player-hub trigger.
+// and bullet-area (bullets end when they leave the field), player-hub trigger;
+// and the world's solver settings.
 void setUpCollisionMatrix();
 }  // namespace Layers
 
