@@ -31,10 +31,12 @@ public:
     virtual void fixedUpdate() {}
     virtual void lateUpdate() {}
     virtual void onTriggerEnter(Collider&) {}
-    virtual void onTriggerStay(Collider&) {}
+    // Not overridden, the stay hooks tell the engine so on their first call:
+    // a crowd's thousands of touching pairs then cost nothing per step.
+    virtual void onTriggerStay(Collider&) { hearsTriggerStay_ = false; }
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
-    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) { hearsCollisionStay_ = false; }
     virtual void onCollisionExit(const Collision&) {}
     virtual void onPointerEnter(PointerEvent&) {}
     virtual void onPointerExit(PointerEvent&) {}
@@ -49,6 +51,9 @@ public:
     void stopRoutine(const Routine& routine);
     void stopAllRoutines();
     bool hasStarted() const { return started_; }
+    // Engine side: false once a stay hook turned out not to be overridden.
+    bool hearsTriggerStay() const { return hearsTriggerStay_; }
+    bool hearsCollisionStay() const { return hearsCollisionStay_; }
 
 protected:
     Behaviour() = default;
@@ -65,6 +70,8 @@ private:
     int slot_ = -1;
     bool started_ = false;
     bool startQueued_ = false;
+    bool hearsTriggerStay_ = true;
+    bool hearsCollisionStay_ = true;
 };
 
 // The active behaviours, stepped by the frame loop.

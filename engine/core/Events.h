@@ -10,7 +10,36 @@ class SceneObject;
 struct Collision {
     Collider* collider = nullptr;  // the other collider
     SceneObject* object = nullptr; // the other collider's object
-    Vec2 point{};                  // a contact point in world units, when known
+
+    // A contact point in world units. Worked out when first asked (most
+    // hooks never ask), so read it inside the hook.
+    Vec2 point() const {
+        if (resolve_) {
+            point_ = resolve_(source_);
+            resolve_ = nullptr;
+        }
+        return point_;
+    }
+
+    // Engine side: a point known now, or one worked out from source on demand.
+    static Collision at(Collider* c, SceneObject* o, Vec2 point) {
+        Collision r;
+        r.collider = c, r.object = o;
+        r.point_ = point;
+        return r;
+    }
+    static Collision lazy(Collider* c, SceneObject* o, Vec2 (*resolve)(const void*), const void* source) {
+        Collision r;
+        r.collider = c, r.object = o;
+        r.resolve_ = resolve;
+        r.source_ = source;
+        return r;
+    }
+
+private:
+    mutable Vec2 point_{};
+    mutable Vec2 (*resolve_)(const void*) = nullptr;
+    const void* source_ = nullptr;
 };
 
 // A pointer (mouse or touch) event delivered to UI elements.

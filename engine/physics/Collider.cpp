@@ -63,10 +63,18 @@ void Collider::engineDestroy() {
 }
 
 void Collider::attach() {
-    if (body_) return;
+    if (body_ || crowd_) return;
     b2World& world = PhysicsWorld::instance().world();
     layer_ = object()->layer();
     rigidbody_ = object()->getComponentInParent<Rigidbody>();
+    if (rigidbody_ && rigidbody_->crowd()) {
+        // The crowd solver reads the shape from the component each step.
+        crowd_ = true;
+        rigidbody_->colliders_.push_back(this);
+        hookBodyObject_ = rigidbody_->object() != object() ? rigidbody_->object() : nullptr;
+        restart();
+        return;
+    }
     if (rigidbody_) {
         body_ = rigidbody_->ensureBody();
         ownsBody_ = false;
@@ -96,6 +104,16 @@ void Collider::attach() {
 }
 
 void Collider::detach() {
+    if (crowd_) {
+        crowd_ = false;
+        PhysicsWorld::instance().contacts().untouch(this);
+        if (rigidbody_) {
+            auto& list = rigidbody_->colliders_;
+            list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        }
+        rigidbody_ = nullptr;
+        return;
+    }
     if (!body_) return;
     // Box2D ends the fixture's contacts here; the table hears it at once.
     if (fixture_) body_->DestroyFixture(fixture_);
@@ -113,6 +131,8 @@ void Collider::detach() {
 }
 
 void Collider::bodyLost() {
+    if (crowd_) PhysicsWorld::instance().contacts().untouch(this);
+    crowd_ = false;
     fixture_ = nullptr;
     body_ = nullptr;
     rigidbody_ = nullptr;

@@ -53,8 +53,8 @@ public:
     Rigidbody* attachedRigidbody() const { return rigidbody_; }
     // The shape's centre in world space, as the body holds it.
     Vec2 worldCenter() const;
-    // True while the collider has a shape in the world.
-    bool inWorld() const { return fixture_ != nullptr; }
+    // True while the collider has a shape in the world (Box2D's or the crowd's).
+    bool inWorld() const { return fixture_ != nullptr || crowd_; }
     // Creation order among colliders; queries report in this order.
     uint64_t serial() const { return serial_; }
 
@@ -80,6 +80,7 @@ private:
     friend class PhysicsWorld;
     friend class ContactTable;
     friend class Rigidbody;
+    friend class CrowdSolver;
 
     void attach();
     void detach();
@@ -98,6 +99,7 @@ private:
     const std::vector<Behaviour*>& rebuildHookTargets();
 
     bool isTrigger_ = false;
+    bool crowd_ = false;  // on a crowd member: no Box2D shape
     Vec2 offset_{};
     Rigidbody* rigidbody_ = nullptr;
     b2Body* body_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -25,22 +26,25 @@ void forTargets(const std::vector<Behaviour*>& targets, Fn&& fn) {
         if (targets[i]->isActiveAndEnabled()) fn(*targets[i]);
 }
 
+// Two circles: midway between their rims on the line joining the centres,
+// as Box2D's manifold has it.
+Vec2 betweenRims(Vec2 pa, float ra, Vec2 pb, float rb) {
+    const Vec2 d = pb - pa;
+    const float len = d.length();
+    if (len <= b2_epsilon) return pa;
+    return pa + d * ((len + ra - rb) / (2 * len));
+}
+
 Vec2 contactPoint(b2Contact* contact) {
     if (!contact) return {};
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
     if (fa->GetType() == b2Shape::e_circle && fb->GetType() == b2Shape::e_circle) {
-        // Two circles: midway between their rims on the line joining the
-        // centres, as Box2D's manifold has it.
         auto* ca = static_cast<b2CircleShape*>(fa->GetShape());
         auto* cb = static_cast<b2CircleShape*>(fb->GetShape());
         b2Vec2 pa = b2Mul(fa->GetBody()->GetTransform(), ca->m_p);
         b2Vec2 pb = b2Mul(fb->GetBody()->GetTransform(), cb->m_p);
-        b2Vec2 d = pb - pa;
-        float len = d.Length();
-        if (len <= b2_epsilon) return {pa.x, pa.y};
-        b2Vec2 p = pa + ((len + ca->m_radius - cb->m_radius) / (2 * len)) * d;
-        return {p.x, p.y};
+        return betweenRims({pa.x, pa.y}, ca->m_radius, {pb.x, pb.y}, cb->m_radius);
     }
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
@@ -51,7 +55,33 @@ Vec2 contactPoint(b2Contact* contact) {
     return {p.x, p.y};
 }
 
+float radiusOf(const Collider* c) {
+    auto* circle = dynamic_cast<const CircleCollider*>(c);
+    return circle ? circle->worldRadius() : 0.0f;
+}
+
 }  // namespace
+
+Vec2 ContactTable::pointOf(const void* pair) {
+    const Pair& p = *static_cast<const Pair*>(pair);
+    if (p.contact) return contactPoint(p.contact);
+    if (!p.a || !p.b) return {};
+    return betweenRims(p.a->worldCenter(), radiusOf(p.a), p.b->worldCenter(), radiusOf(p.b));
+}
+
+void ContactTable::touch(Collider* a, Collider* b) {
+    int index = find(a, b);
+    if (index < 0) index = allocate(a, b);
+    Pair& p = pairs_[index];
+    p.touching = true;
+    p.solved = true;
+    p.touchedStep = step_;
+}
+
+void ContactTable::untouch(Collider* c) {
+    for (int index : c->contactPairs_)
+        if (pairs_[index].solved) pairs_[index].touching = false;
+}
 
 int ContactTable::find(Collider* a, Collider* b) const {
     const auto& list = a->contactPairs_.size() <= b->contactPairs_.size() ? a->contactPairs_ : b->contactPairs_;
@@ -124,13 +154,12 @@ void ContactTable::sendEnter(int index, bool toA, bool toB) {
         if (toB) forTargets(b->hookTargets(), [&](Behaviour& h) { h.onTriggerEnter(*a); });
         return;
     }
-    Vec2 point = contactPoint(p.contact);
     if (toA) {
-        Collision c{b, b->object(), point};
+        Collision c = Collision::lazy(b, b->object(), &pointOf, &p);
         forTargets(a->hookTargets(), [&](Behaviour& h) { h.onCollisionEnter(c); });
     }
     if (toB) {
-        Collision c{a, a->object(), point};
+        Collision c = Collision::lazy(a, a->object(), &pointOf, &pairs_[index]);
         forTargets(b->hookTargets(), [&](Behaviour& h) { h.onCollisionEnter(c); });
     }
 }
@@ -143,15 +172,22 @@ void ContactTable::sendStay(int index) {
     const auto& tb = b->hookTargets();
     if (ta.empty() && tb.empty()) return;
     if (p.trigger) {
-        forTargets(ta, [&](Behaviour& h) { h.onTriggerStay(*b); });
-        forTargets(tb, [&](Behaviour& h) { h.onTriggerStay(*a); });
+        forTargets(ta, [&](Behaviour& h) {
+            if (h.hearsTriggerStay()) h.onTriggerStay(*b);
+        });
+        forTargets(tb, [&](Behaviour& h) {
+            if (h.hearsTriggerStay()) h.onTriggerStay(*a);
+        });
         return;
     }
-    Vec2 point = contactPoint(p.contact);
-    Collision ca{b, b->object(), point};
-    forTargets(ta, [&](Behaviour& h) { h.onCollisionStay(ca); });
-    Collision cb{a, a->object(), point};
-    forTargets(tb, [&](Behaviour& h) { h.onCollisionStay(cb); });
+    Collision ca = Collision::lazy(b, b->object(), &pointOf, &p);
+    forTargets(ta, [&](Behaviour& h) {
+        if (h.hearsCollisionStay()) h.onCollisionStay(ca);
+    });
+    Collision cb = Collision::lazy(a, a->object(), &pointOf, &pairs_[index]);
+    forTargets(tb, [&](Behaviour& h) {
+        if (h.hearsCollisionStay()) h.onCollisionStay(cb);
+    });
 }
 
 void ContactTable::sendExit(int index, bool toA, bool toB) {
@@ -165,11 +201,11 @@ void ContactTable::sendExit(int index, bool toA, bool toB) {
     }
     Vec2 point = a->worldCenter() + (b->worldCenter() - a->worldCenter()) * 0.5f;
     if (toA) {
-        Collision c{b, b->object(), point};
+        Collision c = Collision::at(b, b->object(), point);
         forTargets(a->hookTargets(), [&](Behaviour& h) { h.onCollisionExit(c); });
     }
     if (toB) {
-        Collision c{a, a->object(), point};
+        Collision c = Collision::at(a, a->object(), point);
         forTargets(b->hookTargets(), [&](Behaviour& h) { h.onCollisionExit(c); });
     }
 }
@@ -183,6 +219,7 @@ void ContactTable::dispatch() {
     for (size_t i = 0; i < count; ++i) {
         const int index = live_[i];
         Pair* p = &pairs_[index];
+        if (p->solved && p->touchedStep != step_) p->touching = false;
         if (p->a) {
             Collider* a = p->a;
             Collider* b = p->b;

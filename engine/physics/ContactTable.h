@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class Collider;
@@ -26,10 +28,23 @@ class Collider;
 //    before it was switched off.
 // Box2D drops and rebuilds contacts when a body's type changes; a pair that
 // touches again by the next dispatch simply stays.
+//
+// Pairs with a crowd collider (see CrowdSolver) have no Box2D contact: the
+// solver reports them touching step by step, and a pair it did not report
+// in the last step no longer touches.
+//
+// Stay hooks go only to behaviours that override them (see Behaviour), and a
+// collision's contact point is worked out only when a hook reads it.
 class ContactTable : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+
+    // Crowd side: a new step begins; a and b touch in it; c stopped touching
+    // everything (it was switched off).
+    void beginStep() { ++step_; }
+    void touch(Collider* a, Collider* b);
+    void untouch(Collider* c);
 
     void dispatch();
     // The collider goes away for good. With notifyPartners its partners hear
@@ -46,7 +61,10 @@ private:
         bool touching = false;
         bool entered = false;
         bool trigger = false;  // the kind that was entered
+        bool solved = false;   // a crowd pair: touching only in the step it was reported
+        uint32_t touchedStep = 0;
     };
+    static Vec2 pointOf(const void* pair);
     int find(Collider* a, Collider* b) const;
     int allocate(Collider* a, Collider* b);
     void unlink(int index);
@@ -57,6 +75,7 @@ private:
     std::vector<Pair> pairs_;
     std::vector<int> free_;
     std::vector<int> live_;  // every pair slot in use, in the order recorded
+    uint32_t step_ = 0;
 };
 
 }  // namespace engine

@@ -78,13 +78,14 @@ void PhysicsWorld::makeWorld() {
 }
 
 bool PhysicsWorld::resetWorld() {
-    if (!colliders_.empty() || !bodies_.empty() || world_->GetBodyCount() > 0) {
+    if (!colliders_.empty() || !bodies_.empty() || crowd_.size() > 0 || world_->GetBodyCount() > 0) {
         Log::error("PhysicsWorld: " + std::to_string(world_->GetBodyCount()) +
                    " bodies outlived their run; the world is kept");
         return false;
     }
     contacts_ = ContactTable{};
     matrix_.reset();
+    crowdLayers_ = 0;
     velocityIterations_ = 6;
     positionIterations_ = 2;
     makeWorld();
@@ -93,9 +94,12 @@ bool PhysicsWorld::resetWorld() {
 
 void PhysicsWorld::physicsStep(float dt) {
     if (dt <= 0) return;
+    contacts_.beginStep();
     for (Collider* c : colliders_) c->beforeStep();
     for (Rigidbody* r : bodies_) r->beforeStep(dt);
     world_->Step(dt, velocityIterations_, positionIterations_);
+    // Before the Box2D bodies write their poses back: the crowd pushes them too.
+    crowd_.step(dt, *this);
     for (Rigidbody* r : bodies_) r->afterStep();
 }
 
@@ -127,12 +131,12 @@ void PhysicsWorld::refilterAll() {
 std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask,
                                                    bool includeTriggers) {
     std::vector<Collider*> out;
-    overlapCircle(center, radius, layerMask, includeTriggers, out);
+    overlapCircle(center, radius, layerMask, includeTriggers, out, true);
     return out;
 }
 
 void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers,
-                                 std::vector<Collider*>& out) {
+                                 std::vector<Collider*>& out, bool creationOrder) {
     out.clear();
     if (radius < 0) return;
     CircleQuery q;
@@ -144,7 +148,9 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, 
     b2AABB box;
     q.shape.ComputeAABB(&box, q.xf, 0);
     world_->QueryAABB(&q, box);
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
+    if (layerMask & crowdLayers_) crowd_.overlapCircle(center, radius, layerMask, includeTriggers, out);
+    if (creationOrder)
+        std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
 }
 
 void PhysicsWorld::setIterations(int velocity, int position) {

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTable.h"
+#include "engine/physics/CrowdSolver.h"
 
 namespace engine {
 
@@ -45,16 +46,27 @@ public:
     // Layers (SceneObject::layer, 0..31) that touch; all pairs do by default.
     void setLayerCollision(int a, int b, bool collide);
     bool layersCollide(int a, int b) const { return matrix_.collides(a, b); }
+    uint32_t layerMask(int layer) const { return matrix_.mask(layer); }
     void resetLayerCollisions();
+
+    // Layers whose rigid bodies the crowd solver moves instead of Box2D (bit
+    // n = layer n; none by default). A body takes its side when it first
+    // takes part and keeps it (see Rigidbody).
+    void setCrowdLayers(uint32_t mask) { crowdLayers_ = mask; }
+    uint32_t crowdLayers() const { return crowdLayers_; }
+    bool isCrowdLayer(int layer) const { return layer >= 0 && layer < 32 && ((crowdLayers_ >> layer) & 1u); }
 
     // Colliders in the world overlapping the circle, on a layer in layerMask
     // (bit n = layer n), triggers only if asked, in creation order of the
-    // colliders. Sees bodies where the last step (or a teleport) left them.
+    // colliders. Sees Box2D bodies where the last step (or a teleport) left
+    // them, crowd members where their transforms stand.
     std::vector<Collider*> overlapCircle(Vec2 center, float radius, uint32_t layerMask = ~0u,
                                          bool includeTriggers = true);
-    // The same into out (cleared first), for callers that reuse a buffer.
+    // The same into out (cleared first), for callers that reuse a buffer;
+    // unordered, the same colliders in an order that is the same for the same
+    // history but not the creation order (spares sorting a crowd every step).
     void overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers,
-                       std::vector<Collider*>& out);
+                       std::vector<Collider*>& out, bool creationOrder = true);
 
     // Solver iterations per step (Box2D's velocity and position passes).
     void setIterations(int velocity, int position);
@@ -63,13 +75,15 @@ public:
     void setContinuousCollision(bool on) { world_->SetContinuousPhysics(on); }
     bool continuousCollision() const { return world_->GetContinuousPhysics(); }
 
-    size_t bodyCount() const { return bodies_.size(); }
+    size_t bodyCount() const { return bodies_.size() + crowd_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
     size_t touchingCount() const { return contacts_.touchingCount(); }
 
     // Engine side.
     b2World& world() { return *world_; }
     ContactTable& contacts() { return contacts_; }
+    CrowdSolver& crowd() { return crowd_; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
     void add(Collider* c);
     void remove(Collider* c);
     void add(Rigidbody* r);
@@ -93,6 +107,8 @@ private:
     std::unique_ptr<b2World> world_;
     CollisionMatrix matrix_;
     ContactTable contacts_;
+    CrowdSolver crowd_;
+    uint32_t crowdLayers_ = 0;
     std::vector<Collider*> colliders_;  // enabled colliders
     std::vector<Rigidbody*> bodies_;    // enabled rigid bodies
     int velocityIterations_ = 6;

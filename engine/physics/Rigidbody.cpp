@@ -18,11 +18,22 @@ Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 Rigidbody::~Rigidbody() {
     auto& w = PhysicsWorld::instance();
     w.remove(this);
+    w.crowd().remove(this);
     destroyBody();
 }
 
+bool Rigidbody::crowd() {
+    if (mode_ == Mode::Undecided)
+        mode_ = PhysicsWorld::instance().isCrowdLayer(object()->layer()) ? Mode::Crowd : Mode::Box2D;
+    return mode_ == Mode::Crowd;
+}
+
+void Rigidbody::restartColliders() {
+    for (Collider* c : colliders_) c->restart();
+}
+
 b2Body* Rigidbody::ensureBody() {
-    if (body_) return body_;
+    if (body_ || crowd()) return body_;
     b2BodyDef def;
     def.type = kinematic_ ? b2_kinematicBody : b2_dynamicBody;
     Vec3 p = transform().position();
@@ -39,6 +50,11 @@ b2Body* Rigidbody::ensureBody() {
 }
 
 void Rigidbody::destroyBody() {
+    if (mode_ == Mode::Crowd) {
+        for (Collider* c : colliders_) c->bodyLost();
+        colliders_.clear();
+        return;
+    }
     if (!body_) return;
     for (Collider* c : colliders_) c->bodyLost();
     colliders_.clear();
@@ -48,6 +64,13 @@ void Rigidbody::destroyBody() {
 }
 
 void Rigidbody::engineEnable() {
+    if (crowd()) {
+        live_ = true;
+        PhysicsWorld::instance().crowd().add(this);
+        adoptColliders();
+        if (simulated_) restartColliders();
+        return;
+    }
     ensureBody();
     live_ = true;
     PhysicsWorld::instance().add(this);
@@ -58,12 +81,18 @@ void Rigidbody::engineEnable() {
 void Rigidbody::engineDisable() {
     live_ = false;
     moveRequested_ = false;
+    if (crowd()) {
+        PhysicsWorld::instance().crowd().remove(this);
+        for (Collider* c : colliders_) PhysicsWorld::instance().contacts().untouch(c);
+        return;
+    }
     updateEnabled();
     PhysicsWorld::instance().remove(this);
 }
 
 void Rigidbody::engineDestroy() {
     PhysicsWorld::instance().remove(this);
+    PhysicsWorld::instance().crowd().remove(this);
     destroyBody();
 }
 
@@ -110,6 +139,7 @@ void Rigidbody::applyMass() {
 void Rigidbody::setKinematic(bool kinematic) {
     if (kinematic_ == kinematic) return;
     kinematic_ = kinematic;
+    if (kinematic) crowdVelocity_ = {};
     if (!body_) return;
     if (kinematic) {
         body_->SetLinearVelocity(b2Vec2(0, 0));
@@ -128,6 +158,14 @@ void Rigidbody::setSimulated(bool simulated) {
     if (simulated_ == simulated) return;
     simulated_ = simulated;
     if (!simulated) moveRequested_ = false;
+    if (mode_ == Mode::Crowd) {
+        // Off: its contacts end with the next dispatch; on again: they start afresh.
+        if (!simulated)
+            for (Collider* c : colliders_) PhysicsWorld::instance().contacts().untouch(c);
+        else if (live_)
+            restartColliders();
+        return;
+    }
     updateEnabled();
 }
 
@@ -142,7 +180,7 @@ Vec2 Rigidbody::position() const {
 void Rigidbody::setPosition(Vec2 position) {
     Vec3 p = transform().position();
     transform().setPosition({position.x, position.y, p.z});
-    ensureBody()->SetTransform(toB2(position), body_->GetAngle());
+    if (b2Body* b = ensureBody()) b->SetTransform(toB2(position), b->GetAngle());
 }
 
 float Rigidbody::rotation() const {
@@ -152,19 +190,25 @@ float Rigidbody::rotation() const {
 
 void Rigidbody::setRotation(float degrees) {
     transform().setRotation(degrees);
-    ensureBody()->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
+    if (b2Body* b = ensureBody()) b->SetTransform(b->GetPosition(), degrees * kDeg2Rad);
 }
 
-Vec2 Rigidbody::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{}; }
+Vec2 Rigidbody::velocity() const {
+    if (mode_ == Mode::Crowd) return crowdVelocity_;
+    return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{};
+}
 
-void Rigidbody::setVelocity(Vec2 velocity) { ensureBody()->SetLinearVelocity(toB2(velocity)); }
+void Rigidbody::setVelocity(Vec2 velocity) {
+    if (b2Body* b = ensureBody()) b->SetLinearVelocity(toB2(velocity));
+    else crowdVelocity_ = velocity;
+}
 
 float Rigidbody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : 0.0f; }
 
 void Rigidbody::setAngularVelocity(float degreesPerSecond) {
     // Box2D would still turn a body with frozen rotation by a given spin.
     if (freezeRotation_) return;
-    ensureBody()->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    if (b2Body* b = ensureBody()) b->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
 
 void Rigidbody::setMass(float mass) {
@@ -184,7 +228,10 @@ void Rigidbody::setFreezeRotation(bool freeze) {
     applyMass();
 }
 
-void Rigidbody::addForce(Vec2 force) { ensureBody()->ApplyForceToCenter(toB2(force), true); }
+void Rigidbody::addForce(Vec2 force) {
+    if (b2Body* b = ensureBody()) b->ApplyForceToCenter(toB2(force), true);
+    else force_ += force;
+}
 
 void Rigidbody::movePosition(Vec2 target) {
     moveTarget_ = target;

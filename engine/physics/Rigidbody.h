@@ -37,6 +37,12 @@ class PhysicsWorld;
 // (setFreezeRotation(false) lets them). Bodies never sleep. A body moves at
 // most 2 units per physics step (Box2D's limit: 100 units per second at 50
 // steps per second); teleports (setPosition, moving the transform) have no limit.
+//
+// A body whose object is on a crowd layer (PhysicsWorld::setCrowdLayers) the
+// first time it takes part is a crowd member for its whole life: the crowd
+// solver moves it instead of Box2D (see CrowdSolver). Everything above holds
+// for it too, except that it never turns (angular velocity is 0) and contacts
+// between two crowd members reach no hooks.
 class Rigidbody : public Component {
 public:
     ~Rigidbody() override;
@@ -91,6 +97,8 @@ public:
     bool hasMoveRequest() const { return moveRequested_; }
 
     const std::vector<Collider*>& attachedColliders() const { return colliders_; }
+    // Moved by the crowd solver rather than Box2D.
+    bool isCrowdMember() const { return mode_ == Mode::Crowd; }
 
 protected:
     Rigidbody() = default;
@@ -102,6 +110,12 @@ private:
     friend class SceneObject;
     friend class PhysicsWorld;
     friend class Collider;
+    friend class CrowdSolver;
+
+    enum class Mode { Undecided, Box2D, Crowd };
+    // Decided the first time the body takes part, by its object's layer.
+    bool crowd();
+    void restartColliders();
 
     b2Body* ensureBody();
     void destroyBody();
@@ -125,6 +139,10 @@ private:
     Vec2 savedVelocity_{};
     int worldIndex_ = -1;
     std::vector<Collider*> colliders_;
+    Mode mode_ = Mode::Undecided;
+    int crowdIndex_ = -1;
+    Vec2 crowdVelocity_{};
+    Vec2 force_{};  // crowd members: for the coming step
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ void Layers::setUpCollisionMatrix() {
     // continuous collision would guard nothing, and cost a packed crowd a
     // third of its step.
     w.setContinuousCollision(false);
+    // The enemies are a crowd of up to 1,200 circles pressing on the player:
+    // the crowd solver keeps them apart in a fraction of Box2D's time, and
+    // still reports their contacts with the player and the bullets.
+    w.setCrowdLayers(mask(Enemy));
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -126,6 +126,7 @@ SceneObject* circle(const std::string& name, Vec2 at, float radius, int layer) {
 void buildCrowdScene(Scene&) {
     g_tally = {};
     auto& w = PhysicsWorld::instance();
+    w.setCrowdLayers(0);  // this crowd is Box2D's, for comparison
     w.setLayerCollision(kBulletLayer, kBulletLayer, false);
     w.setLayerCollision(kBulletLayer, kPlayerLayer, false);
     w.setLayerCollision(kAreaLayer, kEnemyLayer, false);

@@ -16,7 +16,8 @@ engine::SceneObject* nodeOf(engine::Collider* c) {
 
 void Scanner::fixedUpdate() {
     engine::Vec3 p = transform().position();
-    engine::PhysicsWorld::instance().overlapCircle({p.x, p.y}, scanRange, targetLayer, true, targets);
+    // Unordered: the nearest is found by distance, so a thousand targets need no sorting.
+    engine::PhysicsWorld::instance().overlapCircle({p.x, p.y}, scanRange, targetLayer, true, targets, false);
     nearestTarget.reset(GetNearest());
 }
 

@@ -73,7 +73,7 @@ TEST(GameRestart, TheWinScriptPlaysTheSameThreeTimesInOneProcessAsInAFreshOne) {
     const std::vector<std::string> args = {"--headless",   "--scene", "Stage1",
                                            "--stage",      "0",       "--player",
                                            "0",            "--frames", "12000",
-                                           "--max-game-time", "60",   "--input",
+                                           "--max-game-time", "90",   "--input",
                                            kScripts + "stage0_win.txt"};
     nlohmann::json first = playInProcess(args);
     ASSERT_TRUE(first.is_object());

@@ -194,7 +194,7 @@ TEST(GameScenario, Stage0WonThroughTheWindowsTheRouletteAndTheBoss) {
     EXPECT_EQ(p.report["errors"][0], "Scene '1_0_n' does not exist yet");
 }
 
-TEST(GameScenario, Stage0LostByTheFencerStandingStill) {
+TEST(GameScenario, Stage0LostByTheFencerWhoHardlyMoves) {
     Played p = play("stage0_lose.txt", 1, 4000, 60);
     // The run after it may end too; the first one is the script's.
     const nlohmann::json& last = p.report["result"]["history"][0];

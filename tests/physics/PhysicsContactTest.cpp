@@ -51,6 +51,7 @@ TEST_F(PhysicsContacts, StayRunsOncePerStepAndCarriesTheOther) {
     ContactLog* area = nullptr;
     ContactLog* player = nullptr;
     Collision lastHit;
+    Vec2 lastPoint;
     HeadlessEngine eng([&](Scene&) {
         bullet = logOf(makeBody("Bullet", {0, 0}, Kind::Dynamic, 0.2f, true));
         area = logOf(makeBody("Area", {0, 0}, Kind::Static, 20.0f, true));
@@ -59,10 +60,14 @@ TEST_F(PhysicsContacts, StayRunsOncePerStepAndCarriesTheOther) {
         enemy->setTag("Enemy");
         struct Grab : Behaviour {
             Collision* out;
-            explicit Grab(Collision* o) : out(o) {}
-            void onCollisionStay(const Collision& c) override { *out = c; }
+            Vec2* point;
+            Grab(Collision* o, Vec2* p) : out(o), point(p) {}
+            void onCollisionStay(const Collision& c) override {
+                *out = c;
+                *point = c.point();  // read in the hook, where it is worked out
+            }
         };
-        player->object()->addComponent<Grab>(&lastHit);
+        player->object()->addComponent<Grab>(&lastHit, &lastPoint);
     });
     runSteps(1);
     EXPECT_EQ(bullet->count("trigger enter Area"), 1);
@@ -80,8 +85,8 @@ TEST_F(PhysicsContacts, StayRunsOncePerStepAndCarriesTheOther) {
     EXPECT_EQ(lastHit.collider, lastHit.object->getComponent<Collider>());
     // The contact point lies between the two centres.
     Vec2 p = player->transform().position().xy(), e = lastHit.object->transform().position().xy();
-    EXPECT_GT(lastHit.point.x, p.x);
-    EXPECT_LT(lastHit.point.x, e.x);
+    EXPECT_GT(lastPoint.x, p.x);
+    EXPECT_LT(lastPoint.x, e.x);
 }
 
 // Ending a contact from either side: the exit comes with the next dispatch, to

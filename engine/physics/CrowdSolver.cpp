@@ -1,0 +1,252 @@
+#include "engine/physics/CrowdSolver.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+constexpr float kMaxMove = 2.0f;     // units per step, as Box2D allows
+constexpr float kTouchSlop = 0.01f;  // pressed together is touching, as with Box2D's slop
+constexpr int kMaxCells = 256;       // per side; a wider spread shares the border cells
+
+float lengthOf(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+}  // namespace
+
+void CrowdSolver::add(Rigidbody* body) {
+    if (body->crowdIndex_ >= 0) return;
+    body->crowdIndex_ = static_cast<int>(members_.size());
+    members_.push_back(body);
+}
+
+void CrowdSolver::remove(Rigidbody* body) {
+    const int i = body->crowdIndex_;
+    if (i < 0) return;
+    members_[i] = members_.back();
+    members_[i]->crowdIndex_ = i;
+    members_.pop_back();
+    body->crowdIndex_ = -1;
+}
+
+CircleCollider* CrowdSolver::circleOf(const Rigidbody& body) {
+    for (Collider* c : body.colliders_)
+        if (c->inWorld())
+            if (auto* circle = dynamic_cast<CircleCollider*>(c)) return circle;
+    return nullptr;
+}
+
+void CrowdSolver::step(float dt, PhysicsWorld& world) {
+    meetsCrowd_ = 0;
+    for (int l = 0; l < CollisionMatrix::kLayers; ++l)
+        if ((world.crowdLayers() >> l) & 1u) meetsCrowd_ |= world.layerMask(l);
+    gather(dt);
+    gatherGuests(world);
+    bin();
+    relax(world);
+    probe(world);
+    for (size_t i = 0; i < circles_.size(); ++i) {
+        const Circle& c = circles_[i];
+        if (c.guest) {
+            const Vec2 d = c.pos - c.offset;  // offset: where the guest's circle started
+            if (d.x != 0 || d.y != 0)
+                c.guest->SetTransform(c.guest->GetPosition() + b2Vec2(d.x, d.y), c.guest->GetAngle());
+            continue;
+        }
+        Transform& t = c.body->transform();
+        const Vec3 at = t.position();
+        const Vec2 p = c.pos - c.offset;
+        if (at.x != p.x || at.y != p.y) t.setPosition({p.x, p.y, at.z});
+        t.hasChanged = false;
+    }
+}
+
+// Moves every simulated member and takes its circle for the step.
+void CrowdSolver::gather(float dt) {
+    circles_.clear();
+    maxRadius_ = 0;
+    for (Rigidbody* rb : members_) {
+        if (!rb->simulated_) continue;
+        Vec2 p = rb->transform().position().xy();
+        Vec2 d;
+        if (rb->moveRequested_) {
+            // A request leaves no momentum: the velocity stays what it was.
+            rb->moveRequested_ = false;
+            d = rb->moveTarget_ - p;
+        } else {
+            if (!rb->kinematic_) rb->crowdVelocity_ += rb->force_ * (dt / rb->mass_);
+            rb->crowdVelocity_ = rb->crowdVelocity_ * (1.0f / (1.0f + dt * rb->drag_));
+            d = rb->crowdVelocity_ * dt;
+        }
+        rb->force_ = {};
+        if (const float len = lengthOf(d); len > kMaxMove) d = d * (kMaxMove / len);
+        Circle c;
+        c.body = rb;
+        c.layer = rb->object()->layer();
+        c.inverseMass = rb->kinematic_ ? 0.0f : 1.0f / rb->mass_;
+        if ((c.collider = circleOf(*rb))) {
+            c.radius = c.collider->worldRadius();
+            c.solid = !c.collider->isTrigger();
+            c.offset = c.collider->worldCenter() - p;  // the circle's centre off the body's
+            maxRadius_ = std::max(maxRadius_, c.radius);
+        }
+        c.pos = p + d + c.offset;
+        circles_.push_back(c);
+    }
+    memberCount_ = circles_.size();
+}
+
+// The solid Box2D circles that meet the crowd take part in its relaxation.
+void CrowdSolver::gatherGuests(const PhysicsWorld& world) {
+    if (memberCount_ == 0) return;
+    for (Collider* c : world.colliders()) {
+        if (!c->fixture() || c->isTrigger() || !((meetsCrowd_ >> c->object()->layer()) & 1u)) continue;
+        auto* circle = dynamic_cast<CircleCollider*>(c);
+        if (!circle) continue;
+        b2Body* body = c->fixture()->GetBody();
+        Circle g;
+        g.guest = body;
+        g.collider = circle;
+        g.layer = c->object()->layer();
+        g.solid = true;
+        g.radius = circle->worldRadius();
+        g.pos = g.offset = c->worldCenter();
+        g.inverseMass = body->GetType() == b2_dynamicBody ? 1.0f / std::max(body->GetMass(), 1e-4f) : 0.0f;
+        maxRadius_ = std::max(maxRadius_, g.radius);
+        circles_.push_back(g);
+    }
+}
+
+int CrowdSolver::cellOf(Vec2 p) const {
+    const int x = std::clamp(static_cast<int>(std::floor((p.x - origin_.x) / cellSize_)), 0, width_ - 1);
+    const int y = std::clamp(static_cast<int>(std::floor((p.y - origin_.y) / cellSize_)), 0, height_ - 1);
+    return y * width_ + x;
+}
+
+// Sorts the circles into the cells of a grid over the members' extent.
+void CrowdSolver::bin() {
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (size_t i = 0; i < memberCount_; ++i) {
+        const Circle& c = circles_[i];
+        if (!c.collider) continue;
+        lo = {std::min(lo.x, c.pos.x), std::min(lo.y, c.pos.y)};
+        hi = {std::max(hi.x, c.pos.x), std::max(hi.y, c.pos.y)};
+    }
+    width_ = height_ = 0;
+    order_.clear();
+    if (lo.x > hi.x) return;
+    // A cell at least a diameter wide: neighbours are never two cells apart.
+    cellSize_ = std::max(2.0f * maxRadius_, 0.25f);
+    origin_ = lo;
+    width_ = std::clamp(static_cast<int>((hi.x - lo.x) / cellSize_) + 1, 1, kMaxCells);
+    height_ = std::clamp(static_cast<int>((hi.y - lo.y) / cellSize_) + 1, 1, kMaxCells);
+    cellStart_.assign(static_cast<size_t>(width_ * height_ + 1), 0);
+    cellIndex_.assign(circles_.size(), -1);
+    for (size_t i = 0; i < circles_.size(); ++i) {
+        if (!circles_[i].collider) continue;
+        cellIndex_[i] = cellOf(circles_[i].pos);
+        ++cellStart_[cellIndex_[i] + 1];
+    }
+    for (size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
+    order_.resize(static_cast<size_t>(cellStart_.back()));
+    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t i = 0; i < circles_.size(); ++i)
+        if (cellIndex_[i] >= 0) order_[fill_[cellIndex_[i]]++] = static_cast<int>(i);
+}
+
+// Pushes overlapping solid circles apart, every pair once a pass: a cell
+// with itself and with the four neighbours right and above it.
+void CrowdSolver::relax(const PhysicsWorld& world) {
+    if (width_ == 0) return;
+    auto push = [&](Circle& a, Circle& b) {
+        if (!a.solid || !b.solid || (a.guest && b.guest)) return;  // Box2D keeps its own bodies apart
+        const float w = a.inverseMass + b.inverseMass;
+        if (w <= 0 || !world.layersCollide(a.layer, b.layer)) return;
+        Vec2 d = a.pos - b.pos;
+        const float reach = a.radius + b.radius;
+        const float q = d.x * d.x + d.y * d.y;
+        if (q >= reach * reach) return;
+        float len = std::sqrt(q);
+        if (len < 1e-5f) d = {1, 0}, len = 1;  // on top of each other: apart along x
+        const Vec2 n = d * (1.0f / len);
+        const float overlap = reach - std::sqrt(q);
+        a.pos += n * (overlap * a.inverseMass / w);
+        b.pos -= n * (overlap * b.inverseMass / w);
+    };
+    static constexpr int kNeighbours[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (int pass = 0; pass < kPasses; ++pass)
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const int cell = y * width_ + x;
+                const int begin = cellStart_[cell], end = cellStart_[cell + 1];
+                for (int i = begin; i < end; ++i) {
+                    Circle& a = circles_[order_[i]];
+                    for (int j = i + 1; j < end; ++j) push(a, circles_[order_[j]]);
+                    for (const auto& n : kNeighbours) {
+                        const int nx = x + n[0], ny = y + n[1];
+                        if (nx < 0 || nx >= width_ || ny >= height_) continue;
+                        const int other = ny * width_ + nx;
+                        for (int j = cellStart_[other]; j < cellStart_[other + 1]; ++j) push(a, circles_[order_[j]]);
+                    }
+                }
+            }
+}
+
+template <class Fn>
+void CrowdSolver::forCellsAround(Vec2 center, float reach, Fn&& fn) {
+    if (width_ == 0) return;
+    const int x0 = std::clamp(static_cast<int>(std::floor((center.x - reach - origin_.x) / cellSize_)), 0, width_ - 1);
+    const int x1 = std::clamp(static_cast<int>(std::floor((center.x + reach - origin_.x) / cellSize_)), 0, width_ - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor((center.y - reach - origin_.y) / cellSize_)), 0, height_ - 1);
+    const int y1 = std::clamp(static_cast<int>(std::floor((center.y + reach - origin_.y) / cellSize_)), 0, height_ - 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const int cell = y * width_ + x;
+            for (int i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) fn(circles_[order_[i]]);
+        }
+}
+
+// Every Box2D collider that meets the crowd, against the members near it.
+void CrowdSolver::probe(PhysicsWorld& world) {
+    if (width_ == 0) return;
+    ContactTable& contacts = world.contacts();
+    for (Collider* c : world.colliders()) {
+        const int layer = c->object()->layer();
+        if (!c->fixture() || !((meetsCrowd_ >> layer) & 1u)) continue;
+        auto* circle = dynamic_cast<CircleCollider*>(c);
+        if (!circle) continue;
+        const bool dynamicBody = c->fixture()->GetBody()->GetType() == b2_dynamicBody;
+        // A guest was moved by the relaxation: it is tested where it went.
+        Vec2 center = c->worldCenter();
+        for (size_t i = memberCount_; i < circles_.size(); ++i)
+            if (circles_[i].collider == circle) center = circles_[i].pos;
+        const float r = circle->worldRadius();
+        forCellsAround(center, r + maxRadius_ + kTouchSlop, [&](const Circle& m) {
+            // Box2D's rule: one of the two must be dynamic to meet at all.
+            if (m.guest || (m.inverseMass <= 0 && !dynamicBody) || !world.layersCollide(layer, m.layer)) return;
+            const Vec2 d = m.pos - center;
+            const float reach = r + m.radius + kTouchSlop;
+            if (d.x * d.x + d.y * d.y < reach * reach) contacts.touch(c, m.collider);
+        });
+    }
+}
+
+void CrowdSolver::overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers,
+                                std::vector<Collider*>& out) const {
+    for (Rigidbody* rb : members_) {
+        if (!rb->simulated_ || !((layerMask >> rb->object()->layer()) & 1u)) continue;
+        CircleCollider* c = circleOf(*rb);
+        if (!c || (!includeTriggers && c->isTrigger())) continue;
+        const Vec2 d = c->worldCenter() - center;
+        const float reach = radius + c->worldRadius();
+        if (d.x * d.x + d.y * d.y <= reach * reach) out.push_back(c);
+    }
+}
+
+}  // namespace engine
