@@ -1,8 +1,9 @@
 // The crowd at the heart of the game: 1,200 chasing enemies of the first
 // stage packed around a standing player (no weapons, spawner off), timed per
 // whole frame of the real Stage1 scene, headless, drawing through the
-// recording renderer. The physics world's own step is timed beside it, so the
-// share Box2D takes is visible.
+// recording renderer. The physics world's own step (Box2D and the crowd
+// solver) is timed beside it, and how deep the packed circles overlap.
+// MIRELIGHT_CROWD_SHOT=FILE.png also takes a picture of the packed crowd.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -70,7 +70,6 @@ void CrowdSolver::step(float dt, PhysicsWorld& world) {
 // Moves every simulated member and takes its circle for the step.
 void CrowdSolver::gather(float dt) {
     circles_.clear();
-    maxRadius_ = 0;
     for (Rigidbody* rb : members_) {
         if (!rb->simulated_) continue;
         Vec2 p = rb->transform().position().xy();
@@ -94,7 +93,6 @@ void CrowdSolver::gather(float dt) {
             c.radius = c.collider->worldRadius();
             c.solid = !c.collider->isTrigger();
             c.offset = c.collider->worldCenter() - p;  // the circle's centre off the body's
-            maxRadius_ = std::max(maxRadius_, c.radius);
         }
         c.pos = p + d + c.offset;
         circles_.push_back(c);
@@ -118,7 +116,6 @@ void CrowdSolver::gatherGuests(const PhysicsWorld& world) {
         g.radius = circle->worldRadius();
         g.pos = g.offset = c->worldCenter();
         g.inverseMass = body->GetType() == b2_dynamicBody ? 1.0f / std::max(body->GetMass(), 1e-4f) : 0.0f;
-        maxRadius_ = std::max(maxRadius_, g.radius);
         circles_.push_back(g);
     }
 }
@@ -140,9 +137,22 @@ void CrowdSolver::bin() {
     }
     width_ = height_ = 0;
     order_.clear();
+    large_.clear();
     if (lo.x > hi.x) return;
-    // A cell at least a diameter wide: neighbours are never two cells apart.
-    cellSize_ = std::max(2.0f * maxRadius_, 0.25f);
+    // A cell a diameter wide, so neighbours are never two cells apart - the
+    // diameter of the ordinary circles: the few much larger ones (bosses)
+    // stay out of the cells and meet the others one by one, since cells
+    // sized for them would hold dozens of the small ones each.
+    radii_.clear();
+    for (size_t i = 0; i < memberCount_; ++i)
+        if (circles_[i].collider) radii_.push_back(circles_[i].radius);
+    if (radii_.empty()) return;
+    std::nth_element(radii_.begin(), radii_.begin() + radii_.size() / 2, radii_.end());
+    const float ordinary = 1.5f * radii_[radii_.size() / 2];
+    smallRadius_ = 0;
+    for (const Circle& c : circles_)
+        if (c.collider && c.radius <= ordinary) smallRadius_ = std::max(smallRadius_, c.radius);
+    cellSize_ = std::max(2.0f * smallRadius_, 0.25f);
     origin_ = lo;
     width_ = std::clamp(static_cast<int>((hi.x - lo.x) / cellSize_) + 1, 1, kMaxCells);
     height_ = std::clamp(static_cast<int>((hi.y - lo.y) / cellSize_) + 1, 1, kMaxCells);
@@ -150,6 +160,10 @@ void CrowdSolver::bin() {
     cellIndex_.assign(circles_.size(), -1);
     for (size_t i = 0; i < circles_.size(); ++i) {
         if (!circles_[i].collider) continue;
+        if (circles_[i].radius > smallRadius_) {
+            large_.push_back(static_cast<int>(i));
+            continue;
+        }
         cellIndex_[i] = cellOf(circles_[i].pos);
         ++cellStart_[cellIndex_[i] + 1];
     }
@@ -180,7 +194,12 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
         b.pos -= n * (overlap * b.inverseMass / w);
     };
     static constexpr int kNeighbours[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    for (int pass = 0; pass < kPasses; ++pass)
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (size_t k = 0; k < large_.size(); ++k) {
+            Circle& big = circles_[large_[k]];
+            for (size_t j = k + 1; j < large_.size(); ++j) push(big, circles_[large_[j]]);
+            forCellsAround(big.pos, big.radius + smallRadius_, [&](Circle& c) { push(big, c); });
+        }
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x) {
                 const int cell = y * width_ + x;
@@ -196,6 +215,7 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
                     }
                 }
             }
+    }
 }
 
 template <class Fn>
@@ -227,13 +247,15 @@ void CrowdSolver::probe(PhysicsWorld& world) {
         for (size_t i = memberCount_; i < circles_.size(); ++i)
             if (circles_[i].collider == circle) center = circles_[i].pos;
         const float r = circle->worldRadius();
-        forCellsAround(center, r + maxRadius_ + kTouchSlop, [&](const Circle& m) {
+        auto test = [&](const Circle& m) {
             // Box2D's rule: one of the two must be dynamic to meet at all.
             if (m.guest || (m.inverseMass <= 0 && !dynamicBody) || !world.layersCollide(layer, m.layer)) return;
             const Vec2 d = m.pos - center;
             const float reach = r + m.radius + kTouchSlop;
             if (d.x * d.x + d.y * d.y < reach * reach) contacts.touch(c, m.collider);
-        });
+        };
+        forCellsAround(center, r + smallRadius_ + kTouchSlop, test);
+        for (int k : large_) test(circles_[k]);
     }
 }
 

@@ -23,8 +23,8 @@ class Rigidbody;
 //  1. every member moves: to its move request, else by its velocity (forces
 //     and drag applied first), at most 2 units, from where its transform
 //     stands (so a transform moved by code is a teleport);
-//  2. the members' circles are binned in a grid of cells at least a diameter
-//     wide, with the solid Box2D circles on layers that meet the crowd (the
+//  2. the members' circles are binned in a grid of cells an ordinary
+//     diameter wide (much larger ones are met one by one), with the solid Box2D circles on layers that meet the crowd (the
 //     player) as guests, and overlapping solid pairs on layers that collide
 //     are pushed apart, each by its share of the overlap (the lighter takes
 //     more; kinematic and static ones are never pushed), in kPasses passes;
@@ -81,7 +81,9 @@ private:
     // The grid of the step: cells of cellSize_ from origin_, members sorted by cell.
     Vec2 origin_;
     float cellSize_ = 1;
-    float maxRadius_ = 0;
+    float smallRadius_ = 0;  // the largest circle in the cells
+    std::vector<int> large_;  // circles too large for the cells: met one by one
+    std::vector<float> radii_;
     int width_ = 0, height_ = 0;
     std::vector<int> cellStart_, cellIndex_, order_, fill_;
 };

@@ -23,6 +23,10 @@ namespace Quillbrook::Mirelight {
 std::vector<int> Enemy::s_initCounts;
 
 namespace {
+// The box around the player an enemy may stray in, and how far inside it a
+// relocated one lands at the most.
+constexpr float kOutX = 20.0f, kOutY = 18.0f, kInside = 0.5f;
+
 // Twenty frames a second; halves go to the even frame.
 int frameIndex(float seconds) { return engine::math::roundToEven(static_cast<double>(seconds) * 20.0); }
 
@@ -209,11 +213,23 @@ void Enemy::moveByKind(GameManager& gm) {
 void Enemy::relocateIfFar(GameManager& gm) {
     if (!gm.player) return;
     engine::Vec3 d = gm.player->transform().position() - t->position();
-    if (std::fabs(d.x) < 20.0f && std::fabs(d.y) < 18.0f) return;
+    if (std::fabs(d.x) < kOutX && std::fabs(d.y) < kOutY) return;
     // To the mirror point through the player, a little jittered (-3 to 2).
     float rx = static_cast<float>(engine::Random::range(-3, 3));
     float ry = static_cast<float>(engine::Random::range(-3, 3));
     translateSelf({2 * d.x + rx, 2 * d.y + ry, 2 * d.z});
+    // The mirror point lies as far out as the enemy stood, and the jitter can
+    // leave it outside the box: it would then be sent back and forth every
+    // step, its distance a random walk that carried most of a long run's crowd
+    // hundreds of units away for good. It lands just inside the box instead.
+    const engine::Vec3 n = gm.player->transform().position() - t->position();
+    engine::Vec2 in{};
+    if (std::fabs(n.x) >= kOutX) in.x = n.x - std::copysign(kOutX - kInside, n.x);
+    if (std::fabs(n.y) >= kOutY) in.y = n.y - std::copysign(kOutY - kInside, n.y);
+    if (in.x != 0 || in.y != 0) {
+        const engine::Vec2 own = engine::math::rotate(in, -t->rotation());
+        translateSelf({own.x, own.y, 0});
+    }
 }
 
 void Enemy::translateSelf(engine::Vec3 delta) {

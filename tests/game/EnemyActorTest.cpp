@@ -89,6 +89,7 @@ TEST_F(GameEnemy, FarEnemiesJumpToTheMirrorPointUnlessKnockedBackOrExempt) {
         {0, {20, 0}, false, true},      {0, {19.99f, 0}, false, false}, {0, {-20, 3}, false, true},
         {0, {0, 18}, false, true},      {0, {0, 17.99f}, false, false}, {0, {4, -18}, false, true},
         {0, {25, 0}, true, false},  // knocked back: pushed, never relocated
+        {0, {300, -200}, false, true},  // far out: comes back inside the box, not to 300 units on the other side
         {23, {30, 0}, false, false},    // a shot that ignores the play area
     };
     for (const Case& c : cases) {
@@ -103,14 +104,21 @@ TEST_F(GameEnemy, FarEnemiesJumpToTheMirrorPointUnlessKnockedBackOrExempt) {
             e->Hide();
             continue;
         }
-        // Moved by twice the distance to the player, plus an integer from -3 to 2 on each axis.
+        // Moved by twice the distance to the player, plus an integer from -3 to
+        // 2 on each axis; where that is still out of the box, just inside it.
         float jx = o.x - (-c.offset.x), jy = o.y - (-c.offset.y);
-        EXPECT_EQ(jx, std::round(jx)) << what;
-        EXPECT_EQ(jy, std::round(jy)) << what;
-        EXPECT_GE(jx, -3) << what;
-        EXPECT_LE(jx, 2) << what;
-        EXPECT_GE(jy, -3) << what;
-        EXPECT_LE(jy, 2) << what;
+        EXPECT_LT(std::fabs(o.x), 20.0f) << what;
+        EXPECT_LT(std::fabs(o.y), 18.0f) << what;
+        if (std::fabs(o.x) != 19.5f) {
+            EXPECT_EQ(jx, std::round(jx)) << what;
+            EXPECT_GE(jx, -3) << what;
+            EXPECT_LE(jx, 2) << what;
+        }
+        if (std::fabs(o.y) != 17.5f) {
+            EXPECT_EQ(jy, std::round(jy)) << what;
+            EXPECT_GE(jy, -3) << what;
+            EXPECT_LE(jy, 2) << what;
+        }
         // The chase move of the same step starts from the new place, not the old one.
         Vec2 before = o;
         engine::PhysicsWorld::instance().physicsStep(engine::Time::fixedDeltaTime());
