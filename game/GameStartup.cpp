@@ -44,9 +44,11 @@ bool loadGameAssets(std::string* error) {
     if (!StartItemGiver::CheckGiveItems(static_cast<int>(ItemDataList::main().List.size()), error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
     // The sounds are the game's own library, made once per process: nothing
-    // else changes it, so a second start reuses it.
+    // else changes it, so a second start reuses it. The music is made in the
+    // background: nothing plays it before the first scene asks, and the
+    // start-up need not wait for a second of synthesis.
     static bool soundsMade = false;
-    if (!soundsMade && !audio().load(root)) {
+    if (!soundsMade && !audio().load(root, 48000, 0, true)) {
         if (error) *error = "some sounds under " + root + "/audio could not be made (see the log)";
         return false;
     }

@@ -7,29 +7,44 @@ namespace engine {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples,
                      std::size_t loopStartFrame)
-    : name_(std::move(name)),
-      sampleRate_(sampleRate > 0 ? sampleRate : 48000),
-      channels_(channels == 2 ? 2 : 1),
-      samples_(std::move(samples)) {
-    // A trailing half frame of a stereo buffer is dropped rather than read past.
-    frames_ = samples_.size() / static_cast<std::size_t>(channels_);
-    samples_.resize(frames_ * static_cast<std::size_t>(channels_));
-    loopStart_ = loopStartFrame < frames_ ? loopStartFrame : 0;
+    : AudioClip(Pending{}, std::move(name), sampleRate, channels) {
+    take(samples, loopStartFrame);
 }
 
-double AudioClip::seconds() const { return static_cast<double>(frames_) / sampleRate_; }
+AudioClip::AudioClip(Pending, std::string name, int sampleRate, int channels)
+    : name_(std::move(name)), sampleRate_(sampleRate > 0 ? sampleRate : 48000), channels_(channels == 2 ? 2 : 1) {}
+
+std::shared_ptr<AudioClip> AudioClip::pending(std::string name, int sampleRate, int channels) {
+    return std::shared_ptr<AudioClip>(new AudioClip(Pending{}, std::move(name), sampleRate, channels));
+}
+
+void AudioClip::fill(const std::vector<float>& samples, std::size_t loopStartFrame) {
+    if (!ready()) take(samples, loopStartFrame);
+}
+
+void AudioClip::take(const std::vector<float>& samples, std::size_t loopStartFrame) {
+    // A trailing half frame of a stereo buffer is dropped rather than read past.
+    frames_ = samples.size() / static_cast<std::size_t>(channels_);
+    pcm_.resize(frames_ * static_cast<std::size_t>(channels_));
+    for (std::size_t i = 0; i < pcm_.size(); ++i)
+        pcm_[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    loopStart_ = loopStartFrame < frames_ ? loopStartFrame : 0;
+    ready_.store(true, std::memory_order_release);
+}
+
+double AudioClip::seconds() const { return static_cast<double>(frames()) / sampleRate_; }
 
 float AudioClip::peakDb() const {
-    float peak = 0.0f;
-    for (float s : samples_) peak = std::max(peak, std::fabs(s));
-    return peak > 0.0f ? 20.0f * std::log10(peak) : -200.0f;
+    int peak = 0;
+    for (int16_t s : pcm_) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak > 0 ? 20.0f * std::log10(peak / 32767.0f) : -200.0f;
 }
 
 float AudioClip::rmsDb() const {
-    if (samples_.empty()) return -200.0f;
+    if (pcm_.empty()) return -200.0f;
     double sum = 0.0;
-    for (float s : samples_) sum += static_cast<double>(s) * s;
-    double rms = std::sqrt(sum / static_cast<double>(samples_.size()));
+    for (int16_t s : pcm_) sum += static_cast<double>(toFloat(s)) * toFloat(s);
+    double rms = std::sqrt(sum / static_cast<double>(pcm_.size()));
     return rms > 0.0 ? static_cast<float>(20.0 * std::log10(rms)) : -200.0f;
 }
 

@@ -37,8 +37,89 @@ std::shared_ptr<const AudioClip> AudioLibrary::synthesize(std::string_view text,
     return std::make_shared<AudioClip>(name, sampleRate, 1, effect.render(sampleRate));
 }
 
-bool AudioLibrary::load(const std::string& root, int sampleRate, int threads) {
+AudioLibrary::~AudioLibrary() { stopBackground(); }
+
+void AudioLibrary::stopBackground() {
+    if (background_.joinable()) {
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            queue_.clear();  // what is being made is finished; nothing more starts
+        }
+        background_.join();
+    }
+    pieces_.clear();
+}
+
+bool AudioLibrary::claim(Piece& piece) const {
+    if (piece.state != 0) return false;
+    piece.state = 1;
+    return true;
+}
+
+void AudioLibrary::render(Piece& piece) const {
+    auto result = MusicRenderer::render(piece.score, sampleRate_);
+    piece.clip->fill(result.samples, result.loopStartFrame);
+    std::lock_guard<std::mutex> g(lock_);
+    piece.state = 2;
+    done_.notify_all();
+}
+
+void AudioLibrary::backgroundWork() const {
+    for (;;) {
+        Piece* next = nullptr;
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            while (!queue_.empty() && !next) {
+                Piece& p = pieces_[queue_.front()];
+                queue_.erase(queue_.begin());
+                if (claim(p)) next = &p;
+            }
+        }
+        if (!next) return;
+        render(*next);
+    }
+}
+
+void AudioLibrary::renderFirst(const std::vector<std::string>& names) const {
+    std::lock_guard<std::mutex> g(lock_);
+    std::vector<size_t> front;
+    for (const std::string& n : names)
+        for (size_t i = 0; i < pieces_.size(); ++i)
+            if (pieces_[i].clip->name() == n && std::find(queue_.begin(), queue_.end(), i) != queue_.end())
+                front.push_back(i);
+    for (size_t i : queue_)
+        if (std::find(front.begin(), front.end(), i) == front.end()) front.push_back(i);
+    queue_ = std::move(front);
+}
+
+void AudioLibrary::prepare(const AudioClip& clip) const {
+    if (clip.ready()) return;
+    std::unique_lock<std::mutex> g(lock_);
+    for (Piece& p : pieces_) {
+        if (p.clip.get() != &clip) continue;
+        if (claim(p)) {
+            g.unlock();
+            render(p);  // needed now: made here rather than waited for
+            return;
+        }
+        done_.wait(g, [&] { return p.state == 2; });
+        return;
+    }
+}
+
+void AudioLibrary::waitForMusic() const {
+    std::unique_lock<std::mutex> g(lock_);
+    done_.wait(g, [&] {
+        for (const Piece& p : pieces_)
+            if (p.state != 2) return false;
+        return true;
+    });
+}
+
+bool AudioLibrary::load(const std::string& root, int sampleRate, int threads, bool musicLater) {
     const auto started = std::chrono::steady_clock::now();
+    stopBackground();
+    sampleRate_ = sampleRate;
     clips_.clear();
     effects_.clear();
     music_.clear();
@@ -49,6 +130,7 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads) {
         bool music = false;
         std::shared_ptr<const AudioClip> clip;
         SynthError error;
+        MusicScore score;  // music made later
     };
     std::vector<Job> jobs;
     for (auto [folder, ext, music] : {std::tuple{"sfx", ".sfx", false}, std::tuple{"music", ".mml", true}}) {
@@ -62,7 +144,7 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads) {
         for (const auto& entry : fs::directory_iterator(dir, ec))
             if (entry.is_regular_file() && entry.path().extension() == ext) files.push_back(entry.path());
         std::sort(files.begin(), files.end());
-        for (const auto& f : files) jobs.push_back({f.string(), f.stem().string(), music, nullptr, {}});
+        for (const auto& f : files) jobs.push_back({f.string(), f.stem().string(), music, nullptr, {}, {}});
     }
 
     std::atomic<std::size_t> next{0};
@@ -76,6 +158,12 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads) {
             }
             std::stringstream text;
             text << in.rdbuf();
+            if (job.music && musicLater) {
+                // Checked now, made later.
+                if (MusicParser::parse(text.str(), job.path, job.score, job.error))
+                    job.clip = AudioClip::pending(job.name, sampleRate, 1);
+                continue;
+            }
             job.clip = synthesize(text.str(), job.path, job.name, job.music, sampleRate, job.error);
         }
     };
@@ -98,8 +186,13 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads) {
             continue;
         }
         (job.music ? music_ : effects_).push_back(job.name);
+        if (!job.clip->ready()) {
+            queue_.push_back(pieces_.size());
+            pieces_.push_back({std::move(job.score), std::const_pointer_cast<AudioClip>(job.clip), 0});
+        }
         clips_[job.name] = std::move(job.clip);
     }
+    if (!pieces_.empty()) background_ = std::thread([this] { backgroundWork(); });
     for (const auto& e : errors_) Log::error(e.text());
     loadSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return errors_.empty();

@@ -140,7 +140,7 @@ void MixerCore::renderBlock(float* out, int frames) {
 
 void MixerCore::renderVoice(int slot, Voice& v, int frames) {
     const AudioClip& clip = *v.clip;
-    const float* data = clip.samples().data();
+    const int16_t* data = clip.pcm().data();
     const std::size_t length = clip.frames();
     const std::size_t loopStart = clip.loopStartFrame();
     const bool stereo = clip.channels() == 2;
@@ -171,10 +171,13 @@ void MixerCore::renderVoice(int slot, Voice& v, int frames) {
         if (i1 >= length) i1 = v.loop ? loopStart : i0;
         float l, r;
         if (stereo) {
-            l = data[2 * i0] + frac * (data[2 * i1] - data[2 * i0]);
-            r = data[2 * i0 + 1] + frac * (data[2 * i1 + 1] - data[2 * i0 + 1]);
+            const float l0 = AudioClip::toFloat(data[2 * i0]), l1 = AudioClip::toFloat(data[2 * i1]);
+            const float r0 = AudioClip::toFloat(data[2 * i0 + 1]), r1 = AudioClip::toFloat(data[2 * i1 + 1]);
+            l = l0 + frac * (l1 - l0);
+            r = r0 + frac * (r1 - r0);
         } else {
-            l = r = data[i0] + frac * (data[i1] - data[i0]);
+            const float a = AudioClip::toFloat(data[i0]), b = AudioClip::toFloat(data[i1]);
+            l = r = a + frac * (b - a);
         }
         if (written < rampFrames) v.gain = written + 1 == rampFrames ? endGain : v.gain + gainStep;
         buf[2 * written] = l * v.gain;

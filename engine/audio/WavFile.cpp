@@ -21,7 +21,7 @@ void tag(std::vector<char>& b, const char* t) { b.insert(b.end(), t, t + 4); }
 }  // namespace
 
 bool WavFile::write(const std::string& path, const AudioClip& clip) {
-    const auto& s = clip.samples();
+    const auto& s = clip.pcm();
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(s.size() * 2);
     const std::uint16_t channels = static_cast<std::uint16_t>(clip.channels());
     const std::uint32_t rate = static_cast<std::uint32_t>(clip.sampleRate());
@@ -40,10 +40,7 @@ bool WavFile::write(const std::string& path, const AudioClip& clip) {
     put16(b, 16);
     tag(b, "data");
     put32(b, dataBytes);
-    for (float x : s) {
-        long v = std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f);
-        put16(b, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
-    }
+    for (std::int16_t x : s) put16(b, static_cast<std::uint16_t>(x));
     std::ofstream out(path, std::ios::binary);
     if (!out) return false;
     out.write(b.data(), static_cast<std::streamsize>(b.size()));

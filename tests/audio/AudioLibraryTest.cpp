@@ -88,7 +88,8 @@ TEST_F(AudioGameLibrary, EveryMusicLoopJoinsSeamlessly) {
         auto clip = library.find(name);
         ASSERT_TRUE(clip);
         ASSERT_EQ(clip->channels(), 1) << name;
-        const std::vector<float>& s = clip->samples();
+        std::vector<float> s;
+        for (int16_t v : clip->pcm()) s.push_back(AudioClip::toFloat(v));
         const std::size_t end = clip->frames(), loop = clip->loopStartFrame();
         const std::size_t window = 480;  // 10 ms
         ASSERT_GE(loop, window) << name << ": the loop start leaves room for what leads to it";
@@ -99,4 +100,39 @@ TEST_F(AudioGameLibrary, EveryMusicLoopJoinsSeamlessly) {
         EXPECT_LT(largestDifference, 1e-3f) << name;
         EXPECT_LE(std::fabs(s[loop] - s[end - 1]), largestStep) << name;
     }
+}
+
+// The game's music made in the background: the same samples as made at once;
+// a piece asked for before it is done is made on the spot; a bad score is
+// still caught by load().
+TEST(AudioLibrary, MusicMadeLaterIsTheSameAndReadyWhenAskedFor) {
+    AudioLibrary now, later;
+    ASSERT_TRUE(now.load(AudioLibrary::defaultRoot(), 48000, 0, false));
+    ASSERT_TRUE(later.load(AudioLibrary::defaultRoot(), 48000, 0, true));
+    ASSERT_EQ(now.musicNames(), later.musicNames());
+    const std::string last = later.musicNames().back();
+    later.renderFirst({last});
+    for (const std::string& name : later.effectNames()) EXPECT_TRUE(later.find(name)->ready()) << name;
+    // Asked for at once: ready when prepare returns, whoever made it.
+    auto first = later.find(later.musicNames().front());
+    later.prepare(*first);
+    ASSERT_TRUE(first->ready());
+    later.waitForMusic();
+    for (const std::string& name : now.musicNames()) {
+        auto a = now.find(name), b = later.find(name);
+        ASSERT_TRUE(b->ready()) << name;
+        EXPECT_EQ(a->pcm(), b->pcm()) << name;
+        EXPECT_EQ(a->loopStartFrame(), b->loopStartFrame()) << name;
+    }
+
+    fs::path root = fs::temp_directory_path() / ("mirelight_audio_later_" + std::to_string(::getpid()));
+    fs::create_directories(root / "audio" / "sfx");
+    fs::create_directories(root / "audio" / "music");
+    std::ofstream(root / "audio" / "music" / "Bad.mml") << "channel a nosuchinstrument\na: c1\n";
+    Log::setEcho(false);
+    AudioLibrary bad;
+    EXPECT_FALSE(bad.load(root.string(), 48000, 0, true));
+    EXPECT_FALSE(bad.contains("Bad"));
+    Log::setEcho(true);
+    fs::remove_all(root);
 }

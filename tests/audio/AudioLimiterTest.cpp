@@ -34,7 +34,7 @@ TEST(AudioLimiter, LeavesAQuietMixUntouched) {
     auto clip = sineClip(440.0f, 0.5f, 0.5);
     auto source = playing(system, clip, false);
     auto out = mix(system, 4800);
-    for (int f = 0; f < 4800; ++f) ASSERT_FLOAT_EQ(out[2 * f], clip->samples()[f]) << f;
+    for (int f = 0; f < 4800; ++f) ASSERT_FLOAT_EQ(out[2 * f], AudioClip::toFloat(clip->pcm()[f])) << f;
 }
 
 TEST(AudioLimiter, SoftClipIsBoundedAndMonotonic) {

@@ -10,6 +10,9 @@ using namespace engine;
 using namespace audiotest;
 
 namespace {
+// Clips hold 16-bit samples: a value comes back within half a step of 1 / 32767.
+constexpr float kStep = 1.0f / 32767.0f;
+
 // Frame i holds i / 1000, so the output shows which frame is playing.
 std::shared_ptr<const AudioClip> rampClip(int frames, std::size_t loopStart = 0) {
     std::vector<float> s(frames);
@@ -34,7 +37,7 @@ TEST_F(AudioSourceTest, LoopingWrapsToTheLoopStartAndKeepsPlaying) {
         s.openHeadless(rate);
         auto source = playing(s, rampClip(100, c.loopStart), true);
         auto out = mix(s, 300);
-        EXPECT_FLOAT_EQ(out[2 * c.frame], c.expected / 1000.0f) << "loop start " << c.loopStart << " frame " << c.frame;
+        EXPECT_NEAR(out[2 * c.frame], c.expected / 1000.0f, kStep) << "loop start " << c.loopStart << " frame " << c.frame;
         EXPECT_TRUE(source->isPlaying());
     }
 }
@@ -43,7 +46,7 @@ TEST_F(AudioSourceTest, OneShotEndsAfterItsLastFrame) {
     auto source = playing(system, rampClip(100), false);
     EXPECT_TRUE(source->isPlaying());  // at once, before any mix
     auto out = mix(system, 300);
-    EXPECT_FLOAT_EQ(out[2 * 99], 0.099f);
+    EXPECT_NEAR(out[2 * 99], 0.099f, kStep);
     EXPECT_EQ(out[2 * 100], 0.0f);
     EXPECT_EQ(out[2 * 299], 0.0f);
     EXPECT_FALSE(source->isPlaying());
@@ -51,12 +54,12 @@ TEST_F(AudioSourceTest, OneShotEndsAfterItsLastFrame) {
     source->play();  // again from the first frame
     EXPECT_TRUE(source->isPlaying());
     out = mix(system, 10);
-    EXPECT_FLOAT_EQ(out[2 * 5], 0.005f);
+    EXPECT_NEAR(out[2 * 5], 0.005f, kStep);
 }
 
 TEST_F(AudioSourceTest, StopFadesOutQuicklyAndStaysSilent) {
     auto source = playing(system, constantClip(0.5f, rate), true);
-    EXPECT_NEAR(mix(system, 512)[1000], 0.5f, 1e-6f);
+    EXPECT_NEAR(mix(system, 512)[1000], 0.5f, kStep);
     source->stop();
     EXPECT_FALSE(source->isPlaying());
     auto out = mix(system, 512);
@@ -70,7 +73,7 @@ TEST_F(AudioSourceTest, VolumeScalesAndClipChangeStops) {
     auto source = playing(system, constantClip(0.5f, rate), true);
     source->setVolume(0.5f);
     mix(system, 512);
-    EXPECT_NEAR(mix(system, 512)[0], 0.25f, 1e-6f);
+    EXPECT_NEAR(mix(system, 512)[0], 0.25f, kStep);
     source->setVolume(7.0f);  // clamped to full
     EXPECT_EQ(source->volume(), 1.0f);
 

@@ -47,12 +47,12 @@ TEST(AudioSynth, RenderingIsDeterministic) {
         SynthError e;
         auto a = make(text, music, e), b = make(text, music, e);
         ASSERT_TRUE(a && b) << e.text();
-        EXPECT_EQ(a->samples(), b->samples());
+        EXPECT_EQ(a->pcm(), b->pcm());
         EXPECT_GT(a->frames(), 1000u);
         std::string reseeded = std::string(text) + "seed 99\n";
         auto c = AudioLibrary::synthesize(reseeded, "test", "test", music, 48000, e);
         ASSERT_TRUE(c);
-        EXPECT_NE(a->samples(), c->samples()) << "the seed must change the noise";
+        EXPECT_NE(a->pcm(), c->pcm()) << "the seed must change the noise";
     }
 }
 

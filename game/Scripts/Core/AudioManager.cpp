@@ -26,6 +26,9 @@ const float kSfxVolumes[] = {0.35f, 0.3f, 0.3f, 0.6f, 0.7f, 0.4f, 0.4f, 0.35f,
 }  // namespace
 
 void AudioManager::useLibrary(const engine::AudioLibrary& library) {
+    m_library = &library;
+    // The boot screen's title music first, then the way through the game.
+    library.renderFirst({std::begin(kBgmNames), std::end(kBgmNames)});
     bgmClips.clear();
     for (const char* n : kBgmNames) bgmClips.push_back(library.contains(n) ? library.find(n) : nullptr);
     sfxClips.clear();
@@ -67,6 +70,7 @@ void AudioManager::onDestroy() {
 void AudioManager::PlayBgm(Bgm bgm) {
     int i = static_cast<int>(bgm);
     if (!bgmPlayer || i < 0 || i >= static_cast<int>(bgmClips.size())) return;
+    if (m_library && bgmClips[i]) m_library->prepare(*bgmClips[i]);
     bgmPlayer->setClip(bgmClips[i]);
     bgmPlayer->setVolume(GetMainVolume());
     bgmPlayer->play();

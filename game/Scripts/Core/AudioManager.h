@@ -58,6 +58,8 @@ public:
     void PlaySfxForce(Sfx sfx);
 
     // Fills the clip tables from the game's clip library, in enumeration order.
+    // The clips of the library; its music may still be in the making (in the
+    // game's order of need): PlayBgm has a piece finished before it plays it.
     void useLibrary(const engine::AudioLibrary& library);
     // Which clip a request plays (the variant is drawn here for Hit and Melee).
     int clipIndex(Sfx sfx) const;
@@ -68,6 +70,7 @@ protected:
     void onDestroy() override;
 
 private:
+    const engine::AudioLibrary* m_library = nullptr;
     void playOn(int channel, Sfx sfx, float factor);
 };
 
