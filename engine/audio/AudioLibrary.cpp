@@ -13,6 +13,7 @@
 #include "engine/audio/MusicRenderer.h"
 #include "engine/audio/SoundEffectParser.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 #ifndef MIRELIGHT_SOURCE_DIR
 #define MIRELIGHT_SOURCE_DIR "."
@@ -79,7 +80,7 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads) {
             job.clip = synthesize(text.str(), job.path, job.name, job.music, sampleRate, job.error);
         }
     };
-    int count = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int count = threads > 0 ? threads : platform::workerThreads();
     count = std::min<int>(count, static_cast<int>(jobs.size()));
     std::vector<std::thread> pool;
     for (int t = 1; t < count; ++t) pool.emplace_back(work);

@@ -21,7 +21,8 @@ public:
 
     // Loads everything; a bad source is logged as "file:line: message" and
     // left out, the rest still load. False when any source failed or the
-    // folders are missing. `threads` 0 = one per core.
+    // folders are missing. `threads` 0 = one per core (one where
+    // the platform has no threads).
     bool load(const std::string& root = defaultRoot(), int sampleRate = 48000, int threads = 0);
 
     // Null (and an error line) when there is no such clip.

@@ -1,6 +1,6 @@
 #include "engine/platform/Memory.h"
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 #include <malloc.h>
 #endif
 
@@ -13,6 +13,12 @@ MemoryFigures readMemoryFigures() {
     m.allocated = mi.uordblks + mi.hblkhd;
     m.reserved = mi.arena + mi.hblkhd;
     m.reservedFree = mi.fordblks;
+#elif defined(__EMSCRIPTEN__)
+    // The browser build's allocator (dlmalloc) inside the module's memory.
+    struct mallinfo mi = mallinfo();
+    m.allocated = static_cast<uint64_t>(mi.uordblks);
+    m.reserved = static_cast<uint64_t>(mi.arena);
+    m.reservedFree = static_cast<uint64_t>(mi.fordblks);
 #endif
     return m;
 }

@@ -19,6 +19,7 @@
 #endif
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -188,6 +189,7 @@ bool JsonFile::writeAtomic(const std::string& path, const nlohmann::json& value)
         return fail(ec.message());
     }
     syncFolderOf(path);
+    platform::dataWritten(path);
     return true;
 }
 

@@ -1,0 +1,68 @@
+# The browser build, configured through emcmake (see scripts/build-web.sh):
+# the same engine and game as the desktop, linked against the WebAssembly
+# libraries of scripts/web-deps.sh, with the page in web/ and the assets and
+# font packed beside the module. No tests or tools: those run on the desktop.
+add_compile_options(-Wall -Wextra)
+find_package(SDL2 2.26 CONFIG REQUIRED)
+find_package(SDL2_ttf 2.20 CONFIG REQUIRED)
+find_package(box2d 2.4.1 CONFIG REQUIRED)
+find_package(nlohmann_json 3.11 CONFIG REQUIRED)
+
+set(MIRELIGHT_WEB_FONT "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf"
+    CACHE FILEPATH "The font packed with the browser build (the game's first choice)")
+if(NOT EXISTS "${MIRELIGHT_WEB_FONT}")
+  message(FATAL_ERROR "The font ${MIRELIGHT_WEB_FONT} is missing: install the Debian package fonts-dotgothic16")
+endif()
+
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+add_library(mirelight_engine STATIC ${ENGINE_SOURCES})
+target_include_directories(mirelight_engine PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(mirelight_engine PUBLIC SDL2::SDL2 SDL2_ttf::SDL2_ttf-static box2d::box2d
+                      nlohmann_json::nlohmann_json)
+# The assets are packed at /assets of the module's file system.
+target_compile_definitions(mirelight_engine PUBLIC MIRELIGHT_SOURCE_DIR="")
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
+list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/game/main\\.cpp$")
+add_library(mirelight_game STATIC ${GAME_SOURCES})
+target_include_directories(mirelight_game PUBLIC ${CMAKE_SOURCE_DIR}/game ${CMAKE_SOURCE_DIR}/game/Scripts)
+target_link_libraries(mirelight_game PUBLIC mirelight_engine)
+
+add_executable(mirelight game/main.cpp)
+target_link_libraries(mirelight PRIVATE mirelight_game)
+# index.js loads index.wasm and index.data; the page is our own web/index.html.
+set_target_properties(mirelight PROPERTIES OUTPUT_NAME index SUFFIX ".js")
+
+# `$` in these names does not survive the shell, so they go in a response file.
+set(WEB_LINK_RSP "${CMAKE_BINARY_DIR}/web-link.rsp")
+file(WRITE "${WEB_LINK_RSP}"
+     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n"
+     "-sEXPORTED_FUNCTIONS=['_main','_mirelight_report_json','_malloc','_free']\n"
+     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']\n")
+set(WEB_PRE_JS "${CMAKE_SOURCE_DIR}/engine/platform/web/pre.js")
+target_link_options(mirelight PRIVATE
+  "@${WEB_LINK_RSP}"
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=134217728
+  -sMIN_WEBGL_VERSION=1
+  -sMAX_WEBGL_VERSION=2
+  -sEXIT_RUNTIME=0
+  -lidbfs.js
+  "SHELL:--pre-js ${WEB_PRE_JS}"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--exclude-file *.md"
+  "SHELL:--preload-file ${MIRELIGHT_WEB_FONT}@${MIRELIGHT_WEB_FONT}")
+# The packed files are read at link time: a changed asset links again.
+file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_property(TARGET mirelight APPEND PROPERTY LINK_DEPENDS "${WEB_PRE_JS}" ${WEB_ASSET_FILES})
+
+# The page and its pieces go next to the module.
+file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+foreach(f ${WEB_PAGE_FILES})
+  get_filename_component(name ${f} NAME)
+  configure_file(${f} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
+endforeach()
+add_custom_command(TARGET mirelight POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/WebManifest.cmake
+  VERBATIM)
