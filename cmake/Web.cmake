@@ -2,7 +2,7 @@
 # the same engine and game as the desktop, linked against the WebAssembly
 # libraries of scripts/web-deps.sh, with the page in web/ and the assets and
 # font packed beside the module. No tests or tools: those run on the desktop.
-add_compile_options(-Wall -Wextra)
+add_compile_options(-Wall -Wextra -Wno-deprecated-experimental-coroutine)
 find_package(SDL2 2.26 CONFIG REQUIRED)
 find_package(SDL2_ttf 2.20 CONFIG REQUIRED)
 find_package(box2d 2.4.1 CONFIG REQUIRED)
@@ -37,7 +37,7 @@ set_target_properties(mirelight PROPERTIES OUTPUT_NAME index SUFFIX ".js")
 set(WEB_LINK_RSP "${CMAKE_BINARY_DIR}/web-link.rsp")
 file(WRITE "${WEB_LINK_RSP}"
      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n"
-     "-sEXPORTED_FUNCTIONS=['_main','_mirelight_report_json','_malloc','_free']\n"
+     "-sEXPORTED_FUNCTIONS=['_main','_mirelight_report_json','_mirelight_frame_stats_clear','_malloc','_free']\n"
      "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']\n")
 set(WEB_PRE_JS "${CMAKE_SOURCE_DIR}/engine/platform/web/pre.js")
 target_link_options(mirelight PRIVATE

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Backend.h"
@@ -64,6 +65,7 @@ void tick() {
         l.hidden = false;
         l.nextDue = 0;
         if (Backend* b = Engine::backend()) b->restartClock();
+        FrameStats::skipInterval();
         Application::setFocused(true);
     }
     if (!due(emscripten_get_now())) return;
@@ -108,4 +110,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mirelight_report_json() {
     text = engine::Report::build().dump();
     return text.c_str();
 }
+
+// Starts the report's frame times afresh (a measurement's first frame).
+extern "C" EMSCRIPTEN_KEEPALIVE void mirelight_frame_stats_clear() { engine::FrameStats::clear(); }
 #endif

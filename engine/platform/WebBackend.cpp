@@ -11,6 +11,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UITargets.h"
 
 namespace engine {
 namespace {
@@ -58,11 +59,13 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
                               {"focused", Application::isFocused()},
                               {"targetFrameRate", Time::targetFrameRate()}};
     });
+    Report::setProvider("ui", [] { return UITargets::describe(); });
     return true;
 }
 
 void WebBackend::shutdown() {
     Report::removeProvider("platform");
+    Report::removeProvider("ui");
     Canvas::setSafeAreaInsets(0, 0, 0, 0);
     SdlBackend::shutdown();
 }

@@ -120,4 +120,7 @@
     if (!Module.calledRun) return null;
     return JSON.parse(UTF8ToString(Module._mirelight_report_json()));
   };
+  Module.mirelightClearFrameTimes = function () {
+    if (Module.calledRun) Module._mirelight_frame_stats_clear();
+  };
 })();
