@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UITargets.h"
 
@@ -46,8 +47,13 @@ EM_JS(double, web_device_pixel_ratio, (), { return window.devicePixelRatio || 1;
 }  // namespace
 
 bool WebBackend::init(const LaunchOptions& options, std::string* error) {
+    // Given before SDL starts, so a pad already known to the page counts too.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLERCONFIG, kStandardPad);
+    // SDL drops pad input while its window lacks the keyboard focus, which a
+    // page that still shows loses to its address bar; a hidden page pauses
+    // the game anyway (PlatformWeb.cpp).
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (!SdlBackend::init(options, error)) return false;
-    SDL_GameControllerAddMapping(kStandardPad);
     updateSafeArea();
     Report::setProvider("platform", [this] {
         Vec2i px = window_.size();
@@ -57,6 +63,7 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
                               {"devicePixelRatio", web_device_pixel_ratio()},
                               {"safeArea", {safe.x, safe.y, safe.w, safe.h}},
                               {"focused", Application::isFocused()},
+                              {"pads", Input::joystickNames()},
                               {"targetFrameRate", Time::targetFrameRate()}};
     });
     Report::setProvider("ui", [] { return UITargets::describe(); });

@@ -81,20 +81,25 @@ class Game {
     this.errors = [];
   }
 
-  async open(query = '') {
+  async open(query = '', { wait = true } = {}) {
+    if (!this.page) await this.newPage();
+    await this.page.goto(this.base + query);
+    if (wait) await this.waitFirstFrame();
+    return this;
+  }
+
+  async newPage() {
     this.page = await this.context.newPage();
     this.page.on('pageerror', (e) => this.errors.push(`page error: ${e.message}`));
     this.page.on('console', (m) => {
       if (m.type() === 'error' && !/favicon/.test(m.text())) this.errors.push(`console: ${m.text()}`);
     });
     this.cdp = await this.context.newCDPSession(this.page);
-    await this.page.goto(this.base + query);
-    await this.waitFirstFrame();
-    return this;
   }
 
-  async reload() {
-    await this.page.reload();
+  // The same page opened again (a reload, with other developer flags).
+  async reopen(query = '') {
+    await this.page.goto(this.base + query);
     await this.waitFirstFrame();
   }
 
@@ -171,19 +176,37 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
 
 // 1. Loading, the boot screen and the title.
 {
+  const slow = await phone();
+  const loader = new Game(slow, base);
+  await step('a loading bar shows while the files download', async () => {
+    // The packed files held back for a moment, as a slow network does.
+    let release;
+    const held = new Promise((ok) => { release = ok; });
+    await slow.route('**/index.data', async (route) => { await held; await route.continue(); });
+    await loader.newPage();
+    const opening = loader.open();
+    await loader.page.waitForFunction(() => parseFloat(document.getElementById('fill').style.width) > 0, null, { timeout: 30000 });
+    await loader.shot('loading.png');
+    check(await loader.page.isVisible('#loading'), 'the loading screen should show while files download');
+    release();
+    await opening;
+    check(!(await loader.page.isVisible('#loading')), 'the loading screen should go with the first frame');
+  });
+  await slow.close();
+
   const context = await phone();
   const game = new Game(context, base);
-  await step('the page loads and shows the first frame', async () => {
+  await step('the page loads and shows the first frame, at full device resolution', async () => {
     await game.open();
     const t = await game.page.evaluate(() => window.mirelight.timing);
     const transfers = await game.page.evaluate(() => performance.getEntriesByType('resource')
       .filter((e) => /index\.(wasm|data|js)$/.test(e.name))
       .map((e) => ({ name: e.name.split('/').pop(), transfer: e.transferSize, body: e.decodedBodySize })));
+    const r = await game.report();
     figures.load = {
       downloadedMs: Math.round(t.downloaded), runtimeReadyMs: Math.round(t.runtimeReady),
-      firstFrameMs: Math.round(t.firstFrame), transfers,
+      firstFrameMs: Math.round(t.firstFrame), startup: r.timings, transfers,
     };
-    const r = await game.report();
     const want = [Math.floor(PHONE.width * PHONE.scale), Math.floor(PHONE.height * PHONE.scale)];
     check(r.platform.canvas[0] === want[0] && r.platform.canvas[1] === want[1],
       `canvas ${r.platform.canvas} should be the page at full device resolution ${want}`);
@@ -191,8 +214,10 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
   });
   await step('the boot screen shows, and a tap reaches the title', async () => {
     const r = await game.report();
-    await game.shot('boot.png');
-    if (!currentScenes(r).includes('Boot')) pending(`the boot scene left at once (now ${currentScenes(r)}): waits for the boot screen (branch flow)`);
+    if (!currentScenes(r).includes('Boot')) {
+      await game.shot('boot.png');
+      pending(`the boot scene left at once (now ${currentScenes(r)}): waits for the boot screen (branch flow)`);
+    }
     await game.page.waitForTimeout(1500);
     await game.shot('boot.png');
     await game.tap(PHONE.width / 2, PHONE.height / 2);
@@ -200,7 +225,7 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
     await game.page.waitForTimeout(1500);
     await game.shot('title.png');
   });
-  await game.page.close();
+  await game.close().catch((e) => results.push({ name: 'no errors on the first page', status: 'FAIL', why: e.message }));
   await context.close();
 }
 
@@ -279,7 +304,56 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
   await context.close();
 }
 
-// 3. A save written in the game survives a reload.
+// 3. Keys and a pad, a browser without storage, a 30 fps target: one page.
+{
+  const context = await phone();
+  await context.addInitScript(() => {
+    // A pad of the standard layout, already known to the page.
+    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+      axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad, null, null, null];
+    // A browser that keeps nothing (some private windows).
+    Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => undefined });
+  });
+  const game = new Game(context, base);
+  await step('without browser storage the game still starts and says why', async () => {
+    await game.open('?scene=Stage1&seed=3&invincible&fps=30');
+    const r = await game.until('the run to start', (x) => x.run && x.run.isLive && x);
+    check(r.errors.some((e) => /Storage: the browser did not keep the save folder/.test(e)),
+      `one error line should say the saves are not kept: ${JSON.stringify(r.errors)}`);
+  });
+  const walk = async (how, start, stop) => {
+    const a = (await game.report()).run.player;
+    await start();
+    await game.page.waitForTimeout(1000);
+    await stop();
+    await game.page.waitForTimeout(200);
+    const b = (await game.report()).run.player;
+    return { dx: b.x - a.x, dy: b.y - a.y, how };
+  };
+  await step('the keyboard and a standard game pad steer too', async () => {
+    const keys = await walk('keys', () => game.page.keyboard.down('ArrowRight'), () => game.page.keyboard.up('ArrowRight'));
+    check(keys.dx > 1, `ArrowRight should walk right: moved ${JSON.stringify(keys)}`);
+    const setStick = (x) => game.page.evaluate((v) => { window.testPad.axes[0] = v; window.testPad.timestamp += 1; }, x);
+    // SDL takes a pad's first report as where its stick rests, as a real
+    // stick's first tiny drift would be.
+    await setStick(0.01);
+    await game.page.waitForTimeout(200);
+    const pad = await walk('pad', () => setStick(-1), () => setStick(0));
+    check(pad.dx < -1, `the pad's left stick should walk left: moved ${JSON.stringify(pad)}`);
+  });
+  await step('a 30 fps target runs no faster than that', async () => {
+    await game.page.evaluate(() => window.mirelight.clearFrameTimes());
+    await game.page.waitForTimeout(3000);
+    const f = (await game.report()).frameTimes;
+    check(f.frames > 10 && f.intervalMs.median >= 28, `frames ${f.frames}, median interval ${f.intervalMs.median} ms`);
+  });
+  await game.close().catch((e) => results.push({ name: 'no errors on the pad page', status: 'FAIL', why: e.message }));
+  await context.close();
+}
+
+// 4. A save written in the game survives a reload.
 {
   const context = await phone();
   const game = new Game(context, base);
@@ -287,8 +361,9 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
     // 300 coins at once, and a crowd that ends the run soon.
     await game.open('?scene=Stage1&seed=3&give=21&crowd=300');
     await game.until('the coins', (r) => r.run && r.run.Money >= 300);
-    await game.until('the result panel', (r) => r.result && r.result.shown, 90000, 500);
-    await game.page.waitForTimeout(800);
+    const shownAt = (await game.until('the result panel', (r) => r.result && r.result.shown && r, 90000, 200)).frames;
+    // The panel takes taps after half a second of frames (30), however slow they come.
+    await game.until('the panel to take taps', (r) => r.frames > shownAt + 40, 20000, 100);
     await game.shot('result.png');
     const money = (await game.report()).run.Money;
     const syncs = (await game.page.evaluate(() => window.mirelight.storage().syncs));
@@ -296,19 +371,19 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
     await game.tap(PHONE.width / 2, PHONE.height / 2);
     await game.until('the run to leave', (r) => !(r.result && r.result.shown), 10000);
     await game.page.waitForFunction((n) => window.mirelight.storage().syncs > n && !window.mirelight.storage().busy, syncs, { timeout: 10000 });
-    await game.reload();
+    await game.reopen('?scene=Stage1&seed=3');
     // The game's own save file, as the reloaded page finds it in the browser's storage.
     const saved = await game.page.evaluate(() => JSON.parse(FS.readFile('/save/save.json', { encoding: 'utf8' })));
     const kept = saved.values && saved.values.money;
     check(kept && kept.v === money, `save.json after the reload holds ${JSON.stringify(kept)}, the run ended with ${money}`);
-    const r = await game.until('the game to start', (x) => x.run && x);
+    const r = await game.until('the run to start', (x) => x.run && x.run.isLive && x);
     if (r.run.Money !== money) pending(`the file kept ${money} coins but the game starts with ${r.run.Money}: coins loaded at start-up wait for branch fix-game`);
   });
   await game.close().catch((e) => results.push({ name: 'no errors on the save page', status: 'FAIL', why: e.message }));
   await context.close();
 }
 
-// 4. Frame times of a crowded stage.
+// 5. Frame times of a crowded stage.
 {
   const context = await phone();
   const game = new Game(context, base);

@@ -19,10 +19,28 @@
     if (typeof console !== 'undefined') console.warn('mirelight: ' + text);
   }
 
+  // FS.syncfs reports most failures to its callback but throws some (an
+  // assertion, a browser that refuses the database): both end up here.
+  function sync(populate, done) {
+    try {
+      FS.syncfs(populate, done);
+    } catch (e) {
+      done(e);
+    }
+  }
+
+  function indexedDbAvailable() {
+    try {
+      return !!(window.indexedDB || window.mozIndexedDB || window.webkitIndexedDB || window.msIndexedDB);
+    } catch (e) {
+      return false;  // sandboxed pages throw on the very question
+    }
+  }
+
   function persistNow() {
     scheduled = false;
     storage.busy = true;
-    FS.syncfs(false, function (err) {
+    sync(false, function (err) {
       storage.busy = false;
       if (err) failed('saving', err);
       else storage.syncs++;
@@ -50,15 +68,20 @@
   if (typeof Module.preRun === 'function') Module.preRun = [Module.preRun];
   Module.preRun.push(function () {
     FS.mkdir(SAVE);
+    // Without the browser's storage the game still runs; its saves last as
+    // long as the page, and the log says so.
+    if (!indexedDbAvailable()) {
+      failed('no browser storage for saves', 'IndexedDB is not available');
+      return;
+    }
     try {
       FS.mount(IDBFS, {}, SAVE);
     } catch (e) {
-      // The game still runs; its saves last as long as the page.
       failed('no browser storage for saves', e);
       return;
     }
     addRunDependency('mirelight-save');
-    FS.syncfs(true, function (err) {
+    sync(true, function (err) {
       if (err) failed('loading the saves', err);
       else storage.loaded = true;
       storage.mounted = !err;
