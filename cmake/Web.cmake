@@ -64,5 +64,6 @@ foreach(f ${WEB_PAGE_FILES})
   configure_file(${f} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
 endforeach()
 add_custom_command(TARGET mirelight POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/WebManifest.cmake
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DPAGE=${CMAKE_SOURCE_DIR}/web
+          -P ${CMAKE_SOURCE_DIR}/cmake/WebManifest.cmake
   VERBATIM)

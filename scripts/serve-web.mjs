@@ -4,12 +4,13 @@
 //   node scripts/serve-web.mjs [--dir build-web] [--host 127.0.0.1] [--port 8080]
 //
 // It listens on 127.0.0.1 unless told otherwise: to play on a phone on the
-// same network, pass that machine's address (or 0.0.0.0) as --host. Files
-// are sent compressed when the browser accepts it; nothing outside the folder
-// is ever served. Also used by the browser test (tests/web), on a free port.
+// same network, pass that machine's address (or 0.0.0.0) as --host. Only the
+// page's own files are served (the "site" list of the build's files.json),
+// never the rest of the build folder; they are sent compressed when the
+// browser accepts it. Also used by the browser test (tests/web), on a free port.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
-import { extname, join, resolve, sep } from 'node:path';
+import { extname, join, resolve } from 'node:path';
 import { gzipSync, brotliCompressSync, constants as zlib } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
@@ -48,6 +49,17 @@ function pickEncoding(header) {
   return null;
 }
 
+// The files of the page, from the build's manifest, read again on each
+// request so a rebuild is served without a restart.
+async function siteFiles(root) {
+  try {
+    const list = JSON.parse(await readFile(join(root, 'files.json'), 'utf8')).site;
+    return new Set(Array.isArray(list) ? list.filter((n) => typeof n === 'string') : []);
+  } catch {
+    return new Set();
+  }
+}
+
 export function startServer({ dir, host = '127.0.0.1', port = 8080 } = {}) {
   const root = resolve(dir);
   const server = createServer(async (req, res) => {
@@ -62,9 +74,10 @@ export function startServer({ dir, host = '127.0.0.1', port = 8080 } = {}) {
     } catch {
       return send(400, 'bad address');
     }
-    if (name.endsWith('/')) name += 'index.html';
-    const path = resolve(join(root, name));
-    if (path !== root && !path.startsWith(root + sep)) return send(404, 'not found');
+    if (name === '/') name = '/index.html';
+    const file = name.slice(1);
+    if (file.includes('/') || !(await siteFiles(root)).has(file)) return send(404, 'not found');
+    const path = join(root, file);
     let info;
     try {
       info = await stat(path);
