@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 struct Samples {
-    std::vector<double> work, interval;
+    std::vector<double> work, interval, fixed, updates, render;
     std::size_t next = 0;  // ring position once full
 };
 Samples& samples() {
@@ -25,9 +25,11 @@ public:
     int order() const override { return -100000; }
     void beginFrame() override {
         auto now = std::chrono::steady_clock::now();
-        if (started_)
-            FrameStats::record(Engine::lastFrameTimings().total,
-                               std::chrono::duration<double, std::milli>(now - last_).count());
+        if (started_) {
+            const auto& t = Engine::lastFrameTimings();
+            const double parts[3] = {t.fixedSteps, t.updates, t.render};
+            FrameStats::record(t.total, std::chrono::duration<double, std::milli>(now - last_).count(), parts);
+        }
         started_ = true;
         last_ = now;
     }
@@ -61,16 +63,17 @@ void FrameStats::clear() {
 
 void FrameStats::skipInterval() { recorder().restart(); }
 
-void FrameStats::record(double workMs, double intervalMs) {
+void FrameStats::record(double workMs, double intervalMs, const double* partsMs) {
     Samples& s = samples();
-    if (s.work.size() < kWindow) {
-        s.work.push_back(workMs);
-        s.interval.push_back(intervalMs);
-        return;
+    const double values[5] = {workMs, intervalMs, partsMs ? partsMs[0] : 0, partsMs ? partsMs[1] : 0,
+                              partsMs ? partsMs[2] : 0};
+    std::vector<double>* series[5] = {&s.work, &s.interval, &s.fixed, &s.updates, &s.render};
+    const bool full = s.work.size() >= kWindow;
+    for (int i = 0; i < 5; ++i) {
+        if (full) (*series[i])[s.next] = values[i];
+        else series[i]->push_back(values[i]);
     }
-    s.work[s.next] = workMs;
-    s.interval[s.next] = intervalMs;
-    s.next = (s.next + 1) % kWindow;
+    if (full) s.next = (s.next + 1) % kWindow;
 }
 
 double FrameStats::percentile(std::vector<double> v, double q) {
@@ -87,7 +90,13 @@ nlohmann::json FrameStats::summary() {
                               {"p95", percentile(v, 0.95)},
                               {"max", v.empty() ? 0.0 : *std::max_element(v.begin(), v.end())}};
     };
-    return {{"frames", s.work.size()}, {"workMs", describe(s.work)}, {"intervalMs", describe(s.interval)}};
+    return {{"frames", s.work.size()},
+            {"workMs", describe(s.work)},
+            {"intervalMs", describe(s.interval)},
+            {"partsMedianMs",
+             {{"fixedSteps", percentile(s.fixed, 0.5)},
+              {"updates", percentile(s.updates, 0.5)},
+              {"render", percentile(s.render, 0.5)}}}};
 }
 
 }  // namespace engine

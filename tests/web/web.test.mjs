@@ -447,7 +447,11 @@ const sum = (k) => dl.reduce((a, x) => a + x[k], 0);
 log(`download: ${(sum('bytes') / 1e6).toFixed(2)} MB, gzip ${(sum('gzip') / 1e6).toFixed(2)} MB, brotli ${(sum('brotli') / 1e6).toFixed(2)} MB`);
 if (figures.load) log(`first frame ${figures.load.firstFrameMs} ms after the page opened (files in by ${figures.load.downloadedMs} ms)`);
 for (const [name, f] of [['browser', figures.browserCrowd], ['desktop', figures.desktopCrowd]]) {
-  if (f && f.intervalMs) log(`${name} crowd: frame interval median ${fmt(f.intervalMs.median)} ms, p95 ${fmt(f.intervalMs.p95)} ms; work median ${fmt(f.workMs.median)} ms, p95 ${fmt(f.workMs.p95)} ms (${f.frames} frames, ${f.enemies} enemies)`);
+  if (f && f.intervalMs) {
+    const p = f.partsMedianMs || {};
+    log(`${name} crowd: frame interval median ${fmt(f.intervalMs.median)} ms, p95 ${fmt(f.intervalMs.p95)} ms; work median ${fmt(f.workMs.median)} ms, p95 ${fmt(f.workMs.p95)} ms `
+      + `(fixed steps ${fmt(p.fixedSteps)}, updates ${fmt(p.updates)}, drawing ${fmt(p.render)}; ${f.frames} frames, ${f.enemies} enemies)`);
+  }
   else if (f) log(`${name} crowd: ${f.error}`);
 }
 if (figures.ratio) log(`browser / desktop: frame interval median x${fmt(figures.ratio.intervalMedian)}, p95 x${fmt(figures.ratio.intervalP95)}`);
