@@ -1,35 +1,6 @@
-# The browser build, configured through emcmake (see scripts/build-web.sh):
-# the same engine and game as the desktop, linked against the WebAssembly
-# libraries of scripts/web-deps.sh, with the page in web/ and the assets and
-# font packed beside the module. No tests or tools: those run on the desktop.
-add_compile_options(-Wall -Wextra -Wno-deprecated-experimental-coroutine)
-find_package(SDL2 2.26 CONFIG REQUIRED)
-find_package(SDL2_ttf 2.20 CONFIG REQUIRED)
-find_package(box2d 2.4.1 CONFIG REQUIRED)
-find_package(nlohmann_json 3.11 CONFIG REQUIRED)
-
-set(MIRELIGHT_WEB_FONT "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf"
-    CACHE FILEPATH "The font packed with the browser build (the game's first choice)")
-if(NOT EXISTS "${MIRELIGHT_WEB_FONT}")
-  message(FATAL_ERROR "The font ${MIRELIGHT_WEB_FONT} is missing: install the Debian package fonts-dotgothic16")
-endif()
-
-file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
-add_library(mirelight_engine STATIC ${ENGINE_SOURCES})
-target_include_directories(mirelight_engine PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(mirelight_engine PUBLIC SDL2::SDL2 SDL2_ttf::SDL2_ttf-static box2d::box2d
-                      nlohmann_json::nlohmann_json)
-# The assets are packed at /assets of the module's file system.
-target_compile_definitions(mirelight_engine PUBLIC MIRELIGHT_SOURCE_DIR="")
-
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/game/main\\.cpp$")
-add_library(mirelight_game STATIC ${GAME_SOURCES})
-target_include_directories(mirelight_game PUBLIC ${CMAKE_SOURCE_DIR}/game ${CMAKE_SOURCE_DIR}/game/Scripts)
-target_link_libraries(mirelight_game PUBLIC mirelight_engine)
-
-add_executable(mirelight game/main.cpp)
-target_link_libraries(mirelight PRIVATE mirelight_game)
+# The browser build's module and page (see cmake/WebLibraries.cmake and
+# scripts/build-web.sh): the same engine and game as the desktop, with the
+# page of web/ and the assets and font packed beside the module.
 # index.js loads index.wasm and index.data; the page is our own web/index.html.
 set_target_properties(mirelight PROPERTIES OUTPUT_NAME index SUFFIX ".js")
 

@@ -174,10 +174,25 @@ const phone = () => browser.newContext({
 });
 log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`);
 
+// A fresh phone (storage of its own) with the game's page; at the end the
+// page must have logged no error.
+async function onPhone(label, body, initScript) {
+  const context = await phone();
+  if (initScript) await context.addInitScript(initScript);
+  const game = new Game(context, base);
+  try {
+    await body(game, context);
+    if (game.page) await game.close();
+  } catch (e) {
+    results.push({ name: `no errors on the ${label} page`, status: 'FAIL', why: e.message });
+    log(`FAIL     no errors on the ${label} page: ${e.message}`);
+  } finally {
+    await context.close();
+  }
+}
+
 // 1. Loading, the boot screen and the title.
-{
-  const slow = await phone();
-  const loader = new Game(slow, base);
+await onPhone('loading', async (loader, slow) => {
   await step('a loading bar shows while the files download', async () => {
     // The packed files held back for a moment, as a slow network does.
     let release;
@@ -192,10 +207,9 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
     await opening;
     check(!(await loader.page.isVisible('#loading')), 'the loading screen should go with the first frame');
   });
-  await slow.close();
+});
 
-  const context = await phone();
-  const game = new Game(context, base);
+await onPhone('first', async (game) => {
   await step('the page loads and shows the first frame, at full device resolution', async () => {
     await game.open();
     const t = await game.page.evaluate(() => window.mirelight.timing);
@@ -225,14 +239,10 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
     await game.page.waitForTimeout(1500);
     await game.shot('title.png');
   });
-  await game.close().catch((e) => results.push({ name: 'no errors on the first page', status: 'FAIL', why: e.message }));
-  await context.close();
-}
+});
 
 // 2. A run: the floating stick, the level-up window, a hidden page, the page's shape.
-{
-  const context = await phone();
-  const game = new Game(context, base);
+await onPhone('run', async (game) => {
   await step('a drag on the field steers the character', async () => {
     await game.open('?scene=Stage1&seed=3&invincible');
     await game.until('the run to start', (r) => r.run && r.run.isLive);
@@ -300,23 +310,10 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
     check(menu && menu.rect[0] >= inset, `the menu button should sit right of the notch: ${menu && menu.rect}`);
     await game.shot('notch.png');
   });
-  await game.close().catch((e) => results.push({ name: 'no errors on the run page', status: 'FAIL', why: e.message }));
-  await context.close();
-}
+});
 
 // 3. Keys and a pad, a browser without storage, a 30 fps target: one page.
-{
-  const context = await phone();
-  await context.addInitScript(() => {
-    // A pad of the standard layout, already known to the page.
-    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
-      axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
-    window.testPad = pad;
-    navigator.getGamepads = () => [pad, null, null, null];
-    // A browser that keeps nothing (some private windows).
-    Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => undefined });
-  });
-  const game = new Game(context, base);
+await onPhone('pad', async (game) => {
   await step('without browser storage the game still starts and says why', async () => {
     await game.open('?scene=Stage1&seed=3&invincible&fps=30');
     const r = await game.until('the run to start', (x) => x.run && x.run.isLive && x);
@@ -349,14 +346,18 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
     const f = (await game.report()).frameTimes;
     check(f.frames > 10 && f.intervalMs.median >= 28, `frames ${f.frames}, median interval ${f.intervalMs.median} ms`);
   });
-  await game.close().catch((e) => results.push({ name: 'no errors on the pad page', status: 'FAIL', why: e.message }));
-  await context.close();
-}
+}, () => {
+  // A pad of the standard layout, already known to the page.
+  const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+    axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  window.testPad = pad;
+  navigator.getGamepads = () => [pad, null, null, null];
+  // A browser that keeps nothing (some private windows).
+  Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => undefined });
+});
 
 // 4. A save written in the game survives a reload.
-{
-  const context = await phone();
-  const game = new Game(context, base);
+await onPhone('save', async (game) => {
   await step('coins saved at the end of a run survive a page reload', async () => {
     // 300 coins at once, and a crowd that ends the run soon.
     await game.open('?scene=Stage1&seed=3&give=21&crowd=300');
@@ -379,14 +380,10 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
     const r = await game.until('the run to start', (x) => x.run && x.run.isLive && x);
     if (r.run.Money !== money) pending(`the file kept ${money} coins but the game starts with ${r.run.Money}: coins loaded at start-up wait for branch fix-game`);
   });
-  await game.close().catch((e) => results.push({ name: 'no errors on the save page', status: 'FAIL', why: e.message }));
-  await context.close();
-}
+});
 
 // 5. Frame times of a crowded stage.
-{
-  const context = await phone();
-  const game = new Game(context, base);
+await onPhone('crowd', async (game) => {
   await step(`frame times over ${MEASURE_SECONDS} s of a stage crowded with ${CROWD} enemies`, async () => {
     await game.open(`?scene=Stage1&seed=3&invincible&crowd=${CROWD}`);
     await game.until('the crowd', (r) => r.run && r.run.enemyCount >= CROWD, 60000);
@@ -399,9 +396,7 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
       enemies: r.run.enemyCount, canvas: r.platform.canvas, driver: r.render && r.render.driver };
     check(r.frameTimes.frames > 0, 'no frames measured');
   });
-  await game.close().catch((e) => results.push({ name: 'no errors on the crowd page', status: 'FAIL', why: e.message }));
-  await context.close();
-}
+});
 
 await browser.close();
 server.close();
