@@ -403,7 +403,8 @@ server.close();
 
 // The same crowd in the desktop build on this machine, at the same canvas size.
 const desktop = resolve(ROOT, 'build/mirelight');
-if (figures.browserCrowd && existsSync(desktop)) {
+if (!existsSync(desktop)) figures.desktopCrowd = { error: `${desktop} is missing (make build): no comparison` };
+else if (figures.browserCrowd) {
   const dir = mkdtempSync(join(tmpdir(), 'mirelight-web-desktop-'));
   try {
     const [w, h] = figures.browserCrowd.canvas;
