@@ -1,7 +1,9 @@
 #include "Game.h"
 
+#include "Core/GameManager.h"
 #include "GameFlags.h"
 #include "GameStartup.h"
+#include "SavedOptions.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +15,10 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
+        // Until the title screen applies them, start-up does: a restart keeps every option.
+        SavedOptions::ApplyAtStartup();
+        // The coins are in memory before any scene could save them.
+        GameManager::LoadMoney();
         // "Init" holds what survives every scene change (audio, input).
         engine::SceneManager::loadSceneAdditive("Init");
         return true;

@@ -1,5 +1,6 @@
 #include "GameStartup.h"
 
+#include "Art/CampGroundGenerator.h"
 #include "Art/GroundTileGenerator.h"
 #include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
@@ -8,6 +9,7 @@
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
+#include "Prefabs/OptionWindowPrefab.h"
 #include "Prefabs/OverlayPrefabs.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,6 +31,7 @@ const engine::AudioLibrary& gameAudio() { return audio(); }
 
 bool loadGameAssets(std::string* error) {
     registerGroundTileGenerator();
+    registerCampGroundGenerator();
     engine::Renderer::install();
     // The art and the sounds are made once per process: a second start (the
     // tests start the game many times) reuses them.
@@ -58,6 +61,7 @@ bool loadGameAssets(std::string* error) {
     }
     Layers::setUpCollisionMatrix();
     registerFieldPrefabs();
+    registerOptionWindowPrefab();
     registerOverlayPrefabs();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "Player.h"
 #include "Prefabs/FieldDecorations.h"
 #include "Prefabs/FieldPrefabs.h"
+#include "Scenes/HomeParts.h"
 #include "Scenes/PlayerBuilder.h"
 #include "Scenes/Stage1Parts.h"
 #include "Scenes/StageCanvas.h"
@@ -54,6 +55,7 @@ void buildStage1Scene(engine::Scene&) {
     gm->m_stageGrounds = stageGroundPrefabs();
     gm->m_moneyText = canvas.moneyText;
     gm->m_hambergerButton = canvas.menuButton;
+    gm->m_optionTemplate = engine::Prefab::named("OptionWindow");
     // Switched on when the boss has been beaten; its children sweep the field.
     gm->enemyCleaner = engine::SceneObject::create("EnemyCleaner");
     gm->enemyCleaner->setActive(false);
@@ -63,6 +65,8 @@ void buildStage1Scene(engine::Scene&) {
     addWeaponParts(parts);
     addRunUiParts(parts);
     addBossFallEffect();
+    // Achievements are earned in runs; the notice shows over the run display.
+    addAchiveManager(&canvas.canvas->transform(), {}, {});
 }
 
 }  // namespace Quillbrook::Mirelight
