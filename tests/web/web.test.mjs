@@ -4,6 +4,8 @@
 //
 //   node web.test.mjs            (make test-web builds and runs it)
 //
+// The groups of steps: loading, first, run, pad, save, crowd.
+//
 // Screenshots and the measured figures go to $MIRELIGHT_WEB_OUT (default
 // /tmp/mirelight-web-test). A step that needs a screen the game does not have
 // yet is reported as PENDING with what it waits for; any FAIL fails the run.
@@ -23,6 +25,8 @@ const OUT = process.env.MIRELIGHT_WEB_OUT || join(tmpdir(), 'mirelight-web-test'
 const PHONE = { width: 915, height: 412, scale: 2.625 };
 const CROWD = 1200;
 const MEASURE_SECONDS = 10;
+// MIRELIGHT_WEB_ONLY=save,crowd runs only those groups (while working on one).
+const ONLY = process.env.MIRELIGHT_WEB_ONLY ? process.env.MIRELIGHT_WEB_ONLY.split(',') : null;
 
 const results = [];
 const figures = {};
@@ -58,15 +62,20 @@ function findChromium() {
 
 // ---- the game's page -------------------------------------------------------
 
-// The scenes loaded now, from the report's load/unload record.
+// The report's record of scene loads and unloads, oldest first.
+function sceneEvents(report) {
+  const s = report && report.scenes;
+  return Array.isArray(s) ? s : (s && s.events) || [];
+}
+
+// The scenes loaded now, from that record.
 function currentScenes(report) {
   if (!report) return [];
   const s = report.scenes;
   if (s && !Array.isArray(s) && Array.isArray(s.current)) return s.current;
   if (s && !Array.isArray(s) && typeof s.current === 'string') return [s.current];
-  const list = Array.isArray(s) ? s : (s && s.events) || [];
   const now = [];
-  for (const e of list) {
+  for (const e of sceneEvents(report)) {
     const i = now.indexOf(e.scene);
     if (e.event === 'load' && i < 0) now.push(e.scene);
     if (e.event === 'unload' && i >= 0) now.splice(i, 1);
@@ -177,6 +186,7 @@ log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`
 // A fresh phone (storage of its own) with the game's page; at the end the
 // page must have logged no error.
 async function onPhone(label, body, initScript) {
+  if (ONLY && !ONLY.includes(label)) return;
   const context = await phone();
   if (initScript) await context.addInitScript(initScript);
   const game = new Game(context, base);
@@ -294,6 +304,9 @@ await onPhone('run', async (game) => {
     const c = await game.report();
     check(c.frames > b.frames + 5, `no frames after the page came back: ${b.frames} -> ${c.frames}`);
     check(c.run.gameTime - b.run.gameTime < 1.5, `the hidden time reached the run clock: ${b.run.gameTime} -> ${c.run.gameTime}`);
+    // "Pause when the window loses focus" (on by default): back on the page,
+    // the options window is open and the run waits for the player.
+    check(c.options && c.options.shown && c.options.paused, `the options window should hold the run: ${JSON.stringify(c.options && { shown: c.options.shown, paused: c.options.paused })}`);
   });
   await step('the canvas follows the page: a turned phone and a notch', async () => {
     await game.page.setViewportSize({ width: PHONE.height, height: PHONE.width });
@@ -356,8 +369,31 @@ await onPhone('pad', async (game) => {
   Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => undefined });
 });
 
-// 4. A save written in the game survives a reload.
+// 4. Saves written in the game survive a reload.
 await onPhone('save', async (game) => {
+  await step('a setting ticked in the options window survives a page reload', async () => {
+    await game.open('?scene=Stage1&seed=3&invincible');
+    await game.until('the run to start', (r) => r.run && r.run.isLive);
+    const menu = await game.target('MenuButton');
+    check(menu && menu.reachable, 'the menu button should be there to tap');
+    await game.tap(menu.x, menu.y);
+    const r = await game.until('the options window', (x) => x.options && x.options.shown && x, 5000);
+    check(r.options.reduceFlashes === false, 'a new player has flashes at full strength');
+    // Check boxes in the order of their rows: this one is the third.
+    const boxes = r.ui.filter((u) => u.name === 'Box' && u.reachable);
+    const checkRows = r.options.rows.filter((row) => typeof row.value === 'boolean').map((row) => row.name);
+    const at = checkRows.indexOf('Reduce flashes');
+    check(at >= 0 && boxes.length === checkRows.length, `check rows ${JSON.stringify(checkRows)} and their boxes ${boxes.length}`);
+    const syncs = await game.page.evaluate(() => window.mirelight.storage().syncs);
+    const box = boxes[at], ratio = r.platform.devicePixelRatio;
+    await game.tap((box.rect[0] + box.rect[2] / 2) / ratio, (box.rect[1] + box.rect[3] / 2) / ratio);
+    await game.until('the box to tick', (x) => x.options.reduceFlashes === true, 5000, 100);
+    await game.shot('options.png');
+    await game.page.waitForFunction((n) => window.mirelight.storage().syncs > n && !window.mirelight.storage().busy, syncs, { timeout: 10000 });
+    await game.reopen('?scene=Stage1&seed=3&invincible');
+    const after = await game.until('the run to start', (x) => x.run && x.run.isLive && x);
+    check(after.options.reduceFlashes === true, 'the ticked box should be ticked after the reload');
+  });
   await step('coins saved at the end of a run survive a page reload', async () => {
     // 300 coins at once, and a crowd that ends the run soon.
     await game.open('?scene=Stage1&seed=3&give=21&crowd=300');
@@ -366,11 +402,12 @@ await onPhone('save', async (game) => {
     // The panel takes taps after half a second of frames (30), however slow they come.
     await game.until('the panel to take taps', (r) => r.frames > shownAt + 40, 20000, 100);
     await game.shot('result.png');
-    const money = (await game.report()).run.Money;
+    const before = await game.report();
+    const money = before.run.Money, events = sceneEvents(before).length;
     const syncs = (await game.page.evaluate(() => window.mirelight.storage().syncs));
     // The panel says: Z or X, or a tap, goes on.
     await game.tap(PHONE.width / 2, PHONE.height / 2);
-    await game.until('the run to leave', (r) => !(r.result && r.result.shown), 10000);
+    await game.until('the run to leave', (r) => sceneEvents(r).slice(events).some((e) => e.event === 'unload' && e.scene === 'Stage1'), 10000);
     await game.page.waitForFunction((n) => window.mirelight.storage().syncs > n && !window.mirelight.storage().busy, syncs, { timeout: 10000 });
     await game.reopen('?scene=Stage1&seed=3');
     // The game's own save file, as the reloaded page finds it in the browser's storage.
