@@ -79,10 +79,14 @@ void WebBackend::shutdown() {
 
 void WebBackend::pollEvents() {
     SdlBackend::pollEvents();
-    // A turned phone changes the size and usually the insets with it; the
-    // occasional second look catches insets that change on their own.
+    // A turned phone changes the size and usually the insets with it; a look
+    // every second catches insets that change on their own.
     Vec2i size = window_.size();
-    if (size != lastSize_ || Time::frameCount() % 60 == 0) updateSafeArea();
+    uint64_t now = SDL_GetTicks64();
+    if (size != lastSize_ || now - lastSafeAreaLook_ >= 1000) {
+        updateSafeArea();
+        lastSafeAreaLook_ = now;
+    }
     lastSize_ = size;
 
     for (int n = web_storage_errors(); storageErrorsSeen_ < n; ++storageErrorsSeen_) {

@@ -1,5 +1,7 @@
 #pragma once
 #ifdef __EMSCRIPTEN__
+#include <cstdint>
+
 #include "engine/platform/SdlBackend.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ public:
 private:
     void updateSafeArea();
     Vec2i lastSize_{-1, -1};
+    uint64_t lastSafeAreaLook_ = 0;
     int storageErrorsSeen_ = 0;
 };
 

@@ -174,13 +174,28 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
   executablePath: findChromium(),
   headless: true,
-  // Root (CI containers) needs --no-sandbox; WebGL has no GPU here: SwiftShader.
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  // WebGL has no GPU here: SwiftShader.
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 });
-const phone = () => browser.newContext({
-  viewport: { width: PHONE.width, height: PHONE.height },
-  deviceScaleFactor: PHONE.scale, hasTouch: true, isMobile: true,
-});
+const phone = async () => {
+  const context = await browser.newContext({
+    viewport: { width: PHONE.width, height: PHONE.height },
+    deviceScaleFactor: PHONE.scale, hasTouch: true, isMobile: true,
+  });
+  // A phone's browser keeps sound off until the player touches the page; a
+  // browser under automation lets it play at once, so hold it back here.
+  await context.addInitScript(() => {
+    const Real = window.AudioContext;
+    if (!Real) return;
+    window.AudioContext = class extends Real {
+      constructor(...args) {
+        super(...args);
+        this.suspend();
+      }
+    };
+  });
+  return context;
+};
 log(`browser test against ${base} (${browser.version()}), screenshots in ${OUT}`);
 
 // A fresh phone (storage of its own) with the game's page; at the end the
@@ -253,9 +268,11 @@ await onPhone('first', async (game) => {
 
 // 2. A run: the floating stick, the level-up window, a hidden page, the page's shape.
 await onPhone('run', async (game) => {
-  await step('a drag on the field steers the character', async () => {
+  await step('a drag on the field steers the character, and the first touch starts the sound', async () => {
     await game.open('?scene=Stage1&seed=3&invincible');
     await game.until('the run to start', (r) => r.run && r.run.isLive);
+    const sound = () => game.page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    check(await sound() === 'suspended', `before any touch the browser holds the sound back: ${await sound()}`);
     const before = (await game.report()).run.player;
     const from = { x: PHONE.width * 0.6, y: PHONE.height * 0.55 };
     await game.touch('touchStart', from.x, from.y);
@@ -267,6 +284,7 @@ await onPhone('run', async (game) => {
     await game.shot('run-stick.png');
     const held = (await game.report()).run.player;
     await game.touch('touchEnd', from.x + 80, from.y);
+    check(await sound() === 'running', `the touch should have started the sound: ${await sound()}`);
     const dx = held.x - before.x, dy = held.y - before.y;
     check(dx > 2, `the character should walk right under the finger: moved (${dx.toFixed(2)}, ${dy.toFixed(2)})`);
     check(Math.abs(dy) < dx / 2, `a drag to the right should not walk up or down: moved (${dx.toFixed(2)}, ${dy.toFixed(2)})`);
