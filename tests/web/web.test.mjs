@@ -171,6 +171,10 @@ class Game {
 
 const server = await startServer({ dir: BUILD, port: 0 });
 const base = `http://127.0.0.1:${server.address().port}/`;
+// The server compresses each file once; this first fetch keeps that out of
+// the load times measured below.
+await Promise.all(['index.js', 'index.wasm', 'index.data'].map((f) =>
+  fetch(base + f, { headers: { 'accept-encoding': 'br, gzip' } }).then((r) => r.arrayBuffer())));
 const browser = await chromium.launch({
   executablePath: findChromium(),
   headless: true,
@@ -250,6 +254,20 @@ await onPhone('first', async (game) => {
     check(r.platform.canvas[0] === want[0] && r.platform.canvas[1] === want[1],
       `canvas ${r.platform.canvas} should be the page at full device resolution ${want}`);
     check(r.errors.length === 0, `error lines: ${r.errors.join(' | ')}`);
+  });
+  await step('the first frame over a phone network (10 Mbit/s down, 40 ms away), measured', async () => {
+    const slowPage = await game.context.newPage();
+    const cdp = await game.context.newCDPSession(slowPage);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 2e6 / 8,
+    });
+    await slowPage.goto(base);
+    await slowPage.waitForFunction(() => window.mirelight.timing.firstFrame || window.mirelight.failed, null, { timeout: 90000 });
+    const t = await slowPage.evaluate(() => window.mirelight.timing);
+    figures.loadOverPhoneNetwork = { downloadedMs: Math.round(t.downloaded), firstFrameMs: Math.round(t.firstFrame) };
+    await slowPage.close();
+    check(t.firstFrame > 0, 'no first frame');
   });
   await step('the boot screen shows, and a tap reaches the title', async () => {
     const r = await game.report();
@@ -497,6 +515,7 @@ const dl = Object.values(figures.download);
 const sum = (k) => dl.reduce((a, x) => a + x[k], 0);
 log(`download: ${(sum('bytes') / 1e6).toFixed(2)} MB, gzip ${(sum('gzip') / 1e6).toFixed(2)} MB, brotli ${(sum('brotli') / 1e6).toFixed(2)} MB`);
 if (figures.load) log(`first frame ${figures.load.firstFrameMs} ms after the page opened (files in by ${figures.load.downloadedMs} ms)`);
+if (figures.loadOverPhoneNetwork) log(`over 10 Mbit/s: first frame ${figures.loadOverPhoneNetwork.firstFrameMs} ms (files in by ${figures.loadOverPhoneNetwork.downloadedMs} ms)`);
 for (const [name, f] of [['browser', figures.browserCrowd], ['desktop', figures.desktopCrowd]]) {
   if (f && f.intervalMs) {
     const p = f.partsMedianMs || {};
