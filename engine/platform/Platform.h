@@ -24,10 +24,6 @@ void runMainLoop(std::function<bool()> frame, std::function<void()> finish);
 // one; empty means the system's per-user folder.
 std::string defaultDataFolder();
 
-// A file of the data folder was written. In the browser the folder lives in
-// memory and is copied to the browser's own storage from here.
-void dataWritten(const std::string& path);
-
 // How many threads a start-up job may use: one where the platform has none.
 int workerThreads();
 

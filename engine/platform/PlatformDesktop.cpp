@@ -18,8 +18,6 @@ void runMainLoop(std::function<bool()> frame, std::function<void()> finish) {
 
 std::string defaultDataFolder() { return {}; }
 
-void dataWritten(const std::string&) {}
-
 int workerThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 }  // namespace engine::platform

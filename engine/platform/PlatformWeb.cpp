@@ -94,12 +94,6 @@ void runMainLoop(std::function<bool()> frame, std::function<void()> finish) {
 
 std::string defaultDataFolder() { return kSaveFolder; }
 
-void dataWritten(const std::string& path) {
-    const std::string root = std::string(kSaveFolder) + "/";
-    if (path.compare(0, root.size(), root) != 0) return;
-    EM_ASM({ if (Module.mirelightPersist) Module.mirelightPersist(); });
-}
-
 int workerThreads() { return 1; }
 
 }  // namespace engine::platform

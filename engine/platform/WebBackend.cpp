@@ -11,6 +11,8 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/JsonFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UITargets.h"
 
@@ -67,10 +69,18 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
                               {"targetFrameRate", Time::targetFrameRate()}};
     });
     Report::setProvider("ui", [] { return UITargets::describe(); });
+    // The data folder lives in the page's memory: every file written into it
+    // is copied to the browser's storage (web/pre.js) right after.
+    persistListener_ = JsonFile::addWriteListener([](const std::string& path, bool ok) {
+        const std::string root = platform::defaultDataFolder() + "/";
+        if (ok && path.compare(0, root.size(), root) == 0)
+            EM_ASM({ if (Module.mirelightPersist) Module.mirelightPersist(); });
+    });
     return true;
 }
 
 void WebBackend::shutdown() {
+    JsonFile::removeWriteListener(persistListener_);
     Report::removeProvider("platform");
     Report::removeProvider("ui");
     Canvas::setSafeAreaInsets(0, 0, 0, 0);

@@ -9,8 +9,9 @@ namespace engine {
 // The browser backend: SDL's window is the page's canvas, sized by the page
 // (its CSS box times the device pixel ratio). On top of the desktop backend
 // it keeps the UI out of the page's safe-area insets, maps browser game pads
-// of the standard layout, passes storage failures of the save folder to the
-// log, and never sleeps (the page's animation frames pace the loop).
+// of the standard layout, copies every save to the browser's storage and
+// passes that storage's failures to the log, and never sleeps (the page's
+// animation frames pace the loop).
 class WebBackend : public SdlBackend {
 public:
     bool init(const LaunchOptions& options, std::string* error) override;
@@ -22,6 +23,7 @@ private:
     void updateSafeArea();
     Vec2i lastSize_{-1, -1};
     uint64_t lastSafeAreaLook_ = 0;
+    int persistListener_ = 0;
     int storageErrorsSeen_ = 0;
 };
 

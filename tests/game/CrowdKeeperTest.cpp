@@ -28,9 +28,8 @@ TEST(GameCrowdKeeper, TheFlagKeepsAnUnbeatableCrowdOnTheStage) {
     ASSERT_TRUE(parse("60")) << message;
     EXPECT_EQ(CrowdKeeper::s_crowd, 60);
 
-    testing_support::GameRun run;
+    testing_support::GameRun run("Stage1", options);
     run.frames(300);  // 5 s of the real stage, weapons firing into the crowd
-    CrowdKeeper::s_crowd = 0;
     int standing = 0;
     for (Enemy* e : run.gm().pool->enemyLoop)
         if (e->isLive && e->object()->activeSelf() && e->maxHealth >= 1e9f) ++standing;
