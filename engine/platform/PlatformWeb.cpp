@@ -17,8 +17,8 @@
 namespace engine::platform {
 namespace {
 
-// The page script (web/pre.js) mounts the browser's storage here and fills
-// it from there before the game starts.
+// The page script (engine/platform/web/pre.js) mounts the browser's storage
+// here and fills it from there before the game starts.
 constexpr const char* kSaveFolder = "/save";
 
 struct Loop {
@@ -56,7 +56,7 @@ bool due(double now) {
 void tick() {
     Loop& l = loop();
     if (pageHidden()) {
-        // A hidden page pauses the game: no frames, and (web/pre.js) no sound.
+        // A hidden page pauses the game: no frames, and no sound (pre.js).
         if (!l.hidden) Application::setFocused(false);
         l.hidden = true;
         return;

@@ -28,7 +28,7 @@ constexpr const char* kStandardPad =
     "dpright:b15,guide:b16,leftx:a0,lefty:a1,rightx:a2,righty:a3,";
 
 // The page's safe-area insets in CSS pixels (left, top, right, bottom), read
-// through the probe that the page script keeps (see web/pre.js).
+// through the probe that the page script keeps (see engine/platform/web/pre.js).
 EM_JS(void, web_safe_area, (float* out), {
     var a = Module.mirelightSafeArea ? Module.mirelightSafeArea() : [0, 0, 0, 0];
     for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = +a[i] || 0;
@@ -70,7 +70,7 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
     });
     Report::setProvider("ui", [] { return UITargets::describe(); });
     // The data folder lives in the page's memory: every file written into it
-    // is copied to the browser's storage (web/pre.js) right after.
+    // is copied to the browser's storage (engine/platform/web/pre.js) right after.
     persistListener_ = JsonFile::addWriteListener([](const std::string& path, bool ok) {
         const std::string root = platform::defaultDataFolder() + "/";
         if (ok && path.compare(0, root.size(), root) == 0)
