@@ -61,6 +61,7 @@ void buildStage1Scene(engine::Scene&) {
     addEnemyParts(parts);
     addWeaponParts(parts);
     addRunUiParts(parts);
+    if (GameManager::isTitleMode) makeTitleRun(parts);
 }
 
 }  // namespace Quillbrook::Mirelight
