@@ -36,6 +36,7 @@ void replaceClick(engine::UIButton* b, std::function<void()> fn) {
 void TitleScript::start() {
     GameManager::isTitleMode = true;
     GameManager::LoadMoney();
+    m_moneyLoaded = GameManager::Money;
     // The self-playing run behind the menu.
     engine::SceneManager::loadSceneAdditive("Stage1");
 
@@ -100,6 +101,7 @@ void TitleScript::_ShowWindow(engine::SceneObject* window, engine::UISelectable*
     if (!window) return;
     if (!OpenWindow()) m_returnFocus.reset(engine::UIEventSystem::selected());
     window->setActive(true);
+    m_windowWasOpen = true;
     // The menu behind a window is out of the arrows' reach; its dim takes the pointer.
     for (auto* b : m_buttons) b->setNavigable(false);
     if (!focus)
@@ -126,9 +128,10 @@ void TitleScript::_HideWindow(engine::SceneObject* window) {
 void TitleScript::update() {
     engine::SceneObject* window = OpenWindow();
     if (!window) {
-        // Z is also the options' and the windows' confirm key: it starts the
-        // game only from the menu itself.
-        if (engine::Input::getKeyDown(engine::Key::Z)) _GoHome();
+        // Z is also the windows' confirm key (the UI takes it before this
+        // step): it starts the game only from the menu itself, not when it
+        // just closed a window.
+        if (!m_windowWasOpen && engine::Input::getKeyDown(engine::Key::Z)) _GoHome();
     } else if (InputEx::IsCancel()) {
         _HideWindow(window);
     }
@@ -136,6 +139,8 @@ void TitleScript::update() {
     _UpdateCursor();
     _TrackStage();
 }
+
+void TitleScript::lateUpdate() { m_windowWasOpen = OpenWindow() != nullptr; }
 
 void TitleScript::_UpdateTexts() {
     m_textLaungage = GameManager::laungage;
@@ -178,6 +183,7 @@ void TitleScript::_TrackStage() {
 nlohmann::json TitleScript::reportState() const {
     nlohmann::json j;
     j["titleMode"] = GameManager::isTitleMode;
+    j["moneyLoaded"] = m_moneyLoaded;
     j["stageFrames"] = m_stageFrames;
     if (m_seenPlayer) {
         j["playerFirst"] = {{"x", m_firstX}, {"y", m_firstY}};

@@ -62,6 +62,7 @@ public:
 
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
 protected:
     void onDestroy() override;
@@ -76,12 +77,14 @@ private:
     Link m_checkLink = Link::None;
     int m_textLaungage = -1;
     bool m_isGoing = false;
+    bool m_windowWasOpen = false;  // as the last frame ended
     engine::Ref<engine::UISelectable> m_returnFocus;
     // The live stage's player, as the report sees it.
     bool m_seenPlayer = false;
     float m_firstX = 0, m_firstY = 0, m_lastX = 0, m_lastY = 0, m_walked = 0;
     bool m_sawResult = false, m_sawLevelUp = false;
     int m_stageFrames = 0;
+    int m_moneyLoaded = 0;
 };
 
 }  // namespace Quillbrook::Mirelight

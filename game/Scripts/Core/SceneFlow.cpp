@@ -37,7 +37,9 @@ void SceneFlow::Load(const std::string& name) {
         // The hub ends title mode and resumes the clock when it starts; its
         // stand-in must too, or the stage after it would play itself (or,
         // after a result panel stopped time, never come).
-        if (name == "Home") {
+        bool passesHome = false;
+        for (std::string s = name; !s.empty() && s != next; s = standIn(s)) passesHome = passesHome || s == "Home";
+        if (passesHome) {
             GameManager::isTitleMode = false;
             engine::Time::setTimeScale(GameManager::baseTimeScale);
         }
