@@ -321,6 +321,14 @@ TEST(GameSceneFlow, IntroCardShowsTheStageAndATipThenStartsTheStage) {
         EXPECT_TRUE(engine::SceneManager::isLoaded("Stage1"));
         EXPECT_EQ(GameManager::StageId, stage);
     }
+    // The card's ride leaves the player's frame rate alone.
+    {
+        engine::LaunchOptions o;
+        o.fps = 30;
+        GameRun run("ending", o);
+        run.frames(2);
+        EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+    }
     EXPECT_EQ(EndingMover::StageName(1, 1), "outskirts graveyard");
     EXPECT_EQ(EndingMover::StageName(2, 0), "メカニック研究所");
 }
