@@ -102,6 +102,7 @@ void TitleScript::_ShowWindow(engine::SceneObject* window, engine::UISelectable*
     if (!OpenWindow()) m_returnFocus.reset(engine::UIEventSystem::selected());
     window->setActive(true);
     m_windowWasOpen = true;
+    m_menuLocked = true;
     // The menu behind a window is out of the arrows' reach; its dim takes the pointer.
     for (auto* b : m_buttons) b->setNavigable(false);
     if (!focus)
@@ -116,7 +117,11 @@ void TitleScript::_ShowWindow(engine::SceneObject* window, engine::UISelectable*
 void TitleScript::_HideWindow(engine::SceneObject* window) {
     if (!window) return;
     window->setActive(false);
-    if (OpenWindow()) return;
+    if (!OpenWindow()) _OnWindowsClosed();
+}
+
+void TitleScript::_OnWindowsClosed() {
+    m_menuLocked = false;
     for (auto* b : m_buttons) b->setNavigable(true);
     engine::UISelectable* back = m_returnFocus.get();
     if (!back && !m_buttons.empty()) back = m_buttons.front();
@@ -127,6 +132,8 @@ void TitleScript::_HideWindow(engine::SceneObject* window) {
 
 void TitleScript::update() {
     engine::SceneObject* window = OpenWindow();
+    // A window that closed itself (the options window has its own keys) gives the menu back too.
+    if (m_menuLocked && !window) _OnWindowsClosed();
     if (!window) {
         // Z is also the windows' confirm key (the UI takes it before this
         // step): it starts the game only from the menu itself, not when it

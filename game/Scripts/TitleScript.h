@@ -70,6 +70,7 @@ protected:
 private:
     void _ShowWindow(engine::SceneObject* window, engine::UISelectable* focus);
     void _HideWindow(engine::SceneObject* window);
+    void _OnWindowsClosed();
     void _UpdateTexts();
     void _UpdateCursor();
     void _TrackStage();
@@ -78,6 +79,7 @@ private:
     int m_textLaungage = -1;
     bool m_isGoing = false;
     bool m_windowWasOpen = false;  // as the last frame ended
+    bool m_menuLocked = false;     // a window is over the menu
     engine::Ref<engine::UISelectable> m_returnFocus;
     // The live stage's player, as the report sees it.
     bool m_seenPlayer = false;

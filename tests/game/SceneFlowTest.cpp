@@ -172,6 +172,13 @@ TEST(GameSceneFlow, ZOnTheTitleGoesHomeAsTheStartButtonDoesButNotFromAWindow) {
     keys.tap(run, engine::Key::Escape);
     EXPECT_FALSE(title->m_specialThanksWindow->activeSelf());
     EXPECT_TRUE(engine::SceneManager::isLoaded("Title"));
+    // A window that hides itself (the options window closes on its own keys)
+    // gives the cursor back to the menu all the same.
+    title->m_specialThanksButton->click();
+    title->m_specialThanksWindow->setActive(false);
+    run.frames(1);
+    EXPECT_EQ(engine::UIEventSystem::selected(), title->m_specialThanksButton);
+    EXPECT_TRUE(title->m_button->navigable());
 }
 
 TEST(GameSceneFlow, LinkWindowOpensNothingOnCancelAndStaysOpenAfterConfirm) {
