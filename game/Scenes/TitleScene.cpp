@@ -37,12 +37,13 @@ UIButton* linkButton(TitleScript& title, const char* name, Transform* parent, fl
 void addOptionWindow(TitleScript& title, Transform* root) {
     const Prefab* options = Prefab::named("OptionWindow");
     if (!options->hasBuilder()) return;
+    // Hidden by the title before its first frame (after the window's own
+    // set-up, which runs once it has been active).
     SceneObject* window = options->instantiate(root);
-    window->setActive(false);
     title.m_optionWindow = window;
     for (auto* b : window->getComponentsInChildren<UIButton>(true)) {
         const std::string& n = b->object()->name();
-        if (n == "CancelButton" || n == "CloseButton") {
+        if (n == "Close" || n == "CancelButton" || n == "CloseButton") {
             title.m_optionCancelButton = b;
             break;
         }

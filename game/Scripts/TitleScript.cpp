@@ -46,6 +46,7 @@ void TitleScript::start() {
     if (!m_buttons.empty()) engine::UIEventSystem::setSelected(m_buttons.front());
 
     if (m_checkWindow) m_checkWindow->setActive(false);
+    if (m_optionWindow) m_optionWindow->setActive(false);
     if (AudioManager::instance) AudioManager::instance->PlayBgm(AudioManager::Bgm::Title);
     if (m_optionWindow)
         if (auto* options = m_optionWindow->getComponent<OptionWindowScript>()) options->UpdateAll();
