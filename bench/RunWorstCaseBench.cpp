@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "BenchStage.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
@@ -30,13 +31,7 @@ using namespace Quillbrook::Mirelight;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
+using bench_support::percentile;
 
 void takeEveryWeaponToItsLastLevel(GameManager& gm) {
     for (auto& entry : gm.levelUpItems) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/GameManager.h"
+#include "PerformanceOverlay.h"
 #include "Player.h"
 #include "Scenes/RunUiParts.h"
 #include "Scenes/Stage1Scene.h"
@@ -55,6 +56,8 @@ void registerGameFlags() {
                                 g_maxGameTimeOverride = static_cast<float>(s);
                                 return true;
                             }});
+    CommandLine::addOption({"--perf-overlay", "", "show the frame rate and memory overlay (F3 toggles it)",
+                            [](const std::string&) { return PerformanceOverlay::s_visible = true; }});
     CommandLine::addOption({"--give", "ITEM[,ITEM...]",
                             "take these items at the run start, repeats level up (developer)",
                             [](const std::string& v) { return parseItemList(v, StartItemGiver::s_giveItems); }});

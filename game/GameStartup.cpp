@@ -1,6 +1,7 @@
 #include "GameStartup.h"
 
 #include "Art/GroundTileGenerator.h"
+#include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
 #include "Data/EnemyData.h"
@@ -8,6 +9,7 @@
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
+#include "Prefabs/OverlayPrefabs.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -38,6 +40,8 @@ bool loadGameAssets(std::string* error) {
         return false;
     }
     std::string root = assetsRoot();
+    // Before the tables: enemy records name their sprite sets.
+    if (!AnimationAssets::loadMain(root, error)) return false;
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
@@ -56,6 +60,7 @@ bool loadGameAssets(std::string* error) {
     }
     Layers::setUpCollisionMatrix();
     registerFieldPrefabs();
+    registerOverlayPrefabs();
     return true;
 }
 

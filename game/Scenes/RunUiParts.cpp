@@ -4,6 +4,7 @@
 #include "Core/GameManager.h"
 #include "ChestBoxScript.h"
 #include "Item.h"
+#include "Prefabs/FieldDecorations.h"
 #include "RewardItemScript.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
@@ -125,8 +126,9 @@ void buildChestBox(SceneObject& root) {
     sr->setSortingOrder(2);
     auto* chest = root.addComponent<ChestBoxScript>();
     chest->m_sr = sr;
-    for (int i = 0; i < 6; ++i) chest->m_sprites.push_back(SpriteLibrary::get("chest_" + std::to_string(i)));
-    sr->setSprite(chest->m_sprites[0]);
+    chest->m_sprites = spriteSetFrames("chest");
+    if (!chest->m_sprites.empty()) sr->setSprite(chest->m_sprites[0]);
+    addChestGlow(root);
 }
 }  // namespace
 

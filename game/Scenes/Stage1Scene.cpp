@@ -5,6 +5,7 @@
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
 #include "Player.h"
+#include "Prefabs/FieldDecorations.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Scenes/PlayerBuilder.h"
 #include "Scenes/Stage1Parts.h"
@@ -61,6 +62,7 @@ void buildStage1Scene(engine::Scene&) {
     addEnemyParts(parts);
     addWeaponParts(parts);
     addRunUiParts(parts);
+    addBossFallEffect();
     if (GameManager::isTitleMode) makeTitleRun(parts);
 }
 

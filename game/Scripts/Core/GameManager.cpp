@@ -58,6 +58,9 @@ void GameManager::awake() {
     levelBonus.Load();
 
     engine::SceneObject* canvas = engine::SceneManager::findObject("Canvas");
+    // Every play scene carries the developer overlay unless it brings its own.
+    if (const engine::Prefab* dev = engine::Prefab::named("PerformanceOverlay"); !overlayTemplate && dev->hasBuilder())
+        overlayTemplate = dev;
     if (overlayTemplate && canvas) overlayTemplate->instantiate(&canvas->transform());
     if (!m_optionScript && m_optionTemplate && canvas) {
         engine::SceneObject* w = m_optionTemplate->instantiate(&canvas->transform());
