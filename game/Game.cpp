@@ -3,6 +3,7 @@
 #include "GameFlags.h"
 #include "GameStartup.h"
 #include "Initialize.h"
+#include "SavedOptions.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
 
@@ -13,6 +14,9 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
+        // Before the first screen shows a text (the boot screen's language
+        // included): a restart keeps every option.
+        SavedOptions::ApplyAtStartup();
         Startup::RuntimeInitialize();
         return true;
     });

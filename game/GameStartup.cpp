@@ -9,6 +9,7 @@
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
+#include "Prefabs/OptionWindowPrefab.h"
 #include "Prefabs/OverlayPrefabs.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -60,6 +61,7 @@ bool loadGameAssets(std::string* error) {
     }
     Layers::setUpCollisionMatrix();
     registerFieldPrefabs();
+    registerOptionWindowPrefab();
     registerOverlayPrefabs();
     return true;
 }

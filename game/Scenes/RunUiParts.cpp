@@ -18,12 +18,10 @@
 #include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
-namespace {
+namespace runui {
 using namespace engine;
 
-constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
-
-RectTransform* rectOn(SceneObject& o, Vec2 size, Vec2 at = {}) {
+RectTransform* rectOn(SceneObject& o, Vec2 size, Vec2 at) {
     auto* r = o.getComponent<RectTransform>();
     if (!r) r = o.addComponent<RectTransform>();
     r->setSizeDelta(size);
@@ -38,6 +36,15 @@ UIImage* image(const std::string& name, Transform* parent, const char* sprite, V
     img->setRaycastTarget(false);
     return img;
 }
+
+}  // namespace runui
+
+namespace {
+using namespace engine;
+using runui::image;
+using runui::rectOn;
+
+constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
 
 // A level-up offer: a paper card with icon, name, level and offer text,
 // 160 x 23 units (the panel column scales it up).

@@ -54,6 +54,7 @@ void buildStage1Scene(engine::Scene&) {
     gm->m_stageGrounds = stageGroundPrefabs();
     gm->m_moneyText = canvas.moneyText;
     gm->m_hambergerButton = canvas.menuButton;
+    gm->m_optionTemplate = engine::Prefab::named("OptionWindow");
     // Switched on when the boss has been beaten; its children sweep the field.
     gm->enemyCleaner = engine::SceneObject::create("EnemyCleaner");
     gm->enemyCleaner->setActive(false);
