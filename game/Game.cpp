@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Core/GameManager.h"
 #include "GameFlags.h"
 #include "GameStartup.h"
 #include "Initialize.h"
@@ -17,6 +18,8 @@ void registerGame() {
         // Before the first screen shows a text (the boot screen's language
         // included): a restart keeps every option.
         SavedOptions::ApplyAtStartup();
+        // The coins are in memory before any scene could save them.
+        GameManager::LoadMoney();
         Startup::RuntimeInitialize();
         return true;
     });

@@ -1,5 +1,6 @@
 #include "GameStartup.h"
 
+#include "Art/CampGroundGenerator.h"
 #include "Art/GroundTileGenerator.h"
 #include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
@@ -31,6 +32,7 @@ const engine::AudioLibrary& gameAudio() { return audio(); }
 
 bool loadGameAssets(std::string* error) {
     registerGroundTileGenerator();
+    registerCampGroundGenerator();
     engine::Renderer::install();
     // The art and the sounds are made once per process: a second start (the
     // tests start the game many times) reuses them.

@@ -1,6 +1,7 @@
 #include "Scenes/SceneRegistry.h"
 
 #include "Scenes/FlowScenes.h"
+#include "Scenes/HomeScene.h"
 #include "Scenes/InitScene.h"
 #include "Scenes/Stage1Scene.h"
 #include "Scenes/TestScenes.h"
@@ -13,6 +14,7 @@ void registerScenes() {
     using engine::SceneManager;
     SceneManager::registerScene("Init", buildInitScene);
     SceneManager::registerScene("Stage1", buildStage1Scene);
+    SceneManager::registerScene("Home", buildHomeScene);
     registerFlowScenes();
     registerTestScenes();
 }

@@ -7,6 +7,7 @@
 #include "Player.h"
 #include "Prefabs/FieldDecorations.h"
 #include "Prefabs/FieldPrefabs.h"
+#include "Scenes/HomeParts.h"
 #include "Scenes/PlayerBuilder.h"
 #include "Scenes/Stage1Parts.h"
 #include "Scenes/StageCanvas.h"
@@ -64,6 +65,8 @@ void buildStage1Scene(engine::Scene&) {
     addWeaponParts(parts);
     addRunUiParts(parts);
     addBossFallEffect();
+    // Achievements are earned in runs; the notice shows over the run display.
+    addAchiveManager(&canvas.canvas->transform(), {}, {});
     if (GameManager::isTitleMode) makeTitleRun(parts);
 }
 

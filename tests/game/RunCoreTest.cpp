@@ -158,7 +158,7 @@ TEST(GameRunCore, LeavingAFinishedRunNamesTheOutcomeSceneAndSavesKeys) {
             EXPECT_NE(engine::Log::errors().back().find(c.expectedScene), std::string::npos);
         }
         run.frames(1);
-        EXPECT_TRUE(engine::SceneManager::isLoaded(SceneFlow::Resolve(c.expectedScene)));
+        EXPECT_TRUE(engine::SceneManager::isLoaded(SceneFlow::Resolve(c.expectedScene))) << "the hub when the scene is missing";
     }
 }
 

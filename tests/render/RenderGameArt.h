@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Art/CampGroundGenerator.h"
 #include "Art/GroundTileGenerator.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -11,6 +12,7 @@ namespace render_testing {
 // Bakes the game's own art as start-up does: the game's generators first.
 inline void bakeGameArt() {
     Quillbrook::Mirelight::registerGroundTileGenerator();
+    Quillbrook::Mirelight::registerCampGroundGenerator();
     std::string error;
     ASSERT_TRUE(engine::SpriteLibrary::bake(engine::SpriteLibrary::defaultRoot(), &error)) << error;
 }
