@@ -1,12 +1,14 @@
 #include "GameStartup.h"
 
-#include "Art/GroundTileGenerator.h"
+#include "Art/GameSpriteGenerators.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
 #include "Data/EnemyData.h"
+#include "Data/EventStoryData.h"
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
+#include "Scenes/EventScenes.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -26,7 +28,7 @@ engine::AudioLibrary& audio() {
 const engine::AudioLibrary& gameAudio() { return audio(); }
 
 bool loadGameAssets(std::string* error) {
-    registerGroundTileGenerator();
+    registerGameSpriteGenerators();
     engine::Renderer::install();
     // The art and the sounds are made once per process: a second start (the
     // tests start the game many times) reuses them.
@@ -40,6 +42,7 @@ bool loadGameAssets(std::string* error) {
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
+    if (!EventStoryData::loadMain(root, error)) return false;
     if (!made && !audio().load(root)) {
         if (error) *error = "some sounds under " + root + "/audio could not be made (see the log)";
         return false;
@@ -54,6 +57,7 @@ bool loadGameAssets(std::string* error) {
     }
     Layers::setUpCollisionMatrix();
     registerFieldPrefabs();
+    registerEventScenes();
     return true;
 }
 
