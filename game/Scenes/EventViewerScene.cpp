@@ -62,7 +62,7 @@ void buildEntry(SceneObject& root) {
     auto* b = root.addComponent<UIButton>();
     b->setTargetGraphic(img);
     b->setNavigable(false);
-    UIText* label = runui::label("Label", &root.transform(), "", 20, {}, {}, kPaper,
+    UIText* label = runui::label("Label", &root.transform(), "", 20, {}, {}, kInk,
                                  static_cast<int>(TextAlign::MiddleLeft));
     label->rectTransform()->setAnchors({0, 0}, {1, 1});
     label->rectTransform()->setOffsets({14, 2}, {-44, -2});
@@ -135,7 +135,7 @@ void buildPanel(EventVeiwerScript& g, Transform* root) {
 }
 
 void buildLockPanel(EventVeiwerScript& g, Transform* root) {
-    auto* lockImg = runui::sliced("LockPanel", root, "ui_run_window", {460, 240}, {kPanelWidth * 0.5f + 5, 10}, 1.5f);
+    auto* lockImg = runui::sliced("LockPanel", root, "ui_gallery_dialog", {460, 240}, {kPanelWidth * 0.5f + 5, 10}, 1.5f);
     g.m_lockObj = lockImg->object();
     Transform* l = &lockImg->transform();
     auto* pad = UIFactory::image("Padlock", l, {44, 52}, {0, 72}, Color::white(), SpriteLibrary::get("ui_gallery_lock"));
@@ -152,9 +152,9 @@ void buildLockPanel(EventVeiwerScript& g, Transform* root) {
     g.m_unlockMessageText = g.m_unlockButton->object()->getComponentInChildren<UIText>();
     g.m_unlockMessageText->rectTransform()->setOffsets({8, 34}, {-8, -4});
     g.m_unlockMessageText->setFontSize(20);
-    auto* coin = UIFactory::image("Coin", ub, {27, 27}, {-34, -18}, Color::white(), SpriteLibrary::get("icon_coin"));
+    auto* coin = UIFactory::image("Coin", ub, {27, 27}, {-44, -18}, Color::white(), SpriteLibrary::get("icon_coin"));
     coin->setRaycastTarget(false);
-    g.m_unlockMoneyValueText = runui::label("Price", ub, "300", 24, {90, 32}, {24, -18}, {0.55f, 0.3f, 0.05f, 1},
+    g.m_unlockMoneyValueText = runui::label("Price", ub, "300", 24, {90, 32}, {28, -18}, {0.55f, 0.3f, 0.05f, 1},
                                             static_cast<int>(TextAlign::MiddleLeft));
     g.m_lockCloseButton = paperButton("CloseButton", l, "×", {40, 40}, {});
     corner(g.m_lockCloseButton->object(), {1, 1}, {0.5f, 0.5f}, {-14, -14});
@@ -182,7 +182,14 @@ void buildEventViewerScene() {
     frame->setBorderScale(2);
     frame->setRaycastTarget(false);
     runui::label("NoteText", &note->transform(), jp() ? "見たいシーンをえらんでね" : "Pick a scene to watch", 24,
-                 {520, 40}, {0, 0}, {0.85f, 0.82f, 0.95f, 1}, static_cast<int>(TextAlign::MiddleCenter));
+                 {520, 40}, {0, 30}, {0.85f, 0.82f, 0.95f, 1}, static_cast<int>(TextAlign::MiddleCenter));
+    // The four heroes wait in the frame, as in a group picture.
+    for (int i = 0; i < 4; ++i) {
+        auto* hero = UIFactory::image("Hero" + std::to_string(i), &note->transform(), {48, 57}, {-96 + 64.0f * i, -60},
+                                      Color::white(), SpriteLibrary::get("chara" + std::to_string(i) + "_walk0"));
+        hero->setPreserveAspect(true);
+        hero->setRaycastTarget(false);
+    }
     gallery->m_emptyNote = note->object();
 
     // A keyboard or pad confirm raises the enter pulse, which the list turns

@@ -1,5 +1,6 @@
 #include "EventStillScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Core/AudioManager.h"
@@ -27,6 +28,8 @@ constexpr float kFadeSeconds = 0.3f;
 
 void EventStillScript::start() {
     m_isGallery = engine::SceneManager::isLoaded("EventViewerUI");
+    // In the gallery the pictures turn by tap or by left and right.
+    if (m_hint && m_isGallery) m_hint->setText("◀ ▶");
     if (m_index < 0) ShowStill(0);
 }
 
@@ -90,11 +93,16 @@ void EventStillScript::readInput() {
 
 void EventStillScript::layout() {
     const float reserved = m_isGallery ? s_reservedLeft : 0;
-    if (m_captionBox) m_captionBox->setAnchoredPosition({reserved * 0.5f, m_captionBox->anchoredPosition().y});
+    engine::Canvas* canvas = m_caption ? m_caption->object()->getComponentInParent<engine::Canvas>() : nullptr;
+    if (m_captionBox && canvas) {
+        // As wide as the house style wants, or as the free part of the screen allows.
+        const float width = std::min(kCaptionWidth, canvas->size().x - reserved - 24);
+        m_captionBox->setAnchoredPosition({reserved * 0.5f, m_captionBox->anchoredPosition().y});
+        m_captionBox->setSizeDelta({width, m_captionBox->sizeDelta().y});
+    }
     if (m_camera) {
         // Keep the picture centred in the part of the screen the gallery leaves free.
         const engine::Vec2i screen = engine::Application::screenSize();
-        engine::Canvas* canvas = m_caption ? m_caption->object()->getComponentInParent<engine::Canvas>() : nullptr;
         float shift = 0;
         if (canvas && screen.y > 0) {
             const float unitsPerUi = m_camera->orthographicSize() * 2 / (screen.y / canvas->scaleFactor());

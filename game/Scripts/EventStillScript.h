@@ -41,6 +41,7 @@ public:
     // A still shows at least this long before input turns it (a quick double
     // tap must not skip one unseen).
     static constexpr float kMinShowSeconds = 0.45f;
+    static constexpr float kCaptionWidth = 620;
 
     void ShowStill(int index);
     bool IsLast() const { return m_index >= static_cast<int>(m_stills.size()) - 1; }
