@@ -29,14 +29,9 @@
 using namespace Quillbrook::Mirelight;
 using Clock = std::chrono::steady_clock;
 
-namespace {
+using bench_support::percentile;
 
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
+namespace {
 
 void takeEveryWeaponToItsLastLevel(GameManager& gm) {
     for (auto& entry : gm.levelUpItems) {

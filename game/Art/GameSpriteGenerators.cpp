@@ -1,5 +1,6 @@
 #include "Art/GameSpriteGenerators.h"
 
+#include "Art/CampGroundGenerator.h"
 #include "Art/GlowGenerator.h"
 #include "Art/GroundTileGenerator.h"
 
@@ -7,6 +8,7 @@ namespace Quillbrook::Mirelight {
 
 void registerGameSpriteGenerators() {
     registerGroundTileGenerator();
+    registerCampGroundGenerator();
     registerGlowGenerator();
 }
 

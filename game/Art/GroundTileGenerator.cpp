@@ -3,31 +3,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Art/PixelPaint.h"
 #include "engine/render/SpriteGenerators.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
 using engine::Image;
 using engine::Rgba;
-
-struct Hash {
-    uint32_t state;
-    uint32_t next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-    int range(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-};
-
-uint32_t cellHash(uint32_t seed, int x, int y) {
-    uint32_t h = seed * 0x9E3779B1u ^ (static_cast<uint32_t>(x) * 0x85EBCA6Bu) ^ (static_cast<uint32_t>(y) * 0xC2B2AE35u);
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    return h;
-}
+using PixelPaint::cellHash;
+using PixelPaint::Hash;
+using PixelPaint::valueNoise;
 
 // Writes with wrap-around, so decorations crossing an edge continue on the
 // opposite side and the tile repeats without seams.
@@ -50,21 +35,6 @@ void rect(Image& img, int x0, int y0, int w, int h, Rgba c) {
 // Two-tone ground with soft blotches: periodic value noise (so the tile still
 // repeats without seams) picks the shade, with a dithered band between the two
 // and specks for grain.
-float valueNoise(uint32_t seed, float x, float y, int period) {
-    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    float fx = x - x0, fy = y - y0;
-    auto at = [&](int cx, int cy) {
-        cx = ((cx % period) + period) % period;
-        cy = ((cy % period) + period) % period;
-        return (cellHash(seed, cx, cy) & 0xFFFF) / 65535.0f;
-    };
-    auto smooth = [](float t) { return t * t * (3 - 2 * t); };
-    float sx = smooth(fx), sy = smooth(fy);
-    float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
-    float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
-    return top + (bottom - top) * sy;
-}
-
 void base(Image& img, uint32_t seed, Rgba a, Rgba b, Rgba speck, float density) {
     const int cell = 64;
     int period = img.width() / cell;

@@ -10,21 +10,27 @@
 #include "Scenes/RunUiParts.h"
 #include "Scenes/Stage1Parts.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
-// The report reads the windows through the run manager, so a section never
-// outlives the scene it describes.
-template <class Fn>
-void provide(const char* name, Fn fn) {
-    engine::Report::setProvider(name, [fn] {
-        GameManager* gm = GameManager::instance;
-        return gm ? fn(*gm) : nlohmann::json();
-    });
+// The report reads each window itself; when the stage unloads its sections
+// keep their last state (the hub that follows a run has none of these windows).
+template <class T>
+void provide(const char* name, T* window) {
+    engine::Ref<T> ref(window);
+    engine::Report::setProvider(name, [ref] { return ref ? ref->reportState() : nlohmann::json(); });
 }
+
+class RunUiReport : public engine::Component {
+protected:
+    void onDestroy() override {
+        for (const char* name : {"levelUp", "roulette", "result", "bossEffect"}) engine::Report::removeProvider(name);
+    }
+};
 }  // namespace
 
 // Developer flag --lang en|jp: the language of the texts, as the options
@@ -59,10 +65,11 @@ void addRunUiParts(Stage1Parts& parts) {
     setDefaultBossTexts(*gm->m_bossEffect, GameManager::StageId);
     gm->uiResult = buildResultPanel(root);
 
-    provide("levelUp", [](GameManager& g) { return g.uiLevelUp ? g.uiLevelUp->reportState() : nlohmann::json(); });
-    provide("roulette", [](GameManager& g) { return g.m_roullete ? g.m_roullete->reportState() : nlohmann::json(); });
-    provide("result", [](GameManager& g) { return g.uiResult ? g.uiResult->reportState() : nlohmann::json(); });
-    provide("bossEffect", [](GameManager& g) { return g.m_bossEffect ? g.m_bossEffect->reportState() : nlohmann::json(); });
+    provide("levelUp", gm->uiLevelUp);
+    provide("roulette", gm->m_roullete);
+    provide("result", gm->uiResult);
+    provide("bossEffect", gm->m_bossEffect);
+    parts.canvas->object()->addComponent<RunUiReport>();
 }
 
 }  // namespace Quillbrook::Mirelight

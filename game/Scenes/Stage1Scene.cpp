@@ -6,6 +6,7 @@
 #include "Data/ItemData.h"
 #include "Player.h"
 #include "Prefabs/FieldPrefabs.h"
+#include "Scenes/HomeParts.h"
 #include "Scenes/PlayerBuilder.h"
 #include "Scenes/Stage1Parts.h"
 #include "Scenes/StageCanvas.h"
@@ -61,6 +62,8 @@ void buildStage1Scene(engine::Scene&) {
     addEnemyParts(parts);
     addWeaponParts(parts);
     addRunUiParts(parts);
+    // Achievements are earned in runs; the notice shows over the run display.
+    addAchiveManager(&canvas.canvas->transform(), {}, {});
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -157,7 +157,7 @@ TEST(GameRunCore, LeavingAFinishedRunNamesTheOutcomeSceneAndSavesKeys) {
             EXPECT_NE(engine::Log::errors().back().find(c.expectedScene), std::string::npos);
         }
         run.frames(1);
-        EXPECT_TRUE(engine::SceneManager::isLoaded(exists ? c.expectedScene : "Stage1"));
+        EXPECT_TRUE(engine::SceneManager::isLoaded(exists ? c.expectedScene : "Home")) << "the hub when the scene is missing";
     }
 }
 

@@ -183,7 +183,7 @@ TEST(GameScenario, Stage0WonThroughTheWindowsTheRouletteAndTheBoss) {
     EXPECT_EQ(last["isVictory"], true);
     EXPECT_EQ(last["left"], true) << "Z left the result panel";
     EXPECT_TRUE(savedTrue(p.save, SaveKeys::Cleared(0))) << p.save.dump();
-    // The victory's event scene is not there yet: an error line, then the stage again.
+    // The victory's event scene is not there yet: an error line, then the hub.
     ASSERT_FALSE(p.report["errors"].empty());
     EXPECT_EQ(p.report["errors"][0], "Scene '1_0_n' does not exist yet");
 }

@@ -383,6 +383,12 @@ nlohmann::json GameManager::reportState() const {
     j["health"] = health;
     j["status.health"] = status.health;
     j["kill"] = kill;
+    j["playerId"] = playerId;
+    j["StageId"] = StageId;
+    j["status"] = {{"health", status.health},       {"damage", status.damage},     {"moveSpeed", status.moveSpeed},
+                   {"coolTime", status.coolTime},   {"healPower", status.healPower}, {"plusBulletNum", status.plusBulletNum},
+                   {"caputureArea", status.caputureArea}, {"bulletSize", status.bulletSize}, {"expBonus", status.expBonus},
+                   {"moneyBonus", status.moneyBonus}, {"lukcy", status.lukcy}};
     j["Money"] = Money;
     j["enemyCount"] = enemyCount;
     j["isLive"] = isLive;

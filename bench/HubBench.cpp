@@ -1,0 +1,64 @@
+// A frame of the home camp, drawn through the offscreen OpenGL renderer at
+// 1280x720: the character walking across the camp, then the shop window
+// open with its list scrolling under the cursor. Median and 95th percentile.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BenchStage.h"
+#include "Core/GameManager.h"
+#include "InputEx.h"
+#include "LevelUpShopWindowScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+
+using namespace Quillbrook::Mirelight;
+
+using bench_support::percentile;
+
+namespace {
+
+void BM_HubFrame(benchmark::State& state) {
+    engine::LaunchOptions o;
+    o.window = {1280, 720};
+    o.screenshot = (std::filesystem::temp_directory_path() / "mirelight-hub-bench-unused.png").string();
+    o.screenshotFrame = 1 << 30;
+    std::string err;
+    if (!bench_support::startScene("Home", "mirelight-hub-bench", o, &err)) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    auto* window = engine::SceneManager::findComponent<LevelUpShopWindowScript>(true);
+    const bool shop = state.range(0) == 1;
+    if (shop && window) window->Show();
+    engine::Engine::runFrames(30);
+
+    std::vector<double> total;
+    int64_t f = 0;
+    for (auto _ : state) {
+        // Walking: to and fro across the camp. Shop: the cursor runs down the
+        // list and back, so the list keeps scrolling.
+        float phase = static_cast<float>((f / 120) % 2 == 0 ? 1 : -1);
+        if (shop) engine::Input::setScriptAxis("Vertical", (f % 8) < 4 ? -phase : 0);
+        else engine::Input::setScriptAxis("Horizontal", phase);
+        ++f;
+        engine::Engine::runFrame();
+        total.push_back(engine::Engine::lastFrameTimings().total);
+    }
+    engine::Input::setScriptAxis("Vertical", 0);
+    engine::Input::setScriptAxis("Horizontal", 0);
+    engine::Engine::shutdown();
+    state.counters["frame_ms_median"] = percentile(total, 0.5);
+    state.counters["frame_ms_p95"] = percentile(total, 0.95);
+    std::printf("camp (%s): whole frame median %.2f ms, p95 %.2f ms\n", shop ? "shop open" : "walking",
+                percentile(total, 0.5), percentile(total, 0.95));
+}
+
+}  // namespace
+
+BENCHMARK(BM_HubFrame)->Arg(0)->Arg(1)->Iterations(480)->Unit(benchmark::kMillisecond);
