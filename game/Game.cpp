@@ -2,9 +2,9 @@
 
 #include "GameFlags.h"
 #include "GameStartup.h"
+#include "Initialize.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 
 namespace Quillbrook::Mirelight {
 
@@ -13,8 +13,7 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
-        // "Init" holds what survives every scene change (audio, input).
-        engine::SceneManager::loadSceneAdditive("Init");
+        Startup::RuntimeInitialize();
         return true;
     });
     engine::Engine::setBootScene("Boot");

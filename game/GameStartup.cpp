@@ -5,6 +5,7 @@
 #include "Data/CharaData.h"
 #include "Data/EnemyData.h"
 #include "Data/EventStoryData.h"
+#include "Data/FlowAssets.h"
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
@@ -43,6 +44,7 @@ bool loadGameAssets(std::string* error) {
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
     if (!EventStoryData::loadMain(root, error)) return false;
+    if (!FlowAssets::loadMain(root, error)) return false;
     if (!made && !audio().load(root)) {
         if (error) *error = "some sounds under " + root + "/audio could not be made (see the log)";
         return false;
