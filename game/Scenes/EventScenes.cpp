@@ -62,7 +62,7 @@ void buildVeil(const Color& tint, Transform* parent) {
 void buildCaption(EventStillScript& stills) {
     Canvas* canvas = UIFactory::canvas("EventCanvas", kEventCanvasOrder);
     Transform* root = &canvas->transform();
-    auto* box = runui::sliced("CaptionBox", root, "ui_run_window", {EventStillScript::kCaptionWidth, 112}, {0, 16}, 1.5f);
+    auto* box = runui::sliced("CaptionBox", root, "ui_run_window", {EventStillScript::kCaptionWidth, 112}, {0, EventStillScript::kCaptionBottom}, 1.5f);
     box->setRaycastTarget(false);
     RectTransform* r = box->rectTransform();
     r->setAnchors({0.5f, 0}, {0.5f, 0});

@@ -97,7 +97,9 @@ void EventStillScript::layout() {
     if (m_captionBox && canvas) {
         // As wide as the house style wants, or as the free part of the screen allows.
         const float width = std::min(kCaptionWidth, canvas->size().x - reserved - 24);
-        m_captionBox->setAnchoredPosition({reserved * 0.5f, m_captionBox->anchoredPosition().y});
+        // The continue screen's prompt runs along the bottom with the last still.
+        const float lift = !m_isGallery && IsLast() ? kContinueBarHeight : 0;
+        m_captionBox->setAnchoredPosition({reserved * 0.5f, kCaptionBottom + lift});
         m_captionBox->setSizeDelta({width, m_captionBox->sizeDelta().y});
     }
     if (m_camera) {

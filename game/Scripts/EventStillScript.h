@@ -42,6 +42,8 @@ public:
     // tap must not skip one unseen).
     static constexpr float kMinShowSeconds = 0.45f;
     static constexpr float kCaptionWidth = 620;
+    static constexpr float kCaptionBottom = 16;
+    static constexpr float kContinueBarHeight = 52;
 
     void ShowStill(int index);
     bool IsLast() const { return m_index >= static_cast<int>(m_stills.size()) - 1; }
