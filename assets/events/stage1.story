@@ -47,9 +47,9 @@ sprite enemy2_walk fps=6 at=5.4,-1.1 scale=1.6 hop=0.3,0.5 phase=0.15
 sprite enemy5_walk fps=6 at=7.2,-1.5 scale=1.6 hop=0.2,0.45 phase=0.4
 particles fx_leaf count=12 area=-11,-6,11,6 drift=0.7,-0.5 jitter=0.3,0.2 size=2.5,3.2 spin=120 bob=0.4,2 order=30
 jp 高原に しずかな夕やけ。
-jp オーバーシアは 触手ぜんぶで「またね」と手をふった。
+jp ぬしは 触手ぜんぶで「またね」と手をふった。
 en The plateau is quiet in the evening glow.
-en The Overseer waves goodbye with every single tentacle.
+en It waves goodbye with every single tentacle.
 
 # Mira lost: buried under a giggling pile, then a sticky ride.
 scene 1_1_n
@@ -66,7 +66,7 @@ sprite enemy7_walk fps=5 at=-5.6,-0.4 scale=1.8 hop=0.25,0.5
 sprite enemy9_walk fps=5 at=5.8,-0.2 scale=1.8 flip hop=0.25,0.5 phase=0.25
 sprite fx_note at=-4.4,3 scale=2.4 bob=0.2,1 order=20
 sprite fx_note at=4.6,3.4 scale=2 bob=0.2,1 phase=0.5 order=20
-jp ミラは くねくね にょろにょろの 山に うもれてしまった……。
+jp ミラは にょろにょろの 山に うもれた……。
 jp なんだか みんな 楽しそう。
 en Mira is buried under a wriggly, giggly pile...
 en and everyone in it seems to be having fun.
@@ -95,7 +95,7 @@ sprite enemy13_walk fps=4 at=5.2,-0.8 scale=2.6 flip bob=0.1,1.5
 sprite fx_heart at=5.2,1.6 scale=2 bob=0.15,1 order=20
 jp ぷるん、とはき出されて ぬるぬるのミラ。
 jp 「つぎは タオルを もってくる！」
-en Out she pops with a wobbly BLOOP, dripping with goo.
+en Out she pops with a BLOOP, dripping with goo.
 en "Next time, I'm bringing a towel!"
 
 # Rio lost: the sprouts borrow the blades for a juggling show.
@@ -113,7 +113,7 @@ sprite bullet_blade at=6.8,0.3 scale=2.4 rot=10 sway=15,0.8 phase=0.6 order=4
 sprite fx_exclaim at=2,3 scale=2.2 shake=0.05 order=20
 sprite fx_sweat at=-1.6,1.6 scale=2.4 order=20
 jp シュッ！ 芽たちが リオの 刃を つかまえた。
-en Whoosh! The sprouts snatch Rio's spinning blades.
+en Whoosh! The sprouts snatch Rio's blades.
 still
 sky #0e1c14
 ground ground_plateau_a at=-8,-5
@@ -244,5 +244,5 @@ sprite fx_heart at=0,3.6 scale=2 pulse=0.12,0.8 delay=0.5 order=20
 particles fx_petal count=16 area=-11,-6,11,6 drift=0.5,-0.8 jitter=0.3,0.2 size=1.8,2.6 spin=180 bob=0.4,2 order=30
 jp ……目玉は つえを かえしてくれた。お花つきで。
 jp なかなおり、かな？
-en ...until the eyeball gives it back, with a flower on top.
-en Friends now?
+en ...until the eyeball hands it back,
+en with a flower tied on. Friends now?

@@ -55,9 +55,9 @@ sprite fx_zzz at=-4.6,0.4 scale=1.1 drift=0,0.4 loop=3 phase=1.2 order=20
 sprite enemy18_walk fps=10 at=-3,3.4 scale=1.5 drift=-1.4,0.6 loop=4 order=4
 sprite enemy25_walk fps=10 at=-1,4 scale=1.3 drift=-1.2,0.7 loop=4 phase=1 order=4
 sprite enemy18_walk fps=10 at=3.6,3.8 scale=1.4 drift=1.4,0.6 loop=4 phase=2 flip order=4
-jp 夜明け。王冠を かぶりなおして 王さまは 大あくび。
+jp 夜明け。王冠を かぶって 王さまは 大あくび。
 jp おやすみなさい……また今夜。
-en At dawn, crown back on, the king gives a great big yawn.
+en Dawn. Crown back on, the king gives a big yawn.
 en Goodnight... until tonight.
 
 # Mira lost: the ghosts take her for one of their own.

@@ -49,7 +49,7 @@ particles fx_confetti_y count=24 area=-11,-6,11,6 drift=0,-1.1 jitter=0.5,0.4 si
 jp チク、タク。
 jp 学院の 時間を まもりたかった だけ なんだって。
 en Tick, tock.
-en All it ever wanted was to keep the school on time.
+en It only wanted to keep the school on time.
 
 # Mira lost: the robots scan her, and polish her up.
 scene 3_1_n
@@ -127,7 +127,7 @@ sprite fx_exclaim at=-6.4,3.6 scale=2 order=20
 sprite enemy33_walk0 at=-6.4,1.2 scale=2 order=3
 jp ……学院の 大きな 車輪の中へ。
 jp 走れ、リオ！
-en ...and lands inside the Institute's giant wheel.
+en ...and lands in the Institute's giant wheel.
 en Run, Rio, run!
 still
 sky #0a0c12

@@ -2,6 +2,7 @@
 
 #include "Core/AudioManager.h"
 #include "Core/GameManager.h"
+#include "Core/SceneFlow.h"
 #include "Data/CharaData.h"
 #include "Data/EventListData.h"
 #include "EventStillScript.h"
@@ -26,7 +27,7 @@ void EventVeiwerScript::start() {
         m_visibleButton->addClickListener([this] { showPanel(true); });
     if (m_unVisibleButton)
         m_unVisibleButton->addClickListener([this] { showPanel(false); });
-    if (m_returnButton) m_returnButton->addClickListener([] { engine::SceneManager::loadScene("Home"); });
+    if (m_returnButton) m_returnButton->addClickListener([] { SceneFlow::Load("Home"); });
     if (m_lockCloseButton)
         m_lockCloseButton->addClickListener([this] {
             if (m_lockObj) m_lockObj->setActive(false);
@@ -135,7 +136,7 @@ void EventVeiwerScript::update() {
     EventStillScript::s_reservedLeft = m_mainObj && m_mainObj->activeSelf() ? m_panelWidth : 0;
     if (m_moneyText) m_moneyText->setText(std::to_string(GameManager::Money));
     if (m_emptyNote) m_emptyNote->setActive(m_currentId.empty());
-    if (m_canChange && InputEx::IsCancel()) engine::SceneManager::loadScene("Home");
+    if (m_canChange && InputEx::IsCancel()) SceneFlow::Load("Home");
     if (!m_currentId.empty() && !engine::SceneManager::isLoaded(m_currentId)) return;
     m_canChange = true;
 }
