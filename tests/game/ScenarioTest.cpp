@@ -183,9 +183,8 @@ TEST(GameScenario, Stage0WonThroughTheWindowsTheRouletteAndTheBoss) {
     EXPECT_EQ(last["isVictory"], true);
     EXPECT_EQ(last["left"], true) << "Z left the result panel";
     EXPECT_TRUE(savedTrue(p.save, SaveKeys::Cleared(0))) << p.save.dump();
-    // The victory's event scene is not there yet: an error line, then the hub.
-    ASSERT_FALSE(p.report["errors"].empty());
-    EXPECT_EQ(p.report["errors"][0], "Scene '1_0_n' does not exist yet");
+    // The victory's event scene follows (its way on: the event scenarios).
+    EXPECT_TRUE(savedTrue(p.save, "1_0_n"));
 }
 
 TEST(GameScenario, Stage0LostByTheFencerStandingStill) {
@@ -198,6 +197,5 @@ TEST(GameScenario, Stage0LostByTheFencerStandingStill) {
     EXPECT_EQ(last["isVictory"], false);
     EXPECT_EQ(last["left"], true);
     EXPECT_FALSE(savedTrue(p.save, SaveKeys::Cleared(0)));
-    ASSERT_FALSE(p.report["errors"].empty());
-    for (const auto& e : p.report["errors"]) EXPECT_EQ(e, "Scene '1_2_n' does not exist yet");
+    EXPECT_TRUE(savedTrue(p.save, "1_2_n")) << "the fencer is character 2: her event played";
 }
