@@ -74,9 +74,12 @@ still
 sky #0c1a10
 ground ground_plateau_a at=-5,2 color=#90b090
 sprite fx_shadow at=0,-1.9 scale=10,2 order=-10
-sprite chara0_dead at=0,1 scale=2.4 rot=-20 sway=8,3 order=1
-sprite enemy13_walk0 at=0,1.4 scale=6.4 color=#ffffff90 pulse=0.03,1.4 order=5
-particles fx_bubble count=6 area=-2.6,-0.6,2.6,4 drift=0,0.5 jitter=0.15,0.1 size=0.7,1.2 order=6
+sprite chara0_walk0 at=0,-1.4 scale=2.6 sway=6,3 order=1
+sprite fx_sweat at=1.1,1.4 scale=1.8 bob=0.08,0.8 order=3
+sprite fx_jelly at=0,0.6 scale=3.4,2.5 pulse=0.03,1.4 order=2
+sprite fx_eye at=-1.3,3 scale=2.4 order=3
+sprite fx_eye at=1.3,3 scale=2.4 order=3
+particles fx_bubble count=6 area=-2.4,-1.2,2.4,3 drift=0,0.5 jitter=0.15,0.1 size=0.5,0.9 order=4
 sprite fx_exclaim at=4.6,3.6 scale=2.6 shake=0.05 order=20
 jp 目がさめると そこは……
 jp とっても大きな スライムの おなかの中！

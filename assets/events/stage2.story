@@ -43,10 +43,11 @@ en His little ghosts hold up their lanterns
 en and search every grave, one by one...
 still
 sky #281828
-tint #ffc0e850
-ground ground_graveyard at=4,-4
-sprite fx_glow_warm at=0,6 scale=16 pulse=0.03,3 order=-6
-sprite fx_sun at=0,5.6 scale=2.8 order=-5
+tint #ff90c030
+ground ground_graveyard at=4,-4 color=#e8c8ff
+sprite fx_glow_dawn at=0,5.4 scale=18 pulse=0.03,3 order=-6
+sprite fx_glow_dawn at=0,5.4 scale=9 pulse=0.03,3 phase=1 order=-6
+sprite fx_sun at=0,4.6 scale=2.4 order=-5
 sprite enemy30_walk fps=3 at=0,0.8 scale=1.8 bob=0.08,2.4 order=2
 sprite fx_zzz at=2.8,3.4 scale=1.6 drift=0.3,0.4 loop=3 order=20
 sprite enemy16_walk0 at=-4.6,-1.4 scale=1.8 rot=80 order=3

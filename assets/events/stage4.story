@@ -174,11 +174,11 @@ still
 sky #24121c
 tint #ffd0a020
 ground ground_cells at=-9,-1
-sprite chara2_dead at=0,-1 scale=5.4 order=1
-sprite enemy46_walk0 at=-2.6,2.2 scale=1.6 hop=0.15,0.5 order=3
-sprite enemy49_walk0 at=0.2,2.8 scale=1.6 hop=0.15,0.5 phase=0.2 order=3
-sprite enemy48_walk0 at=3,2.3 scale=1.6 flip hop=0.15,0.5 phase=0.35 order=3
-sprite prop_bowl at=-1.2,1.8 scale=1.4 order=4
+sprite chara2_dead at=0,-1.8 scale=5.4 order=1
+sprite enemy46_walk0 at=-2.6,1.4 scale=1.6 hop=0.15,0.5 order=3
+sprite enemy49_walk0 at=0.2,2 scale=1.6 hop=0.15,0.5 phase=0.2 order=3
+sprite enemy48_walk0 at=3,1.5 scale=1.6 flip hop=0.15,0.5 phase=0.35 order=3
+sprite prop_bowl at=-1.2,1 scale=1.4 order=4
 sprite fx_flower at=4.8,2.6 scale=1.6 order=2
 sprite fx_flower_y at=-4.6,2.4 scale=1.6 order=2
 sprite fx_zzz at=6.4,1 scale=1.6 drift=0.2,0.3 blink=2 order=20

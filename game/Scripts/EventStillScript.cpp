@@ -93,25 +93,26 @@ void EventStillScript::readInput() {
 
 void EventStillScript::layout() {
     const float reserved = m_isGallery ? s_reservedLeft : 0;
+    // The continue screen's prompt runs along the bottom with the last still:
+    // the caption and the picture rise above it.
+    const float lift = !m_isGallery && IsLast() ? kContinueBarHeight : 0;
     engine::Canvas* canvas = m_caption ? m_caption->object()->getComponentInParent<engine::Canvas>() : nullptr;
     if (m_captionBox && canvas) {
         // As wide as the house style wants, or as the free part of the screen allows.
         const float width = std::min(kCaptionWidth, canvas->size().x - reserved - 24);
-        // The continue screen's prompt runs along the bottom with the last still.
-        const float lift = !m_isGallery && IsLast() ? kContinueBarHeight : 0;
         m_captionBox->setAnchoredPosition({reserved * 0.5f, kCaptionBottom + lift});
         m_captionBox->setSizeDelta({width, m_captionBox->sizeDelta().y});
     }
     if (m_camera) {
-        // Keep the picture centred in the part of the screen the gallery leaves free.
+        // Keep the picture centred in the part of the screen left free.
         const engine::Vec2i screen = engine::Application::screenSize();
-        float shift = 0;
+        engine::Vec2 shift{};
         if (canvas && screen.y > 0) {
             const float unitsPerUi = m_camera->orthographicSize() * 2 / (screen.y / canvas->scaleFactor());
-            shift = -reserved * 0.5f * unitsPerUi;
+            shift = {-reserved * 0.5f * unitsPerUi, -lift * unitsPerUi};
         }
         engine::Vec3 p = m_camera->transform().localPosition();
-        m_camera->transform().setLocalPosition({shift, 0, p.z});
+        m_camera->transform().setLocalPosition({shift.x, shift.y, p.z});
     }
 }
 
