@@ -40,7 +40,7 @@ ground ground_plateau_a at=-2,6
 sprite fx_glow_warm at=6.5,3.8 scale=7 pulse=0.05,3 order=-6
 sprite fx_glow_warm at=6.5,3.8 scale=4 pulse=0.05,3 phase=1 order=-6
 sprite fx_sun at=6.5,3.8 scale=2.2 order=-5
-sprite enemy10_walk fps=4 at=-3,1 scale=2.2 sway=5,2.4
+sprite enemy10_walk fps=4 at=-3,0.4 scale=2.2 sway=5,2.4
 sprite enemy0_walk fps=6 at=1.8,-1.2 scale=1.6 hop=0.25,0.5
 sprite enemy1_walk fps=6 at=3.6,-1.6 scale=1.6 hop=0.2,0.55 phase=0.3
 sprite enemy2_walk fps=6 at=5.4,-1.1 scale=1.6 hop=0.3,0.5 phase=0.15

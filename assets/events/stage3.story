@@ -186,11 +186,12 @@ en A robot plugs in two wires...
 en and the light bulb glows!
 still
 sky #06080e
-tint #0a0c3060
+tint #060a24a8
 ground ground_machine at=-1,-8
-sprite fx_glow_warm at=0,1.6 scale=12 pulse=0.05,1.6 order=-1
-sprite chara2_walk0 at=0,-2 scale=3.2 order=3
-sprite prop_bulb_lit at=0,1.9 scale=2.2 order=4
+sprite fx_glow_warm at=0,1.2 scale=12 pulse=0.05,1.6 order=2010
+sprite fx_glow_warm at=0,2.6 scale=5 pulse=0.08,1.6 order=2010
+sprite chara2_walk0 at=0,-2 scale=3.2 order=2020
+sprite prop_bulb_lit at=0,1.9 scale=2.2 order=2021
 sprite enemy33_walk0 at=-4.4,-1.8 scale=2 rot=80 order=2
 sprite enemy34_walk0 at=4.4,-1.9 scale=2 rot=-80 order=2
 sprite enemy31_walk0 at=-6.6,-1.2 scale=1.8 rot=90 order=2

@@ -109,7 +109,7 @@ void EventStillScript::layout() {
         engine::Vec2 shift{};
         if (canvas && screen.y > 0) {
             const float unitsPerUi = m_camera->orthographicSize() * 2 / (screen.y / canvas->scaleFactor());
-            shift = {-reserved * 0.5f * unitsPerUi, -lift * unitsPerUi};
+            shift = {-reserved * 0.5f * unitsPerUi, -lift * 0.5f * unitsPerUi};
         }
         engine::Vec3 p = m_camera->transform().localPosition();
         m_camera->transform().setLocalPosition({shift.x, shift.y, p.z});
