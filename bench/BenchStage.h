@@ -1,10 +1,9 @@
 #pragma once
 // Starts the real game headless in a scene ("Stage1": stage 0, character 0)
 // for a benchmark, in a data folder of its own, and runs the first frames.
-#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "Core/GameManager.h"
 #include "Game.h"
@@ -13,7 +12,7 @@
 
 namespace bench_support {
 
-// Starts the game in `scene`; false with the reason in *error when it did not start.
+// The game started in `scene`; false with the reason in *error when it did not start.
 inline bool startScene(const std::string& scene, const std::string& folder, engine::LaunchOptions options,
                        std::string* error) {
     static bool registered = false;
@@ -32,20 +31,12 @@ inline bool startScene(const std::string& scene, const std::string& folder, engi
     options.dataDir = dir.string();
     engine::Log::setEcho(false);
     if (!engine::Engine::start(options, error)) return false;
-    engine::Engine::runFrames(2);  // the scene loads and the run starts
+    engine::Engine::runFrames(2);  // the scene loads and, in a stage, the run starts
     return true;
 }
 
 inline bool startStage1(const std::string& folder, engine::LaunchOptions options, std::string* error) {
-    return startScene("Stage1", folder, options, error);
-}
-
-// The q-quantile (0..1) of a set of figures, nearest rank.
-inline double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
+    return startScene("Stage1", folder, std::move(options), error);
 }
 
 }  // namespace bench_support

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "BenchStage.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
@@ -30,17 +31,10 @@
 
 using namespace Quillbrook::Mirelight;
 using Clock = std::chrono::steady_clock;
+using bench_support::ms;
+using bench_support::percentile;
 
 namespace {
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
 
 // Brackets the physics world's step (its order is -100) and the contact dispatch.
 struct PhysicsClock {

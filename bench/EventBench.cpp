@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchStage.h"
+#include "BenchStats.h"
 #include "EventStillScript.h"
 #include "EventVeiwerScript.h"
 #include "engine/core/Engine.h"

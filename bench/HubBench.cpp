@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchStage.h"
+#include "BenchStats.h"
 #include "Core/GameManager.h"
 #include "InputEx.h"
 #include "LevelUpShopWindowScript.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
@@ -23,6 +24,7 @@
 using namespace engine;
 
 namespace {
+using bench_support::percentile;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEnemyLayer = 8;
@@ -161,13 +163,6 @@ void runOneStep() {
         Engine::runFrame();
         steps = Engine::lastFixedSteps();
     }
-}
-
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
 }
 
 void BM_PhysicsCrowd(benchmark::State& state) {

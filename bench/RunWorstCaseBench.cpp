@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "BenchStage.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
@@ -29,9 +30,8 @@
 using namespace Quillbrook::Mirelight;
 using Clock = std::chrono::steady_clock;
 
-using bench_support::percentile;
-
 namespace {
+using bench_support::percentile;
 
 void takeEveryWeaponToItsLastLevel(GameManager& gm) {
     for (auto& entry : gm.levelUpItems) {

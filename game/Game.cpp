@@ -3,6 +3,7 @@
 #include "GameFlags.h"
 #include "GameStartup.h"
 #include "Initialize.h"
+#include "SavedOptions.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
 
@@ -13,6 +14,8 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
+        // Until the title screen applies them, start-up does: a restart keeps every option.
+        SavedOptions::ApplyAtStartup();
         Startup::RuntimeInitialize();
         return true;
     });

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "Core/GameManager.h"
+#include "PerformanceOverlay.h"
 #include "Player.h"
 #include "Scenes/RunUiParts.h"
 #include "Scenes/Stage1Scene.h"
 #include "StartItemGiver.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/ui/Canvas.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -37,6 +39,21 @@ bool parseItemList(const std::string& v, std::vector<int>& out) {
     out.insert(out.end(), items.begin(), items.end());
     return true;
 }
+
+// "L,T,R,B": a phone's safe area as insets from the window edges, in pixels.
+bool parseSafeArea(const std::string& v) {
+    int inset[4];
+    size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t comma = v.find(',', from);
+        if ((i < 3) == (comma == std::string::npos)) return false;
+        if (!parseInt(v.substr(from, i < 3 ? comma - from : std::string::npos), inset[i], 0, 4000)) return false;
+        from = comma + 1;
+    }
+    engine::Canvas::setSafeAreaInsets(static_cast<float>(inset[0]), static_cast<float>(inset[1]),
+                                      static_cast<float>(inset[2]), static_cast<float>(inset[3]));
+    return true;
+}
 }  // namespace
 
 void registerGameFlags() {
@@ -55,6 +72,10 @@ void registerGameFlags() {
                                 g_maxGameTimeOverride = static_cast<float>(s);
                                 return true;
                             }});
+    CommandLine::addOption({"--safe-area", "L,T,R,B", "keep the UI inside these insets from the window edges, in pixels (a phone's notch and corners; developer)",
+                            parseSafeArea});
+    CommandLine::addOption({"--perf-overlay", "", "show the frame rate and memory overlay (F3 toggles it)",
+                            [](const std::string&) { return PerformanceOverlay::s_visible = true; }});
     CommandLine::addOption({"--give", "ITEM[,ITEM...]",
                             "take these items at the run start, repeats level up (developer)",
                             [](const std::string& v) { return parseItemList(v, StartItemGiver::s_giveItems); }});

@@ -1,6 +1,7 @@
 #include "GameStartup.h"
 
 #include "Art/GameSpriteGenerators.h"
+#include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
 #include "Data/EnemyData.h"
@@ -9,6 +10,8 @@
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
+#include "Prefabs/OptionWindowPrefab.h"
+#include "Prefabs/OverlayPrefabs.h"
 #include "Scenes/EventScenes.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -40,6 +43,8 @@ bool loadGameAssets(std::string* error) {
         return false;
     }
     std::string root = assetsRoot();
+    // Before the tables: enemy records name their sprite sets.
+    if (!AnimationAssets::loadMain(root, error)) return false;
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
@@ -59,6 +64,8 @@ bool loadGameAssets(std::string* error) {
     }
     Layers::setUpCollisionMatrix();
     registerFieldPrefabs();
+    registerOptionWindowPrefab();
+    registerOverlayPrefabs();
     registerEventScenes();
     return true;
 }

@@ -12,6 +12,7 @@ namespace {
 struct AppState {
     bool quit = false;
     bool focused = true;
+    bool background = false;
     bool headless = false;
     Vec2i screen{1280, 720};
     std::vector<std::string> opened;
@@ -59,7 +60,8 @@ bool Application::openURL(const std::string& url) {
 const std::vector<std::string>& Application::openedLinks() { return app().opened; }
 MemoryFigures Application::memory() { return readMemoryFigures(); }
 Vec2i Application::screenSize() { return app().screen; }
-bool Application::isFocused() { return app().focused; }
+bool Application::isFocused() { return app().focused && !app().background; }
+bool Application::isInBackground() { return app().background; }
 bool Application::isHeadless() { return app().headless; }
 
 int Application::addFocusListener(FocusListener l) {
@@ -70,11 +72,24 @@ int Application::addFocusListener(FocusListener l) {
 void Application::removeFocusListener(int id) { app().focusListeners.erase(id); }
 
 void Application::setScreenSize(Vec2i size) { app().screen = size; }
-void Application::setFocused(bool focused) {
-    if (app().focused == focused) return;
-    app().focused = focused;
+namespace {
+void tellFocus(bool before) {
+    bool now = Application::isFocused();
+    if (now == before) return;
     auto copy = app().focusListeners;
-    for (auto& [id, fn] : copy) fn(focused);
+    for (auto& [id, fn] : copy) fn(now);
+}
+}  // namespace
+
+void Application::setFocused(bool focused) {
+    bool before = isFocused();
+    app().focused = focused;
+    tellFocus(before);
+}
+void Application::setInBackground(bool background) {
+    bool before = isFocused();
+    app().background = background;
+    tellFocus(before);
 }
 void Application::setHeadless(bool headless) { app().headless = headless; }
 void Application::setUrlOpener(std::function<bool(const std::string&)> opener) { app().opener = std::move(opener); }

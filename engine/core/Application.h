@@ -25,9 +25,13 @@ public:
     static const std::vector<std::string>& openedLinks();  // what was opened (tests)
     static MemoryFigures memory();
     static Vec2i screenSize();
+    // The window has the keyboard and the app is in the foreground.
     static bool isFocused();
+    static bool isInBackground();
     static bool isHeadless();
 
+    // Told whenever isFocused() changes (focus lost or gained, the app sent to
+    // the background or brought back).
     using FocusListener = std::function<void(bool focused)>;
     static int addFocusListener(FocusListener l);
     static void removeFocusListener(int id);
@@ -35,6 +39,7 @@ public:
     // Platform side.
     static void setScreenSize(Vec2i size);
     static void setFocused(bool focused);
+    static void setInBackground(bool background);
     static void setHeadless(bool headless);
     static void setUrlOpener(std::function<bool(const std::string&)> opener);
     static void reset();

@@ -51,6 +51,9 @@ public:
     bool hasStarted() const { return started_; }
 
 protected:
+    Behaviour() = default;
+    // A clone starts afresh: not started, no routines (they belong to the original).
+    Behaviour(const Behaviour& other) : Component(other) {}
     void engineEnable() override;
     void engineDisable() override;
     void engineDestroy() override;

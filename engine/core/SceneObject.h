@@ -23,6 +23,13 @@ public:
     // in the scene being built (else the active scene) when parent is null.
     static SceneObject* create(const std::string& name, Transform* parent = nullptr);
     static SceneObject* create(const std::string& name, Scene* scene);
+    // A clone of an object as it stands: name, tag, layer, active flag, local
+    // pose, every component with its current state (each type says how it
+    // clones, see Component) and the children likewise, references inside
+    // the subtree pointing at the clone. It goes under parent as its last
+    // child (null: a root object, like create). Awake and enable of the
+    // copies wait until the whole clone is wired.
+    static SceneObject* clone(const SceneObject& source, Transform* parent = nullptr);
     // Destroyed at the end of the frame, with its children.
     static void destroy(SceneObject* object);
     // Removes one component at the end of the frame (it is still found until then).
@@ -110,6 +117,8 @@ private:
         for (auto* c : transform_.children()) c->object()->template collectInChildren<T>(out, includeInactive);
     }
     void attach(std::unique_ptr<Component> comp);
+    static SceneObject* cloneTree(const SceneObject& source, Transform* parent, CloneMap& map,
+                                  std::vector<Component*>& copies);
     void onParentChanged();
     void refreshActive();
     void wakeTree();

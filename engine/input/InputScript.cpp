@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -94,6 +95,14 @@ bool InputScript::parse(const std::string& text, std::string* error) {
             } else {
                 return fail("unknown pad event '" + w[2] + "'");
             }
+        } else if (kind == "focus" || kind == "app") {
+            // The window losing focus, a phone sending the app to the background.
+            const bool focus = kind == "focus";
+            if (w.size() != 3) return fail(focus ? "expected: <frame> focus lost|gained" : "expected: <frame> app background|foreground");
+            e.kind = focus ? Event::Kind::Focus : Event::Kind::Background;
+            const std::string off = focus ? "lost" : "background", on = focus ? "gained" : "foreground";
+            if (w[2] != off && w[2] != on) return fail("expected " + off + " or " + on + ", got '" + w[2] + "'");
+            e.action = w[2] == off ? 1 : 0;
         } else {
             return fail("unknown event kind '" + kind + "'");
         }
@@ -141,6 +150,8 @@ void InputScript::apply(int64_t frame) const {
             break;
         case Event::Kind::PadStick: Input::setPadStick(e.value); break;
         case Event::Kind::PadButton: Input::setPadButton(e.button, e.action == 1); break;
+        case Event::Kind::Focus: Application::setFocused(e.action == 0); break;
+        case Event::Kind::Background: Application::setInBackground(e.action == 1); break;
         }
     }
 }

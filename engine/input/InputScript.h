@@ -17,11 +17,12 @@ namespace engine {
 //   <frame> pad connect <name>   /   <frame> pad disconnect
 //   <frame> pad stick <x> <y>
 //   <frame> pad button <NAME> down|up
+//   <frame> focus lost|gained   /   <frame> app background|foreground
 // Events of frame N apply before frame N's steps.
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Key, Axis, Mouse, Touch, PadConnect, PadDisconnect, PadStick, PadButton } kind;
+        enum class Kind { Key, Axis, Mouse, Touch, PadConnect, PadDisconnect, PadStick, PadButton, Focus, Background } kind;
         Key key = Key::Unknown;
         PadButton button = PadButton::A;
         std::string name;  // axis or pad name

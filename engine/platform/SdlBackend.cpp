@@ -34,6 +34,11 @@ void SdlBackend::pollEvents() {
             Application::quit();
             continue;
         }
+        // A phone sends the app away (a call, the home button) and back.
+        if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERFOREGROUND) {
+            Application::setInBackground(e.type == SDL_APP_WILLENTERBACKGROUND);
+            continue;
+        }
         if (window_.handle(e)) continue;
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
             bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;

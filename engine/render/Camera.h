@@ -47,6 +47,9 @@ protected:
     void engineEnable() override;
     void engineDisable() override;
 
+public:
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
+
 private:
     float orthographicSize_ = 5.0f;
     Color background_{0.08f, 0.08f, 0.12f, 1.0f};

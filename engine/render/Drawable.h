@@ -33,6 +33,8 @@ public:
 
 protected:
     Drawable() = default;
+    // A clone is registered with the renderer on its own when it enables.
+    Drawable(const Drawable& o) : Component(o), sortingOrder_(o.sortingOrder_) {}
     void engineEnable() override;
     void engineDisable() override;
 

@@ -12,6 +12,7 @@ class SpriteRenderer : public Drawable {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const Sprite& sprite) : sprite_(sprite) {}
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
 
     const Sprite& sprite() const { return sprite_; }
     void setSprite(const Sprite& sprite) { sprite_ = sprite; }

@@ -21,6 +21,8 @@ class SceneObject;
 class Canvas : public Component {
 public:
     static constexpr Vec2 kReferenceResolution{960, 540};
+    Canvas() = default;
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
 
     Vec2 referenceResolution() const { return reference_; }
     void setReferenceResolution(Vec2 r);

@@ -23,6 +23,7 @@ class Canvas;
 class RectTransform : public Component {
 public:
     RectTransform() = default;
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }

@@ -15,6 +15,10 @@ namespace engine {
 // the button is active and interactable.
 class UIButton : public UISelectable {
 public:
+    UIButton() = default;
+    // Listeners stay with the original (they were added for it).
+    UIButton(const UIButton& o) : UISelectable(o), submitTarget_(o.submitTarget_) {}
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
     // Returns an id for removeClickListener.
     int addClickListener(std::function<void()> listener);
     void removeClickListener(int id);

@@ -23,6 +23,7 @@ public:
 
     UIImage() : UIGraphic(true) {}
     explicit UIImage(const Sprite& sprite) : UIGraphic(true), sprite_(sprite) {}
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
 
     const Sprite& sprite() const { return sprite_; }
     void setSprite(const Sprite& s) { sprite_ = s; }

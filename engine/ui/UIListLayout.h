@@ -17,6 +17,7 @@ namespace engine {
 // content). Applied every frame before the pointer events and before drawing.
 class UIListLayout : public Component {
 public:
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
     int columns() const { return columns_; }
     void setColumns(int n) { columns_ = n > 0 ? n : 1; }
     Vec2 cellSize() const { return cell_; }

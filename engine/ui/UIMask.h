@@ -10,6 +10,7 @@ namespace engine {
 // of a viewport is neither seen nor clicked.
 class UIMask : public Component {
 public:
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
     // The clip in whole window pixels for a frame.
     static RectI clipRect(const UIFrame& frame);
 };

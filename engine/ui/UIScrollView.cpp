@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -111,6 +112,11 @@ bool UIScrollView::onScroll(float notches) {
     // A notch away from the user brings earlier rows into view.
     scrollBy(-notches * sensitivity_);
     return true;
+}
+
+void UIScrollView::remapReferences(const CloneMap& map) {
+    map.remap(viewport_);
+    map.remap(content_);
 }
 
 }  // namespace engine

@@ -19,6 +19,11 @@ class RectTransform;
 // inertia. Put a UIMask on the viewport to clip the rows.
 class UIScrollView : public Behaviour, public UIDragHandler {
 public:
+    UIScrollView() = default;
+    UIScrollView(const UIScrollView& o)
+        : Behaviour(o), UIDragHandler(o), viewport_(o.viewport_), content_(o.content_), sensitivity_(o.sensitivity_) {}
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
+    void remapReferences(const CloneMap& map) override;
     RectTransform* viewport() const { return viewport_.get(); }
     void setViewport(RectTransform* r) { viewport_.reset(r); }
     RectTransform* content() const { return content_.get(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIEventSystem.h"
 
@@ -88,5 +89,7 @@ void UISelectable::engineDisable() {
     refreshTint();
     Behaviour::engineDisable();
 }
+
+void UISelectable::remapReferences(const CloneMap& map) { map.remap(target_); }
 
 }  // namespace engine

@@ -61,6 +61,13 @@ public:
     // Every enabled selectable whose object is active.
     static const std::vector<UISelectable*>& all();
 
+    UISelectable() = default;
+    // A clone is neither hovered nor pressed; its target graphic is the clone's.
+    UISelectable(const UISelectable& o)
+        : Behaviour(o), target_(o.target_), colors_(o.colors_), interactable_(o.interactable_), navigable_(o.navigable_) {}
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
+    void remapReferences(const CloneMap& map) override;
+
 protected:
     void engineEnable() override;
     void engineDisable() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -156,6 +157,12 @@ bool UISlider::move(Vec2 dir) {
     float step = whole_ ? 1.0f : (max_ - min_) * 0.1f;
     setValue(value_ + (along > 0 ? step : -step));
     return true;
+}
+
+void UISlider::remapReferences(const CloneMap& map) {
+    UISelectable::remapReferences(map);
+    map.remap(fill_);
+    map.remap(handle_);
 }
 
 }  // namespace engine

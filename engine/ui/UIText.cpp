@@ -33,19 +33,29 @@ int UIText::fittedFontSize() const {
     return TextLayout::fit(text_, styleAt(1.0f), box).fontSize;
 }
 
-void UIText::draw(RenderContext& ctx, const UIFrame& frame) {
-    Color c = drawColor();
-    if (text_.empty() || c.a <= 0) return;
-    // Render at the element's scale on screen; a turned or squeezed element
-    // then maps the glyph picture through its frame.
+// Render at the element's scale on screen; a turned or squeezed element
+// then maps the glyph picture through its frame.
+Texture* UIText::glyphsFor(const UIFrame& frame) {
     const Vec2 axes = frame.toScreen.axisScale();
     const float k = axes.y;
-    if (k < 1e-3f || axes.x < 1e-3f) return;
+    if (text_.empty() || k < 1e-3f || axes.x < 1e-3f) return nullptr;
     block_.setText(text_);
     block_.setStyle(styleAt(k));
     block_.setBox(frame.rect.size() * k);
-    Texture* tex = block_.prepare();
+    return block_.prepare();
+}
+
+void UIText::prepare() {
+    if (RectTransform* rt = rectTransform()) glyphsFor(rt->frame());
+}
+
+void UIText::draw(RenderContext& ctx, const UIFrame& frame) {
+    Color c = drawColor();
+    if (text_.empty() || c.a <= 0) return;
+    Texture* tex = glyphsFor(frame);
     if (!tex) return;
+    const Vec2 axes = frame.toScreen.axisScale();
+    const float k = axes.y;
     const Vec2 off = block_.placementIn({0, 0});
     const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
     const Vec2 topLeft{frame.rect.min.x + off.x / k, frame.rect.max.y - off.y / k};

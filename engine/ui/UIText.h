@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Texture;
+
 // A text in the element's rectangle, drawn with the game's fonts (Japanese
 // and English alike). Sizes are UI units: the glyphs are rendered at the
 // canvas's scale, so they stay sharp on any window. Best fit shrinks the
@@ -18,6 +20,11 @@ class UIText : public UIGraphic {
 public:
     UIText() : UIGraphic(false) {}
     explicit UIText(std::string_view text, int fontSize = 16) : UIGraphic(false), text_(text), fontSize_(fontSize) {}
+    // The settings, not the rendered glyphs: a clone renders its own.
+    UIText(const UIText& o)
+        : UIGraphic(o), text_(o.text_), fontSize_(o.fontSize_), align_(o.align_), bestFit_(o.bestFit_),
+          minFontSize_(o.minFontSize_), wrap_(o.wrap_), lineSpacing_(o.lineSpacing_) {}
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
 
     void setText(const std::string& text) { text_ = text; }
     const std::string& text() const { return text_; }
@@ -39,9 +46,15 @@ public:
     // How many times the glyphs were rendered (a changed text, size or box).
     int renderCount() const { return block_.renderCount(); }
 
+    // Renders the glyphs now, for where the element sits (hidden or not), so
+    // that showing it later costs nothing; drawing renders again only when
+    // the text, its style or its box changed.
+    void prepare();
+
     void draw(RenderContext& ctx, const UIFrame& frame) override;
 
 private:
+    Texture* glyphsFor(const UIFrame& frame);
     TextStyle styleAt(float scale) const;
 
     std::string text_;

@@ -1,5 +1,7 @@
 #include "engine/ui/UIToggle.h"
 
+#include "engine/core/CloneMap.h"
+
 namespace engine {
 
 void UIToggle::setIsOnWithoutNotify(bool on) {
@@ -37,6 +39,11 @@ bool UIToggle::submit() {
     if (!isUsable()) return false;
     setIsOn(!on_);
     return true;
+}
+
+void UIToggle::remapReferences(const CloneMap& map) {
+    UISelectable::remapReferences(map);
+    map.remap(checkmark_);
 }
 
 }  // namespace engine

@@ -10,6 +10,11 @@ namespace engine {
 // mark graphic is drawn exactly while it is on.
 class UIToggle : public UISelectable {
 public:
+    UIToggle() = default;
+    // State and mark; listeners stay with the original.
+    UIToggle(const UIToggle& o) : UISelectable(o), on_(o.on_), checkmark_(o.checkmark_) {}
+    std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
+    void remapReferences(const CloneMap& map) override;
     bool isOn() const { return on_; }
     void setIsOn(bool on);
     void setIsOnWithoutNotify(bool on);

@@ -5,6 +5,7 @@
 #include "DamagePop.h"
 #include "GroundMoverScript.h"
 #include "GroundMoverScript2.h"
+#include "Prefabs/FieldDecorations.h"
 #include "Prefabs/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
@@ -15,27 +16,29 @@ namespace {
 // Field tiles lie below everything else.
 constexpr int kGroundOrder = -100;
 
-engine::SceneObject* tile(engine::SceneObject& parent, const std::string& name, const char* sprite) {
-    auto* t = engine::SceneObject::create(name, &parent.transform());
+// A ground tile of a stage, with that stage's animated props on it.
+engine::SceneObject* tile(engine::SceneObject& parent, int stage, int index, const char* sprite) {
+    auto* t = engine::SceneObject::create("Tile" + std::to_string(index), &parent.transform());
     t->setTag("TileMap");
     t->setLayer(Layers::Ground);
     auto* sr = t->addComponent<engine::SpriteRenderer>(engine::SpriteLibrary::get(sprite));
     sr->setSortingOrder(kGroundOrder);
+    addStageProps(*t, stage, index);
     return t;
 }
 
-void twoByTwo(engine::SceneObject& root, const char* a, const char* b) {
+void twoByTwo(engine::SceneObject& root, int stage, const char* a, const char* b) {
     auto* mover = root.addComponent<GroundMoverScript>();
     // Checkered seeds: [0,0] and [1,1] one pattern, the others the second.
     const char* sprites[4] = {a, b, b, a};
-    for (int i = 0; i < 4; ++i) mover->m_ts[i] = &tile(root, "Tile" + std::to_string(i), sprites[i])->transform();
+    for (int i = 0; i < 4; ++i) mover->m_ts[i] = &tile(root, stage, i, sprites[i])->transform();
 }
 
-void grid(engine::SceneObject& root, const char* sprite) {
+void grid(engine::SceneObject& root, int stage, const char* sprite) {
     auto* mover = root.addComponent<GroundMoverScript2>();
     mover->m_width = 3;
     mover->m_height = 3;
-    for (int i = 0; i < 9; ++i) tile(root, "Tile" + std::to_string(i), sprite);
+    for (int i = 0; i < 9; ++i) tile(root, stage, i, sprite);
 }
 
 void damagePop(engine::SceneObject& root) {
@@ -62,10 +65,10 @@ void damagePop(engine::SceneObject& root) {
 }  // namespace
 
 void registerFieldPrefabs() {
-    engine::Prefab::registerPrefab("Ground0", [](engine::SceneObject& r) { twoByTwo(r, "ground_plateau_a", "ground_plateau_b"); });
-    engine::Prefab::registerPrefab("Ground1", [](engine::SceneObject& r) { grid(r, "ground_graveyard"); });
-    engine::Prefab::registerPrefab("Ground2", [](engine::SceneObject& r) { grid(r, "ground_machine"); });
-    engine::Prefab::registerPrefab("Ground3", [](engine::SceneObject& r) { grid(r, "ground_cells"); });
+    engine::Prefab::registerPrefab("Ground0", [](engine::SceneObject& r) { twoByTwo(r, 0, "ground_plateau_a", "ground_plateau_b"); });
+    engine::Prefab::registerPrefab("Ground1", [](engine::SceneObject& r) { grid(r, 1, "ground_graveyard"); });
+    engine::Prefab::registerPrefab("Ground2", [](engine::SceneObject& r) { grid(r, 2, "ground_machine"); });
+    engine::Prefab::registerPrefab("Ground3", [](engine::SceneObject& r) { grid(r, 3, "ground_cells"); });
     engine::Prefab::registerPrefab("DamagePop", damagePop);
 }
 

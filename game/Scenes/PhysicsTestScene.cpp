@@ -160,6 +160,6 @@ void buildCrowdScene(Scene&) {
 
 }  // namespace
 
-void registerPhysicsTestScenes() { SceneManager::registerScene("TestPhysics", buildCrowdScene); }
+void registerPhysicsTestScenes() { SceneManager::registerScene("TestRigidCrowd", buildCrowdScene); }
 
 }  // namespace Quillbrook::Mirelight

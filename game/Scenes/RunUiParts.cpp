@@ -4,6 +4,7 @@
 #include "Core/GameManager.h"
 #include "ChestBoxScript.h"
 #include "Item.h"
+#include "Prefabs/FieldDecorations.h"
 #include "RewardItemScript.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
@@ -17,12 +18,10 @@
 #include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
-namespace {
+namespace runui {
 using namespace engine;
 
-constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
-
-RectTransform* rectOn(SceneObject& o, Vec2 size, Vec2 at = {}) {
+RectTransform* rectOn(SceneObject& o, Vec2 size, Vec2 at) {
     auto* r = o.getComponent<RectTransform>();
     if (!r) r = o.addComponent<RectTransform>();
     r->setSizeDelta(size);
@@ -37,6 +36,15 @@ UIImage* image(const std::string& name, Transform* parent, const char* sprite, V
     img->setRaycastTarget(false);
     return img;
 }
+
+}  // namespace runui
+
+namespace {
+using namespace engine;
+using runui::image;
+using runui::rectOn;
+
+constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
 
 // A level-up offer: a paper card with icon, name, level and offer text,
 // 160 x 23 units (the panel column scales it up).
@@ -125,8 +133,9 @@ void buildChestBox(SceneObject& root) {
     sr->setSortingOrder(2);
     auto* chest = root.addComponent<ChestBoxScript>();
     chest->m_sr = sr;
-    for (int i = 0; i < 6; ++i) chest->m_sprites.push_back(SpriteLibrary::get("chest_" + std::to_string(i)));
-    sr->setSprite(chest->m_sprites[0]);
+    chest->m_sprites = spriteSetFrames("chest");
+    if (!chest->m_sprites.empty()) sr->setSprite(chest->m_sprites[0]);
+    addChestGlow(root);
 }
 }  // namespace
 

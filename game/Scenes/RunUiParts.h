@@ -6,6 +6,7 @@
 namespace engine {
 class Canvas;
 class RectTransform;
+class SceneObject;
 class Transform;
 class UIButton;
 class UIImage;
@@ -41,6 +42,11 @@ void setDefaultBossTexts(BossEffectScript& effect, int stageId);
 
 namespace runui {
 // Small layout helpers shared by the builders.
+// The object's rect transform (added when missing), sized and placed.
+engine::RectTransform* rectOn(engine::SceneObject& o, engine::Vec2 size, engine::Vec2 at = {});
+// A sprite that takes no pointer input.
+engine::UIImage* image(const std::string& name, engine::Transform* parent, const char* sprite, engine::Vec2 size,
+                       engine::Vec2 at);
 engine::RectTransform* stretchRect(const std::string& name, engine::Transform* parent);
 // A darkening veil over everything behind a window.
 void dimmer(engine::Transform* parent, float alpha);

@@ -7,6 +7,7 @@
 #include "Player.h"
 #include "Result.h"
 #include "RouletteScript.h"
+#include "SavedOptions.h"
 #include "Scenes/RunUiParts.h"
 #include "Scenes/Stage1Parts.h"
 #include "engine/core/LaunchOptions.h"
@@ -38,6 +39,8 @@ protected:
 void registerRunUiFlags() {
     engine::CommandLine::addOption({"--lang", "en|jp", "text language (developer)", [](const std::string& v) {
                                         if (v != "en" && v != "jp") return false;
+                                        // Holds over the saved language until the player picks one.
+                                        SavedOptions::OverrideLaungage(v == "en" ? 1 : 0);
                                         GameManager::laungage = v == "en" ? 1 : 0;
                                         return true;
                                     }});

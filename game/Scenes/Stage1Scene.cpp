@@ -5,6 +5,7 @@
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
 #include "Player.h"
+#include "Prefabs/FieldDecorations.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Scenes/HomeParts.h"
 #include "Scenes/PlayerBuilder.h"
@@ -54,6 +55,7 @@ void buildStage1Scene(engine::Scene&) {
     gm->m_stageGrounds = stageGroundPrefabs();
     gm->m_moneyText = canvas.moneyText;
     gm->m_hambergerButton = canvas.menuButton;
+    gm->m_optionTemplate = engine::Prefab::named("OptionWindow");
     // Switched on when the boss has been beaten; its children sweep the field.
     gm->enemyCleaner = engine::SceneObject::create("EnemyCleaner");
     gm->enemyCleaner->setActive(false);
@@ -64,6 +66,7 @@ void buildStage1Scene(engine::Scene&) {
     addRunUiParts(parts);
     // Achievements are earned in runs; the notice shows over the run display.
     addAchiveManager(&canvas.canvas->transform(), {}, {});
+    addBossFallEffect();
     if (GameManager::isTitleMode) makeTitleRun(parts);
 }
 

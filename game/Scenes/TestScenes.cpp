@@ -1,5 +1,6 @@
 #include "Scenes/TestScenes.h"
 
+#include "Scenes/GridCollisionTestScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/RenderTestScene.h"
 #include "Scenes/UiTestScene.h"
@@ -53,6 +54,7 @@ void registerTestScenes() {
     });
     registerRenderTestScenes();
     registerPhysicsTestScenes();
+    registerGridCollisionTestScene();
     registerUiTestScenes();
 }
 

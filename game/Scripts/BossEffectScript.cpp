@@ -2,6 +2,7 @@
 
 #include "Core/AudioManager.h"
 #include "Core/GameManager.h"
+#include "SavedOptions.h"
 #include "Spawner/SpawnerBase.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +14,7 @@
 namespace Quillbrook::Mirelight {
 namespace {
 constexpr engine::Vec2 kStart{-456.47263f, 204.04103f};
+constexpr float kSoftShake = 1.0f;
 
 engine::Vec2 halfway(engine::Vec2 p) { return {p.x + (0 - p.x) * 0.5f, p.y + (0 - p.y) * 0.5f}; }
 
@@ -87,8 +89,10 @@ void BossEffectScript::update() {
         if (m_maskT) m_maskT->setAnchoredPosition(halfway(m_maskT->anchoredPosition()));
     }
     if (t >= 0.9f && m_fase == 20) {
-        if (m_maskT) m_maskT->setAnchoredPosition({engine::Random::range(-5.0f, 5.0f), engine::Random::range(-5.0f, 5.0f)});
-        if (m_underT) m_underT->setAnchoredPosition({engine::Random::range(-5.0f, 5.0f), engine::Random::range(-5.0f, 5.0f)});
+        // The shake before the thunder; with "Reduce flashes" it only trembles.
+        const float a = SavedOptions::s_reduceFlashes ? kSoftShake : 5.0f;
+        if (m_maskT) m_maskT->setAnchoredPosition({engine::Random::range(-a, a), engine::Random::range(-a, a)});
+        if (m_underT) m_underT->setAnchoredPosition({engine::Random::range(-a, a), engine::Random::range(-a, a)});
     }
     if (t >= 1.5f) {
         if (m_maskT) m_maskT->setAnchoredPosition({0, 0});

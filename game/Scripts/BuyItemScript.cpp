@@ -7,6 +7,7 @@
 #include "Core/SaveKeys.h"
 #include "Data/ItemData.h"
 #include "UI/UIScroll.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UIButton.h"
@@ -14,6 +15,15 @@
 #include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
+
+void BuyItemScript::remapReferences(const engine::CloneMap& map) {
+    map.remap(m_itemNameText);
+    map.remap(m_itemDescriptText);
+    map.remap(m_itemImage);
+    map.remap(m_priceText);
+    map.remap(m_buyButton);
+    for (engine::UIImage*& pip : m_levelImages) map.remap(pip);
+}
 
 int BuyItemScript::BoughtCount() const {
     if (!m_itemData) return 0;

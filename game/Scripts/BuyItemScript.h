@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -36,6 +37,10 @@ public:
 
     // The pointer on a row brings the list's cursor (and its tint) to it.
     void onPointerEnter(engine::PointerEvent&) override;
+
+    // Rows are clones of the first: their texts, pictures and button are the clone's own.
+    std::unique_ptr<engine::Component> clone() const override { return cloneOf(*this); }
+    void remapReferences(const engine::CloneMap& map) override;
 
 private:
     void _Buy();

@@ -7,6 +7,7 @@
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "DamagePop.h"
+#include "SavedOptions.h"
 #include "Data/EnemyData.h"
 #include "Player.h"
 #include "engine/core/Log.h"
@@ -242,7 +243,7 @@ void Enemy::Damage(float value) {
     if (!isLive) return;
     GameManager* gm = GameManager::instance;
     if (gm) value *= 1.0f + static_cast<float>(gm->status.damage) * 0.01f;
-    if (value > 0 && gm && gm->pool) {
+    if (value > 0 && gm && gm->pool && SavedOptions::s_damageNumbers) {
         if (DamagePop* pop = gm->pool->GetDamagePop()) {
             pop->SetValue(static_cast<int>(value));
             pop->transform().setPosition(t->position() + jitter());

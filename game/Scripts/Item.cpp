@@ -3,6 +3,7 @@
 #include "Data/ItemData.h"
 #include "LevelUp.h"
 #include "LevelUpItemData.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,21 @@
 #include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
+
+Item::Item(const Item& o)
+    : engine::Behaviour(o), itemData(o.itemData), icon(o.icon), textLevel(o.textLevel), textName(o.textName),
+      textDesc(o.textDesc), m_newColor(o.m_newColor), m_defaultColor(o.m_defaultColor), index(o.index), m_t(o.m_t),
+      m_isDecided(o.m_isDecided), m_master(o.m_master), m_elapsedTime(o.m_elapsedTime), m_isSelect(o.m_isSelect),
+      m_mainFrame(o.m_mainFrame) {}
+
+void Item::remapReferences(const engine::CloneMap& map) {
+    map.remap(icon);
+    map.remap(textLevel);
+    map.remap(textName);
+    map.remap(textDesc);
+    map.remap(m_t);
+    map.remap(m_mainFrame);
+}
 
 namespace {
 float targetFrameRate() {

@@ -36,6 +36,12 @@ public:
     engine::UIImage* m_mainFrame = nullptr;
     std::function<void(int)> m_onCursorFunc;
 
+    Item() = default;
+    // Its look and state; the actions stay with the original (the window sets its own).
+    Item(const Item& o);
+    std::unique_ptr<engine::Component> clone() const override { return cloneOf(*this); }
+    void remapReferences(const engine::CloneMap& map) override;
+
     bool isSelect() const { return m_isSelect; }
     // Also shows the change at once in the frame tint.
     void isSelect(bool value);

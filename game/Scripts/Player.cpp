@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Core/AudioManager.h"
@@ -9,6 +10,7 @@
 #include "Data/CharaData.h"
 #include "Enemy.h"
 #include "Hand.h"
+#include "SavedOptions.h"
 #include "Scanner.h"
 #include "TitleWalker.h"
 #include "InputEx.h"
@@ -24,6 +26,14 @@
 namespace Quillbrook::Mirelight {
 
 bool Player::s_forceInvincible = false;
+
+engine::Color Player::HitFlashColor(float remain, bool soft) {
+    if (!soft) return {1 - remain, 0, 0, 1};
+    // A light red that fades out: no jump from white to near black and back,
+    // which strobes when contacts restart the flash every few frames.
+    float k = std::clamp(remain / 0.1f, 0.0f, 1.0f) * 0.45f;
+    return {1, 1 - k, 1 - k, 1};
+}
 
 namespace {
 int nearestEven(double v) { return engine::math::roundToEven(v); }
@@ -86,7 +96,7 @@ void Player::fixedUpdate() {
 
     if (m_damageEffectRemain > 0) {
         m_damageEffectRemain = std::max(m_damageEffectRemain - dt, 0.0f);
-        if (spriter) spriter->setColor({1 - m_damageEffectRemain, 0, 0, 1});
+        if (spriter) spriter->setColor(HitFlashColor(m_damageEffectRemain, SavedOptions::s_reduceFlashes));
     } else if (spriter) {
         spriter->setColor({1, 1, 1, 1});
     }

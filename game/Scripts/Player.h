@@ -61,6 +61,9 @@ public:
 
     // Developer flag --invincible.
     static bool s_forceInvincible;
+    // The sprite's colour `remain` seconds before the red hit flash ends;
+    // soft: the gentler flash of the "Reduce flashes" option.
+    static engine::Color HitFlashColor(float remain, bool soft);
 
 private:
     engine::Routine ChestBoxCor();

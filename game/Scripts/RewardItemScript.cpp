@@ -4,10 +4,18 @@
 
 #include "Data/ItemData.h"
 #include "LevelUpItemData.h"
+#include "engine/core/CloneMap.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
+
+void RewardItemScript::remapReferences(const engine::CloneMap& map) {
+    map.remap(m_itemNameText);
+    map.remap(m_descriptText);
+    map.remap(m_levelText);
+    map.remap(m_itemImage);
+}
 
 void RewardItemScript::SetItemData(const LevelUpItemData& item) {
     if (!item.itemData) return;

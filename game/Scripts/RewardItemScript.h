@@ -18,6 +18,9 @@ public:
     engine::UIText* m_levelText = nullptr;
     engine::UIImage* m_itemImage = nullptr;
 
+    std::unique_ptr<engine::Component> clone() const override { return cloneOf(*this); }
+    void remapReferences(const engine::CloneMap& map) override;
+
     void SetItemData(const LevelUpItemData& item);
 };
 

@@ -14,8 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
 #include "Data/EnemyData.h"
+#include "Data/MultipleSpriteData.h"
 #include "engine/render/SpriteLibrary.h"
 
 using namespace Quillbrook::Mirelight;
@@ -46,7 +48,9 @@ class EnemyDataTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::string error;
+        shipped_.spriteSets = &sets_;
         if (!bakeEnemyArt(&error)) error_ = "art: " + error;
+        else if (!sets_.loadFile(assetsRoot() + "/art/enemies/enemies.anim.json", &error)) error_ = error;
         else if (!shipped_.loadFile(assetsRoot() + "/data/enemies.json", &error)) error_ = error;
     }
     void SetUp() override { ASSERT_TRUE(error_.empty()) << error_; }
@@ -57,6 +61,7 @@ protected:
     static json minimal(int id) { return {{"id", id}, {"sprites", json::array({"enemy0_walk0"})}, {"dmgSprites", json::array({"enemy0_hit0"})}}; }
 
     static inline std::string error_;
+    static inline AnimationAssets sets_;  // the enemies' sprite sets
     static inline EnemyDataList shipped_;
 };
 
@@ -78,6 +83,13 @@ TEST_F(EnemyDataTest, EnemyDataShippedListHoldsSixtyFourRealKinds) {
         EXPECT_FALSE(d.deadSprites.empty());
         for (const auto* frames : {&d.sprites, &d.dmgSprites, &d.deadSprites})
             for (const engine::Sprite& s : *frames) EXPECT_TRUE(s);
+        // The editor's sprite set holds every frame the kind plays.
+        ASSERT_NE(d.spriteData, nullptr);
+        ASSERT_NE(dynamic_cast<const MultipleSpriteData*>(d.spriteData), nullptr);
+        const auto* set = d.spriteData->GetSprites();
+        ASSERT_NE(set, nullptr);
+        for (const auto* frames : {&d.sprites, &d.dmgSprites, &d.deadSprites})
+            for (const engine::Sprite& s : *frames) EXPECT_NE(std::find(set->begin(), set->end(), s), set->end());
         EXPECT_GT(d.health, 0);
         EXPECT_GE(d.Weight, 1);
     }
@@ -168,10 +180,11 @@ TEST_F(EnemyDataTest, EnemyDataReadsEveryFieldByName) {
               {"isHitAndDead", true},
               {"isIgnoreOutArea", true}});
     EnemyDataList list;
+    list.spriteSets = &sets_;
     std::string error;
     ASSERT_TRUE(list.load({{"enemies", json::array({r})}}, &error)) << error;
     const EnemyData& d = list.List.at(0);
-    EXPECT_EQ(d.spriteData, "slime");
+    EXPECT_EQ(d.spriteData, sets_.spriteSet("slime"));
     EXPECT_EQ(d.deadSprites.size(), 2u);
     EXPECT_EQ(d.sprites[0], engine::SpriteLibrary::find("enemy0_walk0"));
     EXPECT_TRUE(d.isBoss && d.isFlying && d.isBig && d.isHitAndDead && d.isIgnoreOutArea);
@@ -211,10 +224,13 @@ TEST_F(EnemyDataTest, EnemyDataBadFileIsRefusedNamingTheEntry) {
         {"no mass", with(minimal(1), "Weight", 0), "enemy 1: Weight must be 1 or more"},
         {"no collider", with(minimal(1), "colSize", -1), "enemy 1: colSize must be above 0"},
         {"not a record", 7, "enemy 1: expected an object"},
+        {"unknown sprite set", with(minimal(1), "spriteData", "no such family"),
+         "enemy 1: spriteData: no sprite set named 'no such family'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EnemyDataList list;
+        list.spriteSets = &sets_;
         list.List.resize(2);
         std::string error;
         EXPECT_FALSE(list.load({{"enemies", json::array({minimal(0), c.second})}}, &error));

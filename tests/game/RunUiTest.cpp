@@ -29,9 +29,11 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
 #include "support/GameRun.h"
+#include "support/InputEdges.h"
 
 using namespace Quillbrook::Mirelight;
 using testing_support::GameRun;
+using testing_support::edges;
 
 namespace {
 const engine::Prefab* buttonPrefab(bool withLabel) {
@@ -61,14 +63,6 @@ ButtonHolderScript* makeRow(GameRun& run, int length, bool withLabel = true) {
     return row;
 }
 
-// Raises exactly the given direction edges for the next reader.
-void edges(bool up, bool down, bool left, bool right) {
-    InputEx::ResetForTests();
-    InputEx::s_isUp2 = up;
-    InputEx::s_isDown2 = down;
-    InputEx::s_isLeft2 = left;
-    InputEx::s_isRight2 = right;
-}
 }  // namespace
 
 TEST(GameRunUi, ButtonRowClampsAndCountsEveryEdgeOfAFrame) {

@@ -58,6 +58,9 @@ void GameManager::awake() {
     levelBonus.Load();
 
     engine::SceneObject* canvas = engine::SceneManager::findObject("Canvas");
+    // Every play scene carries the developer overlay unless it brings its own.
+    if (const engine::Prefab* dev = engine::Prefab::named("PerformanceOverlay"); !overlayTemplate && dev->hasBuilder())
+        overlayTemplate = dev;
     if (overlayTemplate && canvas) overlayTemplate->instantiate(&canvas->transform());
     if (!m_optionScript && m_optionTemplate && canvas) {
         engine::SceneObject* w = m_optionTemplate->instantiate(&canvas->transform());
@@ -66,11 +69,10 @@ void GameManager::awake() {
     if (m_hambergerButton) {
         m_hambergerButton->addClickListener([this] {
             // Without an options window there would be nothing on screen to
-            // resume from (a touch player has no Escape key): do nothing.
-            if (!m_optionScript) return;
-            m_optionScript->object()->setActive(true);
-            m_optionScript->UpdateAll();
-            engine::Time::setTimeScale(0);
+            // resume from (a touch player has no Escape key): do nothing. Nor
+            // while the level-up window or a run wait holds the run: closing
+            // the options would set it going under them.
+            if (m_optionScript) m_optionScript->OpenForRun();
         });
     }
     if (!m_stageGrounds.empty()) {
@@ -153,16 +155,13 @@ void GameManager::update() {
     for (auto& entry : levelUpItems)
         if (entry.weapon) entry.weapon->Update();
     if (!isTitleMode) {
-        if (engine::Input::getKeyDown(engine::Key::Escape)) {
-            if (engine::Time::timeScale() != 0) {
-                if (m_optionScript) {
-                    m_optionScript->object()->setActive(true);
-                    m_optionScript->UpdateAll();
-                }
-                engine::Time::setTimeScale(0);
-            } else {
-                if (m_optionScript) m_optionScript->object()->setActive(false);
-                engine::Time::setTimeScale(1);
+        // Escape, or Start on a pad, opens the options and again closes them;
+        // the run then goes on at its own speed. Without a window it does
+        // nothing: a pause with nothing on screen looks like a hang.
+        if (engine::Input::getKeyDown(engine::Key::Escape) || engine::Input::getPadButtonDown(engine::PadButton::Start)) {
+            if (m_optionScript) {
+                if (m_optionScript->IsOpen()) m_optionScript->Close();
+                else if (!m_optionScript->ClosedThisFrame()) m_optionScript->OpenForRun();
             }
             return;
         }
@@ -391,6 +390,7 @@ nlohmann::json GameManager::reportState() const {
     j["isWait"] = isWait;
     j["isBossMode"] = isBossMode;
     j["isVictory"] = isVictory;
+    j["timeScale"] = engine::Time::timeScale();
     if (player) {
         engine::Vec3 p = player->object()->transform().position();
         j["player"] = {{"x", p.x}, {"y", p.y}};

@@ -14,13 +14,19 @@ inline constexpr const char* Master = "master";             // float, default -5
 inline constexpr const char* Bgm = "bgm";                   // float, default -5
 inline constexpr const char* Se = "se";                     // float, default -5
 inline constexpr const char* Fps = "fps";                   // int, default 60
-inline constexpr const char* Laungage = "laungage";         // string, default "jp"
+inline constexpr const char* Laungage = "laungage";         // string, default: the system's language
+inline constexpr const char* DamageNumbers = "damageNumbers"; // bool, default true
+inline constexpr const char* ReduceFlashes = "reduceFlashes"; // bool, default false
+inline constexpr const char* PauseOnFocusLoss = "pauseOnFocusLoss";  // bool, default true
 inline constexpr int MoneyDefault = 0;
 inline constexpr bool StillDefault = true;
 inline constexpr float VolumeDefault = -5.0f;
 inline constexpr int FpsDefault = 60;
 inline constexpr const char* LaungageDefault = "jp";
 inline constexpr const char* LaungageEnglish = "en";
+inline constexpr bool DamageNumbersDefault = true;
+inline constexpr bool ReduceFlashesDefault = false;
+inline constexpr bool PauseOnFocusLossDefault = true;
 
 // "b_" + item number: int, upgrade levels bought in the shop.
 inline std::string Bought(int itemId) { return "b_" + std::to_string(itemId); }

@@ -1,5 +1,6 @@
 #include "Data/EnemyData.h"
 
+#include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
 #include "Data/JsonFields.h"
 
@@ -42,8 +43,9 @@ bool EnemyDataList::load(const nlohmann::json& json, std::string* error) {
         }
         JsonFields f(j, where, error);
         int id = -1, moveType = 0;
+        std::string spriteSet;
         f.integer("id", id, true);
-        f.text("spriteData", d.spriteData);
+        f.text("spriteData", spriteSet);
         f.sprites("sprites", d.sprites, true);
         f.sprites("dmgSprites", d.dmgSprites, true);
         f.sprites("deadSprites", d.deadSprites);
@@ -62,6 +64,10 @@ bool EnemyDataList::load(const nlohmann::json& json, std::string* error) {
         f.noOtherKeys();
         if (!f.ok()) return false;
         d.moveType = static_cast<EnemyMoveType>(moveType);
+        if (!spriteSet.empty()) {
+            d.spriteData = (spriteSets ? *spriteSets : AnimationAssets::main()).spriteSet(spriteSet);
+            if (!d.spriteData) return jsonFail(error, where + ": spriteData: no sprite set named '" + spriteSet + "'");
+        }
         if (id != index) return jsonFail(error, where + ": id " + std::to_string(id) + " must equal its position");
         if (d.sprites.empty()) return jsonFail(error, where + ": sprites: needs a frame");
         if (d.dmgSprites.empty()) return jsonFail(error, where + ": dmgSprites: needs a frame");

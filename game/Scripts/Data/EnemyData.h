@@ -8,6 +8,11 @@
 #include "engine/render/Sprite.h"
 
 namespace Quillbrook::Mirelight {
+class AnimationAssets;
+class SpriteData;
+}  // namespace Quillbrook::Mirelight
+
+namespace Quillbrook::Mirelight {
 
 // One enemy kind (authoring data). Its position in the enemy list is the id
 // that spawners and boss routines use.
@@ -15,8 +20,10 @@ class EnemyData {
 public:
     using MoveType = EnemyMoveType;
 
-    // Editor aid: the name of the kind's sprite family. The game never reads it.
-    std::string spriteData;
+    // Editor aid: the kind's whole sprite family, a sprite set of the
+    // animation assets named in the file (none when the file names none).
+    // The game never plays from it.
+    const SpriteData* spriteData = nullptr;
     std::vector<engine::Sprite> sprites;      // walking frames, at least one
     std::vector<engine::Sprite> dmgSprites;   // knocked-back frames, at least one
     std::vector<engine::Sprite> deadSprites;  // death frames, may be empty
@@ -41,6 +48,9 @@ public:
 class EnemyDataList {
 public:
     std::vector<EnemyData> List;
+    // Where the records' spriteData names are looked up; the game's own
+    // animation assets when none is set.
+    const AnimationAssets* spriteSets = nullptr;
 
     // Reads {"enemies": [...]}; a null entry is kept as an empty slot. False
     // with a message naming the entry on bad data.

@@ -30,6 +30,12 @@ public:
     engine::Color m_isPressTextColor = engine::Color::white();
     engine::Color m_defaultTextColor = engine::Color::white();
 
+    ButtonEx() = default;
+    // Colours and state; the actions stay with the original (its owner sets the clone's own).
+    ButtonEx(const ButtonEx& o);
+    std::unique_ptr<engine::Component> clone() const override { return cloneOf(*this); }
+    void remapReferences(const engine::CloneMap& map) override;
+
     void Click();
     void SetOnClickFunc(std::function<void()> action) { m_onClickFunc = std::move(action); }
     void SetOnCursorFunc(std::function<void()> action) { m_onCursorFunc = std::move(action); }
@@ -43,9 +49,14 @@ public:
     void onPointerClick(engine::PointerEvent&) override;
     // The colour step.
     void update() override;
+    // One colour step of an image and its label toward the pressed, cursor or
+    // normal pair (20 % of the way, per frame): shared by the settings rows.
+    static void StepColors(engine::UIImage* image, engine::UIText* text, bool pressed, bool selected,
+                           const engine::Color& pressColor, const engine::Color& cursorColor,
+                           const engine::Color& defaultColor, const engine::Color& pressTextColor,
+                           const engine::Color& cursorTextColor, const engine::Color& defaultTextColor);
 
 protected:
-    // Looks up the image and the label; every button resets the target frame
-    // rate to 60 (the options window applies the saved choice again).
+    // Looks up the image and the label.
     void awake() override;
 };

@@ -1,5 +1,6 @@
 #include "UI/CheckBoxEx.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
@@ -18,3 +19,5 @@ void CheckBoxEx::awake() {
         });
     }
 }
+
+void CheckBoxEx::remapReferences(const engine::CloneMap& map) { map.remap(m_checkImage); }

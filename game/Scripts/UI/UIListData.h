@@ -13,5 +13,7 @@ public:
     Type type = Type::Vertical;
     std::vector<ButtonEx*> buttons;
 
+    std::unique_ptr<engine::Component> clone() const override { return cloneOf(*this); }
+    void remapReferences(const engine::CloneMap& map) override;
     void update() override;
 };
