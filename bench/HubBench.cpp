@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "Art/CampGroundGenerator.h"
 #include "BenchStage.h"
 #include "BenchStats.h"
 #include "Core/GameManager.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteGenerators.h"
 
 using namespace Quillbrook::Mirelight;
 
@@ -63,3 +66,20 @@ void BM_HubFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_HubFrame)->Arg(0)->Arg(1)->Iterations(480)->Unit(benchmark::kMillisecond);
+
+namespace {
+// The camp's ground picture, drawn once at start-up with the rest of the art.
+void BM_CampGroundArt(benchmark::State& state) {
+    registerCampGroundGenerator();
+    const auto* generate = engine::SpriteGenerators::find("camp");
+    std::map<std::string, std::string> params{{"seed", "6"}};
+    for (auto _ : state) {
+        engine::SpritePlacement placement;
+        engine::GeneratorInput in(params, placement, [](std::string_view) { return nullptr; });
+        engine::Image img = (*generate)(in);
+        benchmark::DoNotOptimize(img.data());
+    }
+}
+}  // namespace
+
+BENCHMARK(BM_CampGroundArt)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Core/GameManager.h"
 #include "GameFlags.h"
 #include "GameStartup.h"
 #include "Initialize.h"
@@ -14,6 +15,8 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
+        // The coins are in memory before any scene could save them.
+        GameManager::LoadMoney();
         // Until the title screen applies them, start-up does: a restart keeps every option.
         SavedOptions::ApplyAtStartup();
         Startup::RuntimeInitialize();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Art/PixelPaint.h"
 #include "Scenes/HubLayout.h"
@@ -36,16 +37,18 @@ struct Canvas {
     }
 };
 
+float length(float x, float y) { return std::sqrt(x * x + y * y); }
+
 // Distance from a point to a segment, in world units.
 float segment(float x, float y, float ax, float ay, float bx, float by) {
     float dx = bx - ax, dy = by - ay;
     float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / std::max(dx * dx + dy * dy, 1e-6f), 0.0f, 1.0f);
-    return std::hypot(x - (ax + dx * t), y - (ay + dy * t));
+    return length(x - (ax + dx * t), y - (ay + dy * t));
 }
 
 // How far a world point lies inside the paths (positive: on dirt).
 float onPath(float x, float y) {
-    float d = std::hypot(x - L::kFire.x, y - L::kFire.y) - L::kPlazaRadius;
+    float d = length(x - L::kFire.x, y - L::kFire.y) - L::kPlazaRadius;
     d = std::min(d, segment(x, y, L::kGateX[0], L::kGatePathY, L::kGateX[3], L::kGatePathY) - 1.0f);
     for (float gx : L::kGateX) d = std::min(d, segment(x, y, gx, L::kGatePathY, gx, L::kGateY) - 0.9f);
     d = std::min(d, segment(x, y, L::kFire.x, L::kFire.y, L::kFire.x, L::kGatePathY) - 1.0f);
@@ -59,16 +62,47 @@ float inClearing(uint32_t seed, float x, float y) {
     // Far out is forest whatever the wobble (most of the picture: skip the noise).
     constexpr float kReach = 1.2f + 1.6f;
     if (std::fabs(x) > L::kHalfWidth + kReach + 0.5f || std::fabs(y) > L::kHalfHeight + kReach + 0.5f) return -1.0f;
+    // Well inside, the wobble cannot reach either.
+    if (std::fabs(x) < L::kHalfWidth + 1.0f && std::fabs(y) < L::kHalfHeight + 1.0f) return 1.0f;
     float wobble = valueNoise(seed + 7, x * 0.6f, y * 0.6f, 1024) * 1.6f;
     float dx = std::fabs(x) - (L::kHalfWidth + 1.2f + wobble);
     float dy = std::fabs(y) - (L::kHalfHeight + 1.2f + wobble);
     // A rounded rectangle: negative inside.
-    float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f);
+    float outside = length(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f);
     return -outside;
 }
 
+// A smooth field sampled every few pixels and blended between the samples:
+// the shading noise changes over units, not pixels, so this looks the same
+// and costs a fraction.
+class CoarseField {
+public:
+    template <class Fn>
+    CoarseField(const Canvas& c, Fn fn) : w_(c.img.width() / kStep + 2), h_(c.img.height() / kStep + 2), v_(w_ * h_) {
+        for (int j = 0; j < h_; ++j)
+            for (int i = 0; i < w_; ++i) v_[j * w_ + i] = fn(c.wx(i * kStep), c.wy(j * kStep));
+    }
+    float at(int x, int y) const {
+        int i = x / kStep, j = y / kStep;
+        float fx = (x % kStep) / float(kStep), fy = (y % kStep) / float(kStep);
+        const float* r0 = &v_[j * w_ + i];
+        const float* r1 = r0 + w_;
+        float top = r0[0] + (r0[1] - r0[0]) * fx, bottom = r1[0] + (r1[1] - r1[0]) * fx;
+        return top + (bottom - top) * fy;
+    }
+
+private:
+    static constexpr int kStep = 4;
+    int w_, h_;
+    std::vector<float> v_;
+};
+
 void ground(Canvas& c, uint32_t seed) {
     Image& img = c.img;
+    const CoarseField grass(c, [&](float wx, float wy) {
+        return 0.65f * valueNoise(seed, wx / 4.0f, wy / 4.0f, 1024) + 0.35f * valueNoise(seed + 101, wx / 2.0f, wy / 2.0f, 1024);
+    });
+    const CoarseField dirt(c, [&](float wx, float wy) { return valueNoise(seed + 11, wx * 0.8f, wy * 0.8f, 1024); });
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             float wx = c.wx(x), wy = c.wy(y);
@@ -77,9 +111,11 @@ void ground(Canvas& c, uint32_t seed) {
                 img.set(x, y, kForest);
                 continue;
             }
-            float path = onPath(wx, wy) + (valueNoise(seed + 3, wx * 2.0f, wy * 2.0f, 1024) - 0.5f) * 0.5f;
+            // The ragged edge of the paths: noise of ±0.25 units, only near an edge.
+            float path = onPath(wx, wy);
+            if (std::fabs(path) < 0.4f) path += (valueNoise(seed + 3, wx * 2.0f, wy * 2.0f, 1024) - 0.5f) * 0.5f;
             if (path > 0.12f || (path > 0 && ((x + y) & 1))) {
-                bool alt = valueNoise(seed + 11, wx * 0.8f, wy * 0.8f, 1024) > 0.55f;
+                bool alt = dirt.at(x, y) > 0.55f;
                 img.set(x, y, alt ? kDirtB : kDirtA);
                 if ((hp >> 8 & 0xFFFF) < 0.04f * 65536.0f) img.set(x, y, kDirtEdge);
                 continue;
@@ -88,8 +124,7 @@ void ground(Canvas& c, uint32_t seed) {
                 img.set(x, y, kDirtEdge);
                 continue;
             }
-            float n = 0.65f * valueNoise(seed, wx / 4.0f, wy / 4.0f, 1024) +
-                      0.35f * valueNoise(seed + 101, wx / 2.0f, wy / 2.0f, 1024);
+            float n = grass.at(x, y);
             bool alt = n > 0.56f || (n > 0.52f && ((x + y) & 1));
             img.set(x, y, alt ? kGrassB : kGrassA);
             if ((hp >> 8 & 0xFFFF) < 0.05f * 65536.0f) img.set(x, y, kGrassSpeck);

@@ -49,6 +49,7 @@ void buildHomeScene(engine::Scene&) {
     plate->rectTransform()->setAnchors({1, 1}, {1, 1});
     plate->object()->transform().setAsFirstSibling();
     parts.panel = buildCharaPanel(root);
+    parts.panel->m_charas = parts.pickers;
     buildLockedGateHint(root, parts.gates);
     buildStick(root, canvas.canvas);
     player->m_enterButton = buildEnterButton(root);

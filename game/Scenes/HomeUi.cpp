@@ -90,7 +90,7 @@ void buildShopRow(SceneObject& root) {
     row->m_enableColor = kGold;
     row->m_disableColor = {0.45f, 0.38f, 0.32f, 1};
 
-    picture("Coin", t, "icon_coin", {27, 27}, {168, 26});
+    row->m_priceCoin = picture("Coin", t, "icon_coin", {27, 27}, {168, 26})->object();
     row->m_priceText = text("Price", t, "0", 26, {110, 32}, {240, 26}, kInk, TextAlign::MiddleLeft);
     row->m_buyButton = panelButton("BuyButton", t, "ui_hub_buy", tr("購入", "Buy"), {150, 46}, {228, -20});
 }

@@ -4,6 +4,7 @@
 #include "Data/CharaData.h"
 #include "EventViewerMoveScript.h"
 #include "Prefabs/Layers.h"
+#include "PropDepthScript.h"
 #include "Scenes/HomeParts.h"
 #include "Scenes/HubLayout.h"
 #include "ShopScript.h"
@@ -38,6 +39,12 @@ void solid(SceneObject& o, float radius, Vec2 offset = {}) {
     c->setRadius(radius);
     c->setOffset(offset);
     o.setLayer(Layers::HubTrigger);
+}
+
+// Tall props the player can walk behind switch to drawing over the player.
+SceneObject* tall(SceneObject* o) {
+    o->addComponent<PropDepthScript>();
+    return o;
 }
 
 void trigger(SceneObject& o, float radius, Vec2 offset) {
@@ -83,7 +90,7 @@ void props(engine::Transform* root) {
     solid(*sprite("Log", t, {L::kFire.x - 2.4f, L::kFire.y - 1.2f}, "hub_log", kPropOrder), 0.45f, {0, 0.4f});
     solid(*sprite("Log", t, {L::kFire.x + 2.4f, L::kFire.y - 1.2f}, "hub_log", kPropOrder), 0.45f, {0, 0.4f});
     for (float x : {-7.8f, 7.8f}) {
-        SceneObject* tent = sprite("Tent", t, {x, -9.6f}, "hub_tent", kPropOrder);
+        SceneObject* tent = tall(sprite("Tent", t, {x, -9.6f}, "hub_tent", kPropOrder));
         solid(*tent, 1.0f, {-0.9f, 0.9f});
         solid(*tent, 1.0f, {0.9f, 0.9f});
         solid(*tent, 0.9f, {0, 1.8f});
@@ -94,7 +101,7 @@ void props(engine::Transform* root) {
     solid(*sprite("Barrel", t, {L::kShop.x + 2.7f, L::kShop.y + 0.7f}, "hub_barrel", kPropOrder), 0.45f, {0, 0.5f});
     solid(*sprite("Barrel", t, {L::kGallery.x - 2.4f, L::kGallery.y + 0.7f}, "hub_barrel", kPropOrder), 0.45f, {0, 0.5f});
     for (float x : {-16.0f, -8.0f, 0.0f, 8.0f, 16.0f})
-        solid(*sprite("Lantern", t, {x, L::kGatePathY + 1.6f}, "hub_lantern", kPropOrder), 0.3f, {0, 0.2f});
+        solid(*tall(sprite("Lantern", t, {x, L::kGatePathY + 1.6f}, "hub_lantern", kPropOrder)), 0.3f, {0, 0.2f});
     for (Vec2 at : {Vec2{-16.2f, -9.4f}, Vec2{16.0f, -9.6f}, Vec2{-16.4f, 2.6f}, Vec2{16.4f, 2.8f}, Vec2{-2.0f, -10.0f},
                     Vec2{4.0f, -9.8f}})
         solid(*sprite("Bush", t, at, "hub_bush", kPropOrder), 0.7f, {0, 0.5f});
@@ -126,7 +133,7 @@ void gates(engine::Transform* root, HomeParts& parts) {
 }
 
 void counters(engine::Transform* root, HomeParts& parts) {
-    SceneObject* shop = sprite("Shop", root, L::kShop, "hub_shop", kPropOrder);
+    SceneObject* shop = tall(sprite("Shop", root, L::kShop, "hub_shop", kPropOrder));
     for (float dx : {-1.5f, -0.5f, 0.5f, 1.5f}) solid(*shop, 0.55f, {dx, 0.6f});
     trigger(*shop, 0.85f, {0, -0.55f});
     parts.shop = shop->addComponent<ShopScript>();
@@ -134,7 +141,7 @@ void counters(engine::Transform* root, HomeParts& parts) {
     parts.shop->m_defaultSprite = engine::SpriteLibrary::get("hub_shop");
     parts.shop->m_enterSprite = engine::SpriteLibrary::get("hub_shop_lit");
 
-    SceneObject* gallery = sprite("Gallery", root, L::kGallery, "hub_gallery", kPropOrder);
+    SceneObject* gallery = tall(sprite("Gallery", root, L::kGallery, "hub_gallery", kPropOrder));
     solid(*gallery, 0.55f, {-0.7f, 0.5f});
     solid(*gallery, 0.55f, {0.7f, 0.5f});
     trigger(*gallery, 0.85f, {0, -0.55f});

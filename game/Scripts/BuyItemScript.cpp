@@ -22,12 +22,15 @@ void BuyItemScript::remapReferences(const engine::CloneMap& map) {
     map.remap(m_itemImage);
     map.remap(m_priceText);
     map.remap(m_buyButton);
+    map.remap(m_priceCoin);
     for (engine::UIImage*& pip : m_levelImages) map.remap(pip);
 }
 
 int BuyItemScript::BoughtCount() const {
     if (!m_itemData) return 0;
-    return engine::SaveStore::global().load(SaveKeys::Bought(m_itemData->itemId), 0);
+    // A hand-edited save may hold any number: the shop counts 0 .. maxLevel.
+    int n = engine::SaveStore::global().load(SaveKeys::Bought(m_itemData->itemId), 0);
+    return std::clamp(n, 0, std::max(m_itemData->maxLevel, 0));
 }
 
 void BuyItemScript::SetData(const ItemData& item) {
@@ -48,6 +51,7 @@ void BuyItemScript::SetData(const ItemData& item) {
 
     const bool full = n >= item.maxLevel;
     if (full && m_priceText) m_priceText->setText("MAX");
+    if (m_priceCoin) m_priceCoin->setActive(!full);
     if (m_buyButton) {
         m_buyButton->setInteractable(!full);
         m_buyButton->removeAllListeners();

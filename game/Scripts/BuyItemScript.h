@@ -27,6 +27,7 @@ public:
     std::vector<engine::UIImage*> m_levelImages;
     engine::Color m_enableColor = engine::Color::white();
     engine::Color m_disableColor = engine::Color::white();
+    engine::SceneObject* m_priceCoin = nullptr;  // optional: the coin beside the price, gone at "MAX"
 
     // Fills the row for an item and binds its buy button.
     void SetData(const ItemData& item);

@@ -112,6 +112,19 @@ TEST_F(HubShop, PricesClimbToMaxAndAResetRefundsEverything) {
     EXPECT_TRUE(window->IsOpen());
 }
 
+TEST_F(HubShop, AnOutOfRangeSavedCountShowsAsTheNearestLevel) {
+    GameManager::Money = 5000;
+    engine::SaveStore::global().save(SaveKeys::Bought(3), 99);
+    window->Show();
+    EXPECT_EQ(price(0), "MAX");
+    EXPECT_EQ(litPips(0), 3);
+    engine::SaveStore::global().save(SaveKeys::Bought(3), -4);
+    window->Show();
+    EXPECT_EQ(litPips(0), 0);
+    buy(0);
+    EXPECT_EQ(bought(3), 1) << "the next level after none, not after -4";
+}
+
 TEST_F(HubShop, TooLittleMoneyChangesNothing) {
     GameManager::Money = 99;
     window->Show();
