@@ -17,7 +17,8 @@ void registerGame() {
         if (!loadGameAssets(error)) return false;
         // The coins are in memory before any scene could save them.
         GameManager::LoadMoney();
-        // Until the title screen applies them, start-up does: a restart keeps every option.
+        // Before the first screen shows a text (the boot screen's language
+        // included): a restart keeps every option.
         SavedOptions::ApplyAtStartup();
         Startup::RuntimeInitialize();
         return true;

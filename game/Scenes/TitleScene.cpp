@@ -1,6 +1,7 @@
 #include "Scenes/FlowScenes.h"
 #include "Scenes/FlowUi.h"
 #include "Scenes/RunUiParts.h"
+#include "OptionWindowScript.h"
 #include "TitleScript.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
@@ -41,13 +42,7 @@ void addOptionWindow(TitleScript& title, Transform* root) {
     // set-up, which runs once it has been active).
     SceneObject* window = options->instantiate(root);
     title.m_optionWindow = window;
-    for (auto* b : window->getComponentsInChildren<UIButton>(true)) {
-        const std::string& n = b->object()->name();
-        if (n == "Close" || n == "CancelButton" || n == "CloseButton") {
-            title.m_optionCancelButton = b;
-            break;
-        }
-    }
+    if (auto* script = window->getComponent<OptionWindowScript>()) title.m_optionCancelButton = script->m_cancelButton;
 }
 }  // namespace
 

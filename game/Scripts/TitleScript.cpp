@@ -75,19 +75,22 @@ void TitleScript::_GoHome() {
 void TitleScript::_OpenCheckWindow(Link link) {
     m_checkLink = link;
     _ShowWindow(m_checkWindow, m_checkCancelWindow);
-    const bool en = GameManager::laungage == 1;
-    if (m_checkWindowText) {
-        if (link == Link::FeedbackPage)
-            m_checkWindowText->setText(en ? "Open the game's feedback page in your browser?"
-                                          : "フィードバックのページをブラウザで開きます");
-        else
-            m_checkWindowText->setText(en ? "Open Mirelight's project page in your browser?"
-                                          : "Mirelightのプロジェクトページをブラウザで開きます");
-    }
+    _UpdateCheckText();
     replaceClick(m_checkCancelWindow, [this] { _HideWindow(m_checkWindow); });
     const std::string& url = link == Link::FeedbackPage ? FlowAssets::feedbackPage() : FlowAssets::projectPage();
     // The window stays open: the player comes back to it from the browser.
     replaceClick(m_checkEnterWindow, [url] { engine::Application::openURL(url); });
+}
+
+void TitleScript::_UpdateCheckText() {
+    if (!m_checkWindowText || m_checkLink == Link::None) return;
+    const bool en = GameManager::laungage == 1;
+    if (m_checkLink == Link::FeedbackPage)
+        m_checkWindowText->setText(en ? "Open the game's feedback page in your browser?"
+                                      : "フィードバックのページをブラウザで開きます");
+    else
+        m_checkWindowText->setText(en ? "Open Mirelight's project page in your browser?"
+                                      : "Mirelightのプロジェクトページをブラウザで開きます");
 }
 
 engine::SceneObject* TitleScript::OpenWindow() const {
@@ -155,7 +158,7 @@ void TitleScript::_UpdateTexts() {
     const bool en = m_textLaungage == 1;
     for (auto& l : m_labels)
         if (l.text) l.text->setText(en ? l.english : l.japanese);
-    if (shown(m_checkWindow) && m_checkLink != Link::None && m_checkWindowText) _OpenCheckWindow(m_checkLink);
+    _UpdateCheckText();
 }
 
 void TitleScript::_UpdateCursor() {

@@ -72,6 +72,7 @@ private:
     void _HideWindow(engine::SceneObject* window);
     void _OnWindowsClosed();
     void _UpdateTexts();
+    void _UpdateCheckText();
     void _UpdateCursor();
     void _TrackStage();
 

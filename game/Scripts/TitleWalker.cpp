@@ -13,7 +13,8 @@ namespace Quillbrook::Mirelight {
 
 engine::Vec2 TitleWalker::Direction() {
     engine::Vec3 p = transform().position();
-    std::vector<engine::Vec2> near;
+    std::vector<engine::Vec2>& near = m_near;
+    near.clear();
     GameManager* gm = GameManager::instance;
     if (gm && gm->pool)
         for (Enemy* e : gm->pool->enemyLoop) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -24,6 +26,7 @@ public:
 private:
     float m_wanderAngle = 0.6f;
     engine::Vec2 m_heading{0.8f, 0.6f};
+    std::vector<engine::Vec2> m_near;  // kept between steps: no allocation per step
 };
 
 }  // namespace Quillbrook::Mirelight

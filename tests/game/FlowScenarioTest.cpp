@@ -70,11 +70,12 @@ TEST(GameFlowScenario, BootTitleIntroCardRunAndBackKeepTheSavedCoins) {
         EXPECT_NE(t["playerFirst"], t["playerLast"]);
         EXPECT_EQ(t["resultShown"], false);
         EXPECT_EQ(t["levelUpShown"], false);
-        // Z at frame 200: the hub, or the intro card standing in for it.
+        // Z at frame 200: the hub (its first gate), or the intro card standing in for it.
         const std::string afterTitle = nextLoad(r, 200);
         ASSERT_TRUE(afterTitle == "Home" || afterTitle == "ending") << afterTitle;
-        if (afterTitle == "Home") GTEST_SKIP() << "the hub exists: the way on from it is played by the hub's scenario";
+        EXPECT_EQ(loadedAt(r, afterTitle, 200), 201);
         const int card = loadedAt(r, "ending", 200);
+        ASSERT_GT(card, 0);
         EXPECT_EQ(loadedAt(r, "Stage1", card), card + 145) << "2.4 s of intro card";
         const nlohmann::json& shown = r["flow"]["endings"][0];
         EXPECT_EQ(shown["stage"], 1);
@@ -85,7 +86,8 @@ TEST(GameFlowScenario, BootTitleIntroCardRunAndBackKeepTheSavedCoins) {
         ASSERT_TRUE(result.is_object()) << r.dump(1);
         EXPECT_EQ(result["title"], "lose");
         EXPECT_EQ(result["left"], true);
-        EXPECT_GE(loadedAt(r, "ending", card + 1), 0) << "and back towards the hub";
+        const std::string back = nextLoad(r, loadedAt(r, "Stage1", card));
+        EXPECT_TRUE(back == "Home" || back == "ending") << "and back towards the hub, not " << back;
         // Coins: the saved balance plus what the run earned, kept across processes.
         engine::SaveStore saved(data + "/save.json");
         const int now = saved.load(Money, -1);

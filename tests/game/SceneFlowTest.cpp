@@ -62,6 +62,11 @@ T* find() {
     return engine::SceneManager::findComponent<T>(true);
 }
 
+std::string labelOf(engine::UIButton* b) {
+    engine::Transform* l = b->object()->transform().find("Label");
+    return l ? l->object()->getComponent<engine::UIText>()->text() : "";
+}
+
 // Where a load of "Home" leads today: the hub, or its stand-in while it is not built.
 std::string home() { return SceneFlow::Resolve("Home"); }
 }  // namespace
@@ -412,4 +417,26 @@ TEST(GameSceneFlow, CreditsTextListsEveryLibraryAndFontInBothLanguages) {
     EXPECT_EQ(jp[2].kind, CreditsLine::Kind::Gap);
     EXPECT_EQ(en[3].text, "line");
     EXPECT_FALSE(FlowAssets::parseCredits("a|b|c\n", jp, en, &error));
+}
+
+TEST(GameSceneFlow, TitleAppliesTheSavedOptionsAndOpensAndClosesTheirWindow) {
+    GameRun run("Title");
+    engine::SaveStore::global().save(SaveKeys::Laungage, "en");
+    // The title again, now with English saved: it applies it before its first frame.
+    engine::SceneManager::loadScene("Title");
+    run.frames(2);
+    auto* title = find<TitleScript>();
+    ASSERT_NE(title->m_optionWindow, nullptr);
+    EXPECT_EQ(GameManager::laungage, 1);
+    EXPECT_EQ(labelOf(title->m_button), "Start");
+    EXPECT_FALSE(title->m_optionWindow->activeSelf());
+    ASSERT_NE(title->m_optionCancelButton, nullptr);
+    title->m_optionButton->click();
+    EXPECT_TRUE(title->m_optionWindow->activeSelf());
+    EXPECT_FALSE(title->m_button->navigable()) << "the menu behind is out of the arrows' reach";
+    title->m_optionCancelButton->click();
+    run.frames(1);
+    EXPECT_FALSE(title->m_optionWindow->activeSelf());
+    EXPECT_TRUE(title->m_button->navigable());
+    EXPECT_TRUE(engine::SceneManager::isLoaded("Title"));
 }
