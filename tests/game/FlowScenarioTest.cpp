@@ -86,8 +86,10 @@ TEST(GameFlowScenario, BootTitleIntroCardRunAndBackKeepTheSavedCoins) {
         ASSERT_TRUE(result.is_object()) << r.dump(1);
         EXPECT_EQ(result["title"], "lose");
         EXPECT_EQ(result["left"], true);
+        // Out of the run: the fencer's defeat event the first time; the second
+        // time it has been seen, and skipping seen events is on by default.
         const std::string back = nextLoad(r, loadedAt(r, "Stage1", card));
-        EXPECT_TRUE(back == "Home" || back == "ending") << "and back towards the hub, not " << back;
+        EXPECT_EQ(back, process == 0 ? "1_2_n" : "Home");
         // Coins: the saved balance plus what the run earned, kept across processes.
         engine::SaveStore saved(data + "/save.json");
         const int now = saved.load(Money, -1);
