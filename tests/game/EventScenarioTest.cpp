@@ -1,11 +1,13 @@
-// Runs that end in their event scenes, played by the game itself from the
-// command line with the input scripts in tests/game/scripts, and the gallery
-// on the save such a run leaves.
+// Lost runs that end in the event of the character who played, played by
+// the game itself from the command line with the input scripts in
+// tests/game/scripts (the won run's event and the gallery on its save are
+// part of the stage's own win scenario).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,15 +20,9 @@
 #include "Enemy.h"
 #include "Player.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
-#include "EventVeiwerScript.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/storage/SaveStore.h"
-#include "engine/ui/UIButton.h"
 #include "support/GameRun.h"
-#include "support/InputFeed.h"
+#include "support/ScriptRecorder.h"
 
 using namespace Quillbrook::Mirelight;
 using testing_support::GameRun;
@@ -68,19 +64,12 @@ bool savedTrue(const nlohmann::json& save, const std::string& key) {
     return save.is_object() && save["values"].contains(key) && save["values"][key]["v"] == true;
 }
 
-// Walks the character into the nearest middle boss, else the nearest enemy,
-// and taps Z every 20 frames; writes every input as script lines.
-class ChaseRecorder : public engine::EngineSystem {
-public:
-    std::vector<std::string> lines;
-    int order() const override { return -100000; }
-    void beginFrame() override {
-        const int64_t f = engine::Time::frameCount();
-        if (f >= 30 && (f - 30) % 20 == 0) key(f, true);
-        if (f >= 32 && (f - 32) % 20 == 0) key(f, false);
-        if (f % 3 != 0) return;
+// Walks the character into the nearest middle boss, else the nearest enemy.
+class ChaseRecorder : public testing_support::ScriptRecorder {
+protected:
+    std::optional<engine::Vec2> steer(int64_t) override {
         GameManager* gm = GameManager::instance;
-        if (!gm || !gm->player || !gm->pool) return;
+        if (!gm || !gm->player || !gm->pool) return std::nullopt;
         engine::Vec3 p = gm->player->transform().position();
         engine::Vec2 dir{};
         float best = 1e9f;
@@ -90,26 +79,8 @@ public:
             float d = std::hypot(q.x - p.x, q.y - p.y) - (e->m_enemyData && e->m_enemyData->isBig ? 100 : 0);
             if (d < best) best = d, dir = {q.x - p.x, q.y - p.y};
         }
-        float len = std::hypot(dir.x, dir.y);
-        engine::Vec2 v = len > 1e-4f ? engine::Vec2{dir.x / len, dir.y / len} : engine::Vec2{};
-        v = {std::round(v.x * 20) / 20, std::round(v.y * 20) / 20};
-        if (v.x != last_.x) axis(f, "Horizontal", v.x);
-        if (v.y != last_.y) axis(f, "Vertical", v.y);
-        last_ = v;
+        return dir;
     }
-
-private:
-    void key(int64_t f, bool down) {
-        engine::Input::setKey(engine::Key::Z, down);
-        lines.push_back(std::to_string(f) + " key Z " + (down ? "down" : "up"));
-    }
-    void axis(int64_t f, const char* name, float v) {
-        engine::Input::setScriptAxis(name, v);
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%lld axis %s %.2f", static_cast<long long>(f), name, v);
-        lines.push_back(buf);
-    }
-    engine::Vec2 last_{2, 2};
 };
 
 // Records a run of stage 0 lost by a character that walks into the crowd.
@@ -123,10 +94,7 @@ void recordChaseLoss(int player, const char* name) {
         engine::Engine::removeSystem(&rec);
         ASSERT_LT(f, 20000) << name << " never fell";
         // Z goes on after the fall: the result panel, the stills, the continue screen.
-        for (int64_t z = engine::Time::frameCount() + 1; z < f + 1200; ++z) {
-            if ((z - 30) % 20 == 0) rec.lines.push_back(std::to_string(z) + " key Z down");
-            if ((z - 32) % 20 == 0) rec.lines.push_back(std::to_string(z) + " key Z up");
-        }
+        rec.tapsUntil(engine::Time::frameCount() + 1, f + 1200);
     }
     std::ofstream out(kScripts + "stage0_lose_chase" + std::to_string(player) + ".txt");
     out << "# Stage 0 lost by character " << player << ", " << name
@@ -152,52 +120,6 @@ TEST(GameEventScenario, RecordStage0LostByTheHero) {
 TEST(GameEventScenario, RecordStage0LostByThePotato) {
     if (!std::getenv("MIRELIGHT_RECORD_SCRIPTS")) GTEST_SKIP() << "set MIRELIGHT_RECORD_SCRIPTS=1 to record";
     recordChaseLoss(2, "the potato knight");
-}
-
-// The win of the stage's own scenario, then its event, its continue screen
-// and the camp; the gallery on the save it leaves lists the event as the only
-// open one, sells another for the last 300 coins, and cancel goes home.
-TEST(GameEventScenario, Stage0WonPlaysItsEventAndTheGalleryOpensIt) {
-    Played p = play("--scene Stage1 --stage 0 --player 0 --frames 12000 --max-game-time 60 --input " + kScripts +
-                    "stage0_win.txt");
-    ASSERT_TRUE(p.report.is_object());
-    EXPECT_EQ(p.report["result"]["history"][0]["title"], "win");
-    const std::vector<std::string> after = loadsAfterTheRun(p.report);
-    ASSERT_GE(after.size(), 3u) << p.report["scenes"].dump();
-    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 3),
-              (std::vector<std::string>{"1_0_n", "EventUI", "Home"}));
-    EXPECT_TRUE(savedTrue(p.save, "1_0_n"));
-    EXPECT_TRUE(savedTrue(p.save, SaveKeys::Cleared(0)));
-    EXPECT_TRUE(p.report["errors"].empty()) << p.report["errors"].dump();
-
-    GameRun run("TestEmpty");
-    testing_support::InputFeed feed;
-    auto& store = engine::SaveStore::global();
-    for (const auto& [key, value] : p.save["values"].items())
-        if (value["v"] == true) store.save(key, true);
-    store.save(SaveKeys::Money, 300);
-    GameManager::LoadMoney();
-    engine::SceneManager::loadScene("EventViewerUI");
-    run.frames(1);
-    auto* gallery = engine::SceneManager::findComponent<EventVeiwerScript>(true);
-    ASSERT_NE(gallery, nullptr);
-    ASSERT_EQ(gallery->Entries().size(), 20u);
-    const EventVeiwerScript::Entry* locked = nullptr;
-    for (const auto& e : gallery->Entries()) {
-        EXPECT_EQ(e.open, e.id == "1_0_n") << e.id;
-        if (e.id == "2_0_n") locked = &e;
-    }
-    ASSERT_NE(locked, nullptr);
-    locked->button->click();
-    ASSERT_TRUE(gallery->m_lockObj->activeSelf());
-    gallery->m_unlockButton->click();
-    run.frames(2);
-    EXPECT_EQ(GameManager::Money, 0);
-    EXPECT_TRUE(store.exists("2_0_n"));
-    EXPECT_TRUE(engine::SceneManager::isLoaded("2_0_n")) << "bought and shown";
-    feed.tapKey(engine::Key::Escape);
-    run.frames(1);
-    EXPECT_TRUE(engine::SceneManager::isLoaded("Home"));
 }
 
 // A lost run leads to the event of the character that played it, counted from 1.
