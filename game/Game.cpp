@@ -2,6 +2,7 @@
 
 #include "Core/GameManager.h"
 #include "GameFlags.h"
+#include "GameStatics.h"
 #include "GameStartup.h"
 #include "Initialize.h"
 #include "SavedOptions.h"
@@ -11,15 +12,15 @@
 namespace Quillbrook::Mirelight {
 
 void registerGame() {
+    registerGameStatics();
     registerScenes();
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
+        // Until the title screen applies them, start-up does: a restart keeps every option.
+        SavedOptions::ApplyAtStartup();
         // The coins are in memory before any scene could save them.
         GameManager::LoadMoney();
-        // Before the first screen shows a text (the boot screen's language
-        // included): a restart keeps every option.
-        SavedOptions::ApplyAtStartup();
         Startup::RuntimeInitialize();
         return true;
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     static Touch touch(int index);
 
     // Connected pads by name, the first one is the current pad.
-    static std::vector<std::string> joystickNames();
+    static const std::vector<std::string>& joystickNames();
     static Vec2 padLeftStick();  // y up, dead zone applied
     static bool getPadButton(PadButton b);
     static bool getPadButtonDown(PadButton b);
@@ -61,6 +62,8 @@ public:
     static void setTouch(int id, Vec2 p, TouchPhase phase);
     static void padConnected(const std::string& name, int instanceId);
     static void padDisconnected(int instanceId);
+    // Every pad whose instance id passes the test goes, in one pass.
+    static void padsDisconnected(const std::function<bool(int instanceId)>& which);
     static void setPadButton(PadButton b, bool down);
     static void setPadStick(Vec2 v);  // raw, y up
     static void setScriptAxis(const std::string& name, float value);

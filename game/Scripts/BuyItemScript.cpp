@@ -22,8 +22,8 @@ void BuyItemScript::remapReferences(const engine::CloneMap& map) {
     map.remap(m_itemImage);
     map.remap(m_priceText);
     map.remap(m_buyButton);
-    map.remap(m_priceCoin);
     for (engine::UIImage*& pip : m_levelImages) map.remap(pip);
+    map.remap(m_priceCoin);
 }
 
 int BuyItemScript::BoughtCount() const {

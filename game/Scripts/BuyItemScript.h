@@ -39,7 +39,8 @@ public:
     // The pointer on a row brings the list's cursor (and its tint) to it.
     void onPointerEnter(engine::PointerEvent&) override;
 
-    // Rows are clones of the first: their texts, pictures and button are the clone's own.
+    // Rows are clones of the template row: the clone points at its own texts,
+    // pips and button; its buy action is bound by SetData.
     std::unique_ptr<engine::Component> clone() const override { return cloneOf(*this); }
     void remapReferences(const engine::CloneMap& map) override;
 
