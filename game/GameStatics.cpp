@@ -6,6 +6,7 @@
 #include "Core/SaveKeys.h"
 #include "Core/GameManager.h"
 #include "Enemy.h"
+#include "EventStillScript.h"
 #include "HubStand.h"
 #include "InputEx.h"
 #include "PerformanceOverlay.h"
@@ -49,6 +50,7 @@ void resetGameStatics() {
     PerformanceOverlay::s_visible = false;
     StartItemGiver::s_giveItems.clear();
     g_maxGameTimeOverride = 0;
+    EventStillScript::s_reservedLeft = 0;
 }
 }  // namespace
 
