@@ -17,8 +17,7 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
-        // Before the first screen shows a text (the boot screen's language
-        // included): a restart keeps every option.
+        // Until the title screen applies them, start-up does: a restart keeps every option.
         SavedOptions::ApplyAtStartup();
         // The coins are in memory before any scene could save them.
         GameManager::LoadMoney();

@@ -6,6 +6,7 @@
 #include "Core/SaveKeys.h"
 #include "Core/GameManager.h"
 #include "Enemy.h"
+#include "EventStillScript.h"
 #include "HubStand.h"
 #include "InputEx.h"
 #include "PerformanceOverlay.h"
@@ -51,6 +52,7 @@ void resetGameStatics() {
     StartItemGiver::s_giveItems.clear();
     g_maxGameTimeOverride = 0;
     SceneMoverScript::NextScene.clear();
+    EventStillScript::s_reservedLeft = 0;
 }
 }  // namespace
 

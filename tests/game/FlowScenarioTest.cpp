@@ -86,8 +86,10 @@ TEST(GameFlowScenario, BootTitleIntroCardRunAndBackKeepTheSavedCoins) {
         ASSERT_TRUE(result.is_object()) << r.dump(1);
         EXPECT_EQ(result["title"], "lose");
         EXPECT_EQ(result["left"], true);
+        // Out of the run: the fencer's defeat event the first time; the second
+        // time it has been seen, and skipping seen events is on by default.
         const std::string back = nextLoad(r, loadedAt(r, "Stage1", card));
-        EXPECT_TRUE(back == "Home" || back == "ending") << "and back towards the hub, not " << back;
+        EXPECT_EQ(back, process == 0 ? "1_2_n" : "Home");
         // Coins: the saved balance plus what the run earned, kept across processes.
         engine::SaveStore saved(data + "/save.json");
         const int now = saved.load(Money, -1);
@@ -101,13 +103,15 @@ TEST(GameFlowScenario, LastVictoryEventLeadsToTheCreditsOnceThenHome) {
     testing_support::TempDir dir;
     const std::string data = dir.str() + "/data";
     const std::string args = "--scene 4_0_n --frames 1100 --input " + kScripts + "event_continue.txt";
-    // First time: the continue screen (Z in its first 2 s ignored), the credits, then the hub.
+    // First time: the stills, the continue screen with the last of them (Z in
+    // its first 2 s ignored), the credits, then the hub.
     nlohmann::json r = play(data, args);
     ASSERT_TRUE(r.is_object());
-    EXPECT_LE(loadedAt(r, "EventUI"), 2);
+    EXPECT_GE(loadedAt(r, "EventUI"), 80) << "after the stills";
+    EXPECT_LE(loadedAt(r, "EventUI"), 83);
     const int credits = loadedAt(r, "ending2");
-    EXPECT_GE(credits, 255) << "left 1 s after the Z at frame 200";
-    EXPECT_LE(credits, 265);
+    EXPECT_GE(credits, 355) << "left 1 s after the Z at frame 300";
+    EXPECT_LE(credits, 365);
     const std::string after = nextLoad(r, credits);
     EXPECT_TRUE(after == "Home" || after == "ending") << after;
     EXPECT_NEAR(loadedAt(r, after, credits + 1) - credits, 601, 2) << "10 s of credits";
@@ -116,6 +120,6 @@ TEST(GameFlowScenario, LastVictoryEventLeadsToTheCreditsOnceThenHome) {
     r = play(data, args);
     EXPECT_EQ(loadedAt(r, "ending2"), -1);
     const int left = loadedAt(r, "Home") >= 0 ? loadedAt(r, "Home") : loadedAt(r, "ending");
-    EXPECT_GE(left, 255);
-    EXPECT_LE(left, 265);
+    EXPECT_GE(left, 355);
+    EXPECT_LE(left, 365);
 }

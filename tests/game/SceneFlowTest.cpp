@@ -13,6 +13,7 @@
 #include "Data/FlowAssets.h"
 #include "EndingMover.h"
 #include "EndingMover2.h"
+#include "EventStillScript.h"
 #include "LevelUp.h"
 #include "Player.h"
 #include "Result.h"
@@ -241,8 +242,10 @@ TEST(GameSceneFlow, AFailedBrowserOnlyLogsALine) {
 }
 
 namespace {
-// Frames until the continue screen's update has run n times at 60 fps.
+// The continue screen of an event scene: it comes with the event's last
+// still, so the story is turned to its end first.
 SceneMoverScript* continueScreen(GameRun& run) {
+    if (auto* stills = find<EventStillScript>()) stills->ShowStill(stills->Count() - 1);
     for (int i = 0; i < 5 && !find<SceneMoverScript>(); ++i) run.frames(1);
     return find<SceneMoverScript>();
 }

@@ -140,7 +140,7 @@ public:
     void GetExp(int addExp);
     void AddMoney(float v);
     void AddMoney(int v);
-    bool PayMoney(int moneyValue);
+    static bool PayMoney(int moneyValue);  // only the static balance: callable where no run plays
     static void SaveMoney();
     static void LoadMoney();
     int GetMoney() const { return Money; }
