@@ -1,6 +1,7 @@
 #pragma once
-// Starts the real game headless in a scene ("Stage1": stage 0, character 0)
-// for a benchmark, in a data folder of its own, and runs the first frames.
+// Starts the real game headless in a scene ("Stage1": stage 0 unless told,
+// character 0) for a benchmark, in a data folder of its own, and runs the
+// first frames. Engine benchmarks start with startEngineAlone (BenchEngine.h).
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -12,38 +13,31 @@
 
 namespace bench_support {
 
-// The game started in `scene`; false with the reason in *error when it did not start.
+// The game started in `scene` on stage `stageId`; false with the reason in
+// *error when it did not start.
 inline bool startScene(const std::string& scene, const std::string& folder, engine::LaunchOptions options,
                        std::string* error, int stageId = 0) {
-    static bool registered = false;
-    if (!registered) {
-        Quillbrook::Mirelight::registerGame();
-        registered = true;
-    }
+    // Every time: an engine-only benchmark in between takes the start-up hook away.
+    Quillbrook::Mirelight::registerGame();
     auto dir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::create_directories(dir);
-    using Quillbrook::Mirelight::GameManager;
-    GameManager::playerId = 0;
-    GameManager::isTitleMode = false;
     options.headless = true;
     options.scene = scene;
     options.dataDir = dir.string();
     engine::Log::setEcho(false);
     if (!engine::Engine::start(options, error)) return false;
-    // Once the engine has started (a start may put the game's statics back)
-    // and before the scene is built.
-    GameManager::StageId = stageId;
+    // The start reset the game's statics; the scene is built in the first frame.
+    Quillbrook::Mirelight::GameManager::StageId = stageId;
     engine::Engine::runFrames(2);  // the scene loads and, in a stage, the run starts
     return true;
 }
 
-inline bool startStage1(const std::string& folder, engine::LaunchOptions options, std::string* error) {
-    return startScene("Stage1", folder, std::move(options), error);
-}
-
-// "Stage1" on stage stageId.
 inline bool startStage(const std::string& folder, engine::LaunchOptions options, int stageId, std::string* error) {
     return startScene("Stage1", folder, std::move(options), error, stageId);
+}
+
+inline bool startStage1(const std::string& folder, engine::LaunchOptions options, std::string* error) {
+    return startStage(folder, std::move(options), 0, error);
 }
 
 }  // namespace bench_support

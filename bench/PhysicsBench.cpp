@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "BenchStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -177,15 +178,10 @@ void BM_PhysicsCrowd(benchmark::State& state) {
 
     std::string scene = "PhysicsBench" + std::to_string(crowd) + "_" + std::to_string(bullets);
     SceneManager::registerScene(scene, [&](Scene&) { buildField(crowd, bullets); });
-    auto dir = std::filesystem::temp_directory_path() / "mirelight-physics-bench";
-    std::filesystem::create_directories(dir);
     LaunchOptions o;
-    o.headless = true;
     o.scene = scene;
-    o.dataDir = dir.string();
-    Log::setEcho(false);
     std::string err;
-    if (!Engine::start(o, &err)) {
+    if (!bench_support::startEngineAlone("mirelight-physics-bench", o, &err)) {
         state.SkipWithError(err.c_str());
         return;
     }
@@ -207,7 +203,6 @@ void BM_PhysicsCrowd(benchmark::State& state) {
     g_times.recording = false;
     size_t touching = PhysicsWorld::instance().touchingCount();
     Engine::shutdown();
-    PhysicsWorld::instance().resetLayerCollisions();
     Engine::removeSystem(&before);
     Engine::removeSystem(&between);
     Engine::removeSystem(&after);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Art/GroundTileGenerator.h"
+#include "BenchEngine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -97,12 +98,12 @@ static void BM_RenderSpritesAndText(benchmark::State& state) {
     engine::SceneManager::registerScene("BenchRender", buildScene);
     const std::string dir = (std::filesystem::temp_directory_path() / "mirelight-render-bench").string();
     engine::LaunchOptions options;
-    options.headless = true;
     options.scene = "BenchRender";
     options.dataDir = dir;
     options.window = {1280, 720};
     options.screenshot = dir + "/unused.png";  // a window to draw into
-    if (!engine::Engine::start(options, &error)) {
+    std::filesystem::create_directories(dir);
+    if (!bench_support::startEngineAlone("mirelight-render-bench", options, &error)) {
         state.SkipWithError(error.c_str());
         return;
     }

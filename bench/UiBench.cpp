@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -42,11 +43,10 @@ struct Session {
         Log::setEcho(false);
         SceneManager::registerScene("UiBench", buildBusyScreen);
         LaunchOptions o;
-        o.headless = true;
         o.scene = "UiBench";
         std::string error;
         FontLibrary::open(&error);
-        Engine::start(o, &error);
+        bench_support::startEngineAlone("mirelight-ui-bench", o, &error);
         Engine::runFrame();
     }
     ~Session() { Engine::shutdown(); }

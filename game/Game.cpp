@@ -2,6 +2,7 @@
 
 #include "Core/GameManager.h"
 #include "GameFlags.h"
+#include "GameStatics.h"
 #include "GameStartup.h"
 #include "SavedOptions.h"
 #include "Scenes/SceneRegistry.h"
@@ -11,6 +12,7 @@
 namespace Quillbrook::Mirelight {
 
 void registerGame() {
+    registerGameStatics();
     registerScenes();
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {

@@ -11,12 +11,12 @@
 #include "Prefabs/Layers.h"
 #include "Prefabs/OptionWindowPrefab.h"
 #include "Prefabs/OverlayPrefabs.h"
+#include "StartItemGiver.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 
 namespace Quillbrook::Mirelight {
@@ -33,25 +33,24 @@ bool loadGameAssets(std::string* error) {
     registerGroundTileGenerator();
     registerCampGroundGenerator();
     engine::Renderer::install();
-    // The art and the sounds are made once per process: a second start (the
-    // tests start the game many times) reuses them.
-    static bool made = false;
-    if (made) {
-        if (!engine::FontLibrary::open(error)) return false;
-    } else if (!engine::Renderer::loadAssets(error)) {
-        return false;
-    }
+    // The art is baked once per process, and again only when something else
+    // was baked in the meantime (tests bake parts of it on their own).
+    if (!engine::Renderer::loadAssets(error)) return false;
     std::string root = assetsRoot();
     // Before the tables: enemy records name their sprite sets.
     if (!AnimationAssets::loadMain(root, error)) return false;
     if (!CharaDataList::loadMain(root, error)) return false;
     if (!ItemDataList::loadMain(root, error)) return false;
+    if (!StartItemGiver::CheckGiveItems(static_cast<int>(ItemDataList::main().List.size()), error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
-    if (!made && !audio().load(root)) {
+    // The sounds are the game's own library, made once per process: nothing
+    // else changes it, so a second start reuses it.
+    static bool soundsMade = false;
+    if (!soundsMade && !audio().load(root)) {
         if (error) *error = "some sounds under " + root + "/audio could not be made (see the log)";
         return false;
     }
-    made = true;
+    soundsMade = true;
     engine::Report::section("timings")["audioSynthesisMs"] = audio().loadSeconds() * 1000.0;
     auto& sys = engine::AudioSystem::instance();
     if (sys.mode() == engine::AudioSystem::Mode::Silent) {

@@ -13,6 +13,7 @@
 #include "engine/audio/HighPassFilter.h"
 #include "engine/audio/MixerCore.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartReset.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,21 @@ AudioSystem::~AudioSystem() { close(); }
 
 AudioSystem& AudioSystem::instance() {
     static AudioSystem system;
+    static const bool registered = [] {
+        StartReset::add("audio system", [] { AudioSystem::instance().resetLevels(); });
+        return true;
+    }();
+    (void)registered;
     return system;
+}
+
+void AudioSystem::resetLevels() {
+    for (const auto& g : mixer_->groups()) {
+        g->setLevel(0.0f);
+        g->setFilter(nullptr);
+    }
+    setListenerFilter(nullptr);
+    advanceRemainder_ = 0.0;
 }
 
 void AudioSystem::attach(int sampleRate) {

@@ -55,6 +55,10 @@ public:
     void setListenerFilter(std::shared_ptr<HighPassFilter> filter);
     const std::shared_ptr<HighPassFilter>& listenerFilter() const { return listenerFilter_; }
 
+    // Every group back to 0 dB without a filter, no listener filter: how a new
+    // process finds the mixer (at every engine start; the output stays open).
+    void resetLevels();
+
     // Frees clips the audio thread no longer uses (also done on every post).
     void update();
 

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr double tailSeconds = 4.0;
+// Long echoes take this long to fall below -80 dB; the clip grows by as much.
+constexpr double maxLeadSeconds = 8.0;
 constexpr int controlRate = 16;  // pitch and pulse width change every 16 samples
 
 float adsr(const MusicScore::Instrument& in, float attack, float t) {
@@ -42,19 +44,34 @@ void lowpass(float* x, int n, float a, float& state) {
     for (; i < n; ++i) x[i] = state += a * (x[i] - state);
 }
 
-void renderNote(const MusicScore& score, const MusicScore::Note& n, std::uint32_t seed, float rate, float volume,
-                std::vector<float>& out) {
+// Where a note starts (sample) and how long it can be heard (seconds).
+struct NoteSpan {
+    std::size_t start;
+    float held, audible;
+};
+NoteSpan noteSpan(const MusicScore& score, const MusicScore::Note& n, float rate) {
     const MusicScore::Instrument& in = score.instruments[static_cast<std::size_t>(n.instrument)];
     const double t0 = MusicRenderer::secondsAt(score, n.start);
     const double t1 = MusicRenderer::secondsAt(score, n.start + n.length * n.gate / 8);
     const float held = static_cast<float>(t1 - t0);
     const float attack = std::max(in.attack, 0.001f);
     const float release = std::max(in.release, 0.005f);
-    const std::size_t start = static_cast<std::size_t>(std::llround(t0 * rate));
     // A percussive note (no sustain) is silent once it has decayed, however
     // long it is written: render only what can be heard.
     const float audible = in.sustain > 0.0f || held < attack + in.decay ? held + release : attack + in.decay;
-    const std::size_t count = static_cast<std::size_t>(audible * rate);
+    return {static_cast<std::size_t>(std::llround(t0 * rate)), held, audible};
+}
+
+// Renders the note `shift` samples later than the score places it.
+void renderNote(const MusicScore& score, const MusicScore::Note& n, std::uint32_t seed, float rate, float volume,
+                std::size_t shift, std::vector<float>& out) {
+    const MusicScore::Instrument& in = score.instruments[static_cast<std::size_t>(n.instrument)];
+    const NoteSpan span = noteSpan(score, n, rate);
+    const float held = span.held;
+    const float attack = std::max(in.attack, 0.001f);
+    const float release = std::max(in.release, 0.005f);
+    const std::size_t start = span.start + shift;
+    const std::size_t count = static_cast<std::size_t>(span.audible * rate);
     if (start >= out.size()) return;
     const std::size_t end = std::min(out.size(), start + count);
 
@@ -125,12 +142,39 @@ double MusicRenderer::secondsAt(const MusicScore& score, std::int64_t tick) {
     return (whole + p) * 60.0 / score.tempo;
 }
 
+namespace {
+// How long after a point in the piece the notes begun before it can still
+// be heard, echoes included (down to -80 dB), at most `limit` seconds.
+double ringSeconds(const MusicScore& score, float rate, double limit) {
+    double ring = 0.0;
+    for (const auto& ch : score.channels) {
+        double longest = 0.0;
+        for (const auto& n : ch.notes) longest = std::max<double>(longest, noteSpan(score, n, rate).audible);
+        if (ch.echoBeats > 0.0f && ch.echoMix > 0.0f) {
+            const double delay = ch.echoBeats * 60.0 / score.tempo;
+            const double fb = std::clamp<double>(ch.echoFeedback, 1e-3, 0.999);
+            longest += delay * (1.0 + std::log(1e-4 / ch.echoMix) / std::log(fb));
+        }
+        ring = std::max(ring, longest);
+    }
+    return std::min(ring, limit);
+}
+}  // namespace
+
 MusicRenderer::Result MusicRenderer::render(const MusicScore& score, int sampleRate) {
     const float rate = static_cast<float>(sampleRate > 0 ? sampleRate : 48000);
     const std::size_t length = static_cast<std::size_t>(std::llround(secondsAt(score, score.length) * rate));
     const std::size_t loopStart =
         static_cast<std::size_t>(std::llround(secondsAt(score, (score.loopBar - 1) * score.ticksPerBar()) * rate));
-    const std::size_t total = length + static_cast<std::size_t>(tailSeconds * rate);
+    const std::size_t loopLength = length - loopStart;
+    // The clip plays the piece once and then `lead` samples of its second
+    // pass, and loops back to `lead` samples into the loop: by then what rang
+    // on from before the loop (the intro, or the end of the previous pass)
+    // has died away on both sides of the jump, so the jump lands on the very
+    // sound that playing on would give.
+    const std::size_t lead = std::min(loopLength, static_cast<std::size_t>(ringSeconds(score, rate, maxLeadSeconds) * rate));
+    const std::size_t clipLength = length + lead;
+    const std::size_t total = clipLength + static_cast<std::size_t>(tailSeconds * rate);
 
     std::vector<float> mix(total, 0.0f), channel;
     for (std::size_t ci = 0; ci < score.channels.size(); ++ci) {
@@ -140,9 +184,15 @@ MusicRenderer::Result MusicRenderer::render(const MusicScore& score, int sampleR
         const bool own = ch.echoBeats > 0.0f;
         if (own) channel.assign(total, 0.0f);
         for (std::size_t ni = 0; ni < ch.notes.size(); ++ni) {
+            const auto& note = ch.notes[ni];
             std::uint32_t seed = score.seed * 1000003u + static_cast<std::uint32_t>(ci) * 7919u +
                                  static_cast<std::uint32_t>(ni) * 31u + 1u;
-            renderNote(score, ch.notes[ni], seed, rate, own ? 1.0f : ch.volume, own ? channel : mix);
+            auto& out = own ? channel : mix;
+            const float volume = own ? 1.0f : ch.volume;
+            renderNote(score, note, seed, rate, volume, 0, out);
+            // The second pass, note for note the same (noise seeds too).
+            const std::size_t at = noteSpan(score, note, rate).start;
+            if (at >= loopStart && at < loopStart + lead) renderNote(score, note, seed, rate, volume, loopLength, out);
         }
         if (!own) continue;
         echo(channel, static_cast<std::size_t>(ch.echoBeats * 60.0 / score.tempo * rate), ch.echoFeedback, ch.echoMix);
@@ -151,11 +201,8 @@ MusicRenderer::Result MusicRenderer::render(const MusicScore& score, int sampleR
         const float* src = channel.data();
         for (std::size_t i = 0; i < total; ++i) dst[i] += src[i] * volume;
     }
-
-    // Fold what rings past the end onto the loop start.
-    const std::size_t loopLength = length - loopStart;
-    for (std::size_t i = length; i < total; ++i) mix[loopStart + (i - length) % loopLength] += mix[i];
-    mix.resize(length);
+    // What rings past the clip's end is already in it one pass earlier.
+    mix.resize(clipLength);
 
     if (!std::isnan(score.levelDb)) {
         double sum = 0.0;
@@ -171,7 +218,7 @@ MusicRenderer::Result MusicRenderer::render(const MusicScore& score, int sampleR
     for (float s : mix) peak = std::max(peak, std::fabs(s));
     if (peak > 0.95f)
         for (float& s : mix) s = SoftLimiter::softClip(s);
-    return {std::move(mix), loopStart};
+    return {std::move(mix), loopStart + lead};
 }
 
 }  // namespace engine

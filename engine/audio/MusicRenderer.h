@@ -7,13 +7,14 @@
 namespace engine {
 
 // Renders a score to mono samples. Notes ring out past their end (release,
-// echo); whatever rings past the end of the piece is folded back onto the
-// loop start, so the loop joins without a gap or a click.
+// echo). The clip holds the piece and then the beginning of the loop once
+// more, as long as sounds ring on; its loop start lies as far into the loop,
+// so the jump back joins two stretches of the same music: no gap, no click.
 class MusicRenderer {
 public:
     struct Result {
         std::vector<float> samples;
-        std::size_t loopStartFrame = 0;
+        std::size_t loopStartFrame = 0;  // the loop is [loopStartFrame, samples.size())
     };
     static Result render(const MusicScore& score, int sampleRate);
 

@@ -84,6 +84,10 @@ bool CommandLine::parse(int argc, char** argv, LaunchOptions& out, std::string* 
             if (message) *message = "unknown option '" + arg + "'";
             return false;
         }
+        if (found->valueName.empty() && inlineValue) {
+            if (message) *message = arg + " takes no value";
+            return false;
+        }
         if (!found->valueName.empty() && !inlineValue) {
             if (i + 1 >= argc) {
                 if (message) *message = arg + " needs a value (" + found->valueName + ")";
@@ -95,8 +99,33 @@ bool CommandLine::parse(int argc, char** argv, LaunchOptions& out, std::string* 
             if (message) *message = "bad value '" + value + "' for " + arg;
             return false;
         }
+        for (auto& g : gameOptions())
+            if (g.flag == arg) out.gameFlags.emplace_back(arg, value);
     }
     if (!out.screenshot.empty() && out.screenshotFrame < 0) out.screenshotFrame = 0;
+    if (!out.screenshot.empty() && out.frames >= 0 && out.screenshotFrame >= out.frames) {
+        if (message)
+            *message = "--screenshot-frame " + std::to_string(out.screenshotFrame) + " is never reached: --frames " +
+                       std::to_string(out.frames) + " runs frames 0 to " + std::to_string(out.frames - 1);
+        return false;
+    }
+    return true;
+}
+
+bool CommandLine::applyGameFlags(const LaunchOptions& options, std::string* message) {
+    for (const auto& [flag, value] : options.gameFlags) {
+        const Option* found = nullptr;
+        for (auto& g : gameOptions())
+            if (g.flag == flag) found = &g;
+        if (!found) {
+            if (message) *message = "unknown option '" + flag + "'";
+            return false;
+        }
+        if (!found->apply(value)) {
+            if (message) *message = "bad value '" + value + "' for " + flag;
+            return false;
+        }
+    }
     return true;
 }
 

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -13,11 +16,14 @@
 #include "engine/core/Report.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 namespace {
@@ -36,6 +42,28 @@ struct EngineState {
     int logListener = 0;
     Engine::FrameTimings timings;
 };
+
+// Whether a file can be written at path when the time comes (the report at
+// exit, the screenshot at its frame): better refused now than lost after a
+// long run. Leaves nothing behind.
+bool canWriteLater(const std::string& path, std::string* why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (fs::is_directory(st)) {
+        *why = "it is a folder";
+        return false;
+    }
+    const bool existed = fs::exists(st);
+    std::FILE* f = std::fopen(path.c_str(), existed ? "ab" : "wb");
+    if (!f) {
+        *why = std::strerror(errno);
+        return false;
+    }
+    std::fclose(f);
+    if (!existed) fs::remove(path, ec);
+    return true;
+}
 
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -80,14 +108,38 @@ void Engine::setBootScene(const std::string& name) { es().bootScene = name; }
 
 bool Engine::start(const LaunchOptions& options, std::string* error) {
     auto& s = es();
+    if (s.backend) shutdown();  // a start ends the run before it
+    for (auto [flag, path] : {std::pair{"--report", &options.report}, std::pair{"--screenshot", &options.screenshot}}) {
+        std::string why;
+        if (!path->empty() && !canWriteLater(*path, &why)) {
+            if (error) *error = std::string(flag) + ": cannot write " + *path + " (" + why + ")";
+            return false;
+        }
+    }
     s.options = options;
     s.framesRun = 0;
     s.accumulator = 0;
+    s.lastFixedSteps = 0;
+    s.timings = {};
+    // A fresh process, whatever the previous run in this one left behind: the
+    // engine's own state, then every registered reset (the physics world, the
+    // game's statics, ...), then the game's flags of this run again.
     Time::reset();
     Input::reset();
     Application::reset();
     Report::reset();
+    RoutineScheduler::clear();
+    SaveStore::resetGlobal();  // the data folder may change
+    SettingsStore::resetGlobal();
+    StartReset::runAll();
+    if (!CommandLine::applyGameFlags(options, error)) return false;
     Report::setPath(options.report);
+    // From here on every error line is in the report (a data folder that
+    // cannot be made too). A start that failed half way left its listener.
+    if (s.logListener) Log::removeListener(s.logListener);
+    s.logListener = Log::addListener([](const Log::Line& l) {
+        if (l.level == Log::Level::Error) Report::recordError(l.text);
+    });
 
     DataFolder::set(DataFolder::resolve(options.dataDir));
     if (!DataFolder::path().empty()) Log::openFile(DataFolder::path() + "/mirelight.log");
@@ -108,11 +160,9 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
         return false;
     }
 
+    if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
     s.sceneListener = SceneManager::addListener([](SceneManager::Event e, const std::string& name) {
         Report::recordScene(e == SceneManager::Event::Loaded ? "load" : "unload", name, Time::frameCount() < 0 ? 0 : Time::frameCount());
-    });
-    s.logListener = Log::addListener([](const Log::Line& l) {
-        if (l.level == Log::Level::Error) Report::recordError(l.text);
     });
 
     if (s.startupHook) {
@@ -184,11 +234,14 @@ void Engine::shutdown() {
     auto& s = es();
     s.running = false;
     Report::setFrames(s.framesRun);
-    // Game systems snapshot their sections while their objects still live.
-    Report::write();
+    // Sections show the last frame, taken while their objects still live; the
+    // report itself is written after the unload, whose saves may fail.
+    // The scene list ends with the last frame: the exit's own unloads are not in it.
+    Report::freezeProviders();
+    if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
     SceneManager::unloadAll();
     RoutineScheduler::clear();
-    if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
+    Report::write();
     if (s.logListener) Log::removeListener(s.logListener);
     s.sceneListener = s.logListener = 0;
     forSystems([](EngineSystem* sys) { sys->shutdown(); });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,6 +23,10 @@ struct LaunchOptions {
     std::string report;
     std::optional<int> fps;
     Vec2i window{1280, 720};
+    // The game's own flags as given, in order (flag, value; value empty for
+    // a switch). Engine::start applies them again after the start resets the
+    // game's statics, so these options describe the whole run.
+    std::vector<std::pair<std::string, std::string>> gameFlags;
 };
 
 // The command-line parser: the engine's flags plus those the game adds.
@@ -37,7 +42,11 @@ public:
     static void addOption(Option option);
     static void clearGameOptions();
     // False: print usage and exit with 2 (message says why). helpRequested: --help.
+    // Game flags take effect at once and are kept in out.gameFlags.
     static bool parse(int argc, char** argv, LaunchOptions& out, std::string* message, bool* helpRequested);
+    // Applies options.gameFlags (Engine::start does, after its resets);
+    // false with the reason for an unknown flag or a bad value.
+    static bool applyGameFlags(const LaunchOptions& options, std::string* message);
     static std::string usage();
 };
 

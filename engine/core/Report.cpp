@@ -36,6 +36,12 @@ void Report::removeProvider(const std::string& name) {
     rs().providers.erase(it);
 }
 
+void Report::freezeProviders() {
+    auto providers = std::move(rs().providers);
+    rs().providers.clear();
+    for (auto& [name, fn] : providers) rs().sections[name] = fn();
+}
+
 nlohmann::json Report::build() {
     auto& s = rs();
     nlohmann::json j;

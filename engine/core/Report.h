@@ -20,6 +20,10 @@ public:
     // end still leaves its last state.
     static void setProvider(const std::string& name, std::function<nlohmann::json()> provider);
     static void removeProvider(const std::string& name);
+    // Snapshots every provider into its section and drops them all: at exit,
+    // before the scenes unload, so that the report still shows the last frame
+    // while the unload itself (a save on the way out) can add error lines.
+    static void freezeProviders();
     static nlohmann::json build();
     static bool write();
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -18,7 +19,11 @@ struct InputState {
     float wheel = 0;
     std::vector<Touch> touches;
     bool touchScreen = false;
-    std::vector<std::pair<int, std::string>> pads;
+    // Connected pads in connection order: ids and names side by side, so the
+    // names go out without a copy; the set keeps connecting a pad O(1).
+    std::vector<int> padIds;
+    std::vector<std::string> padNames;
+    std::unordered_set<int> padIdSet;
     std::array<bool, kPadButtons> padHeld{}, padDown{};
     Vec2 stick{};
     std::map<std::string, float> scriptAxes, virtualAxes;
@@ -65,11 +70,7 @@ Touch Input::touch(int index) {
     return index >= 0 && index < static_cast<int>(t.size()) ? t[index] : Touch{};
 }
 
-std::vector<std::string> Input::joystickNames() {
-    std::vector<std::string> out;
-    for (auto& p : in().pads) out.push_back(p.second);
-    return out;
-}
+const std::vector<std::string>& Input::joystickNames() { return in().padNames; }
 Vec2 Input::padLeftStick() {
     Vec2 v = in().stick;
     return v.length() < kStickDeadZone ? Vec2{} : v;
@@ -165,16 +166,31 @@ void Input::setTouch(int id, Vec2 p, TouchPhase phase) {
 }
 
 void Input::padConnected(const std::string& name, int instanceId) {
-    auto& p = in().pads;
-    for (auto& e : p)
-        if (e.first == instanceId) return;
-    p.emplace_back(instanceId, name);
+    auto& s = in();
+    if (!s.padIdSet.insert(instanceId).second) return;
+    s.padIds.push_back(instanceId);
+    s.padNames.push_back(name);
 }
 void Input::padDisconnected(int instanceId) {
+    padsDisconnected([instanceId](int id) { return id == instanceId; });
+}
+void Input::padsDisconnected(const std::function<bool(int)>& which) {
     auto& s = in();
-    s.pads.erase(std::remove_if(s.pads.begin(), s.pads.end(), [&](auto& e) { return e.first == instanceId; }),
-                 s.pads.end());
-    if (s.pads.empty()) {
+    size_t kept = 0;
+    for (size_t i = 0; i < s.padIds.size(); ++i) {
+        if (which(s.padIds[i])) {
+            s.padIdSet.erase(s.padIds[i]);
+            continue;
+        }
+        if (kept != i) {
+            s.padIds[kept] = s.padIds[i];
+            s.padNames[kept] = std::move(s.padNames[i]);
+        }
+        ++kept;
+    }
+    s.padIds.resize(kept);
+    s.padNames.resize(kept);
+    if (kept == 0) {
         s.padHeld.fill(false);
         s.stick = {};
     }

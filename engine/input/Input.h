@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
     static bool touchScreenPresent();
 
     // Connected pads by name, the first one is the current pad.
-    static std::vector<std::string> joystickNames();
+    static const std::vector<std::string>& joystickNames();
     static Vec2 padLeftStick();  // y up, dead zone applied
     static bool getPadButton(PadButton b);
     static bool getPadButtonDown(PadButton b);
@@ -65,6 +66,8 @@ public:
     static void setTouchScreenPresent(bool present);
     static void padConnected(const std::string& name, int instanceId);
     static void padDisconnected(int instanceId);
+    // Every pad whose instance id passes the test goes, in one pass.
+    static void padsDisconnected(const std::function<bool(int instanceId)>& which);
     static void setPadButton(PadButton b, bool down);
     static void setPadStick(Vec2 v);  // raw, y up
     static void setScriptAxis(const std::string& name, float value);

@@ -14,7 +14,7 @@ namespace engine {
 //   <frame> axis Horizontal|Vertical <value>
 //   <frame> mouse <x> <y> move|down|up        (window pixels, primary button)
 //   <frame> touch <x> <y> move|down|up
-//   <frame> pad connect <name>   /   <frame> pad disconnect
+//   <frame> pad connect <name>   /   <frame> pad disconnect (every scripted pad)
 //   <frame> pad stick <x> <y>
 //   <frame> pad button <NAME> down|up
 //   <frame> focus lost|gained   /   <frame> app background|foreground
@@ -32,7 +32,11 @@ public:
     };
 
     // Returns false with "line N: reason" in error on the first bad line.
+    // Error texts are one short line: long or unprintable tokens are cut
+    // and escaped.
     bool parse(const std::string& text, std::string* error);
+    // The file must be text of at most 64 MB (not a folder, not a device
+    // without end); false with one line saying what is wrong.
     bool load(const std::string& path, std::string* error);
     // Feeds the events of this frame to the input devices.
     void apply(int64_t frame) const;
@@ -41,6 +45,7 @@ public:
 
 private:
     std::map<int64_t, std::vector<Event>> events_;
+    mutable int padsConnected_ = 0;  // numbers the scripted pads
 };
 
 }  // namespace engine

@@ -6,8 +6,11 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/StartReset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -58,23 +61,41 @@ PhysicsWorld& PhysicsWorld::instance() {
     static PhysicsWorld* world = [] {
         auto* w = new PhysicsWorld();
         Engine::addSystem(w);
+        StartReset::add("physics world", [] { PhysicsWorld::instance().resetWorld(); });
         return w;
     }();
     return *world;
 }
 
-PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, 0)) {
+PhysicsWorld::PhysicsWorld() { makeWorld(); }
+
+void PhysicsWorld::makeWorld() {
+    world_ = std::make_unique<b2World>(b2Vec2(0, 0));
     // A sleeping body would miss a trigger moved onto it by code.
-    world_.SetAllowSleeping(false);
-    world_.SetContactListener(&contacts_);
-    world_.SetContactFilter(&matrix_);
+    world_->SetAllowSleeping(false);
+    world_->SetContactListener(&contacts_);
+    world_->SetContactFilter(&matrix_);
+}
+
+bool PhysicsWorld::resetWorld() {
+    if (!colliders_.empty() || !bodies_.empty() || world_->GetBodyCount() > 0) {
+        Log::error("PhysicsWorld: " + std::to_string(world_->GetBodyCount()) +
+                   " bodies outlived their run; the world is kept");
+        return false;
+    }
+    contacts_ = ContactTable{};
+    matrix_.reset();
+    velocityIterations_ = 6;
+    positionIterations_ = 2;
+    makeWorld();
+    return true;
 }
 
 void PhysicsWorld::physicsStep(float dt) {
     if (dt <= 0) return;
     for (Collider* c : colliders_) c->beforeStep();
     for (Rigidbody* r : bodies_) r->beforeStep(dt);
-    world_.Step(dt, velocityIterations_, positionIterations_);
+    world_->Step(dt, velocityIterations_, positionIterations_);
     for (Rigidbody* r : bodies_) r->afterStep();
 }
 
@@ -122,7 +143,7 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, 
     q.out = &out;
     b2AABB box;
     q.shape.ComputeAABB(&box, q.xf, 0);
-    world_.QueryAABB(&q, box);
+    world_->QueryAABB(&q, box);
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
 }
 

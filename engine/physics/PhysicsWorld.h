@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -17,7 +18,7 @@ class Rigidbody;
 
 // The one Box2D world (no gravity), an engine system created and registered
 // with the frame loop the first time anything asks for it (a Rigidbody or a
-// collider does).
+// collider does); made anew at every engine start.
 //
 // Each physics step:
 //  1. colliders pick up layer changes; implicit static bodies follow their
@@ -59,30 +60,37 @@ public:
     void setIterations(int velocity, int position);
     // Continuous collision: fast dynamic bodies stop at static and kinematic
     // solids instead of passing through them within one step. On by default.
-    void setContinuousCollision(bool on) { world_.SetContinuousPhysics(on); }
-    bool continuousCollision() const { return world_.GetContinuousPhysics(); }
+    void setContinuousCollision(bool on) { world_->SetContinuousPhysics(on); }
+    bool continuousCollision() const { return world_->GetContinuousPhysics(); }
 
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
     size_t touchingCount() const { return contacts_.touchingCount(); }
 
     // Engine side.
-    b2World& world() { return world_; }
+    b2World& world() { return *world_; }
     ContactTable& contacts() { return contacts_; }
     void add(Collider* c);
     void remove(Collider* c);
     void add(Rigidbody* r);
     void remove(Rigidbody* r);
 
+    // A new Box2D world with the defaults (every layer pair collides, 6 and
+    // 2 iterations, continuous collision): at each engine start, so that the
+    // broad phase, the contact order and the layer table of an earlier run
+    // never reach the next. Refused with an error line while bodies live.
+    bool resetWorld();
+
 private:
     PhysicsWorld();
+    void makeWorld();
     void refilterAll();
     template <class T>
     static void addTo(std::vector<T*>& list, T* item);
     template <class T>
     static void removeFrom(std::vector<T*>& list, T* item);
 
-    b2World world_;
+    std::unique_ptr<b2World> world_;
     CollisionMatrix matrix_;
     ContactTable contacts_;
     std::vector<Collider*> colliders_;  // enabled colliders

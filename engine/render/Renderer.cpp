@@ -12,6 +12,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StartReset.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,15 @@ Renderer::Renderer() {
     keys_.reserve(4096);
     drawOrder_.reserve(4096);
     Engine::addSystem(this);
+    // What the last run drew or asked for is not the next run's.
+    StartReset::add("renderer", [this] {
+        last_ = {};
+        drawOrder_.clear();
+        batches_.clear();
+        batchPositions_.clear();
+        captureRequested_ = false;
+        captured_ = Image{};
+    });
 }
 
 // The engine calls this before it closes the window: the last moment the
@@ -52,7 +62,9 @@ void Renderer::shutdown() {
 Renderer::~Renderer() = default;
 
 bool Renderer::loadAssets(std::string* error) {
-    if (!SpriteLibrary::bake(SpriteLibrary::defaultRoot(), error)) return false;
+    // Baked once per process; again only when something else was baked since.
+    const std::string root = SpriteLibrary::defaultRoot();
+    if (!SpriteLibrary::isBakedFrom(root) && !SpriteLibrary::bake(root, error)) return false;
     return FontLibrary::open(error);
 }
 

@@ -34,8 +34,9 @@ public:
     // The one renderer, created and registered with the engine on first use.
     static Renderer& instance();
     static void install() { instance(); }
-    // Bakes the art (SpriteLibrary::defaultRoot()) and finds the fonts; false
-    // with the reason when either fails (the game then refuses to start).
+    // Bakes the art (SpriteLibrary::defaultRoot(), unless that is the library
+    // in place already) and opens the fonts; false with the reason when
+    // either fails (the game then refuses to start).
     static bool loadAssets(std::string* error);
 
     int order() const override { return 1000; }
@@ -127,8 +128,6 @@ private:
     RenderStats last_;
     bool captureRequested_ = false;
     Image captured_;
-    const void* runBackend_ = nullptr;
-    int64_t runFrames_ = -1;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartReset.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/PixelArtParser.h"
 #include "engine/render/SpriteGenerators.h"
@@ -42,10 +43,15 @@ struct State {
     std::map<std::string, Sprite, std::less<>> runtime;
     std::set<std::string, std::less<>> reportedMissing;
     double bakeMs = 0;
+    std::string bakedRoot;  // empty after a bake from sources in memory
 };
 
 State& st() {
-    static State s;
+    static State s = [] {
+        // A missing sprite is reported once per run, not once per process.
+        StartReset::add("sprite reports", [] { st().reportedMissing.clear(); });
+        return State{};
+    }();
     return s;
 }
 
@@ -102,7 +108,9 @@ bool SpriteLibrary::bake(const std::string& root, std::string* error) {
         }
         sources.emplace_back(f.string(), ss.str());
     }
-    return bakeSources(sources, error);
+    if (!bakeSources(sources, error)) return false;
+    st().bakedRoot = root;
+    return true;
 }
 
 bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::string>>& sources, std::string* error) {
@@ -192,6 +200,7 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
             if (state.current) state.retired.push_back(std::move(state.current));
             state.current = std::move(next);
             state.reportedMissing.clear();
+            state.bakedRoot.clear();
             state.bakeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             Log::info("art: " + std::to_string(order.size()) + " sprites on " + std::to_string(pages.size()) +
                       " atlas pages in " + std::to_string(state.bakeMs) + " ms");
@@ -211,6 +220,7 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
 }
 
 bool SpriteLibrary::isBaked() { return st().current && st().current->baked; }
+bool SpriteLibrary::isBakedFrom(const std::string& root) { return isBaked() && st().bakedRoot == root; }
 double SpriteLibrary::bakeMilliseconds() { return st().bakeMs; }
 
 Sprite SpriteLibrary::find(std::string_view name) {

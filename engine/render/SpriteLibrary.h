@@ -30,6 +30,9 @@ public:
     // The same from sources in memory: (file name, text) pairs (tests, tools).
     static bool bakeSources(const std::vector<std::pair<std::string, std::string>>& sources, std::string* error);
     static bool isBaked();
+    // True when the library in place is the last bake() of root (a bake from
+    // sources in memory since then makes it false).
+    static bool isBakedFrom(const std::string& root);
     // Wall time of the last successful bake (parse, generate, pack).
     static double bakeMilliseconds();
 

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <system_error>
 
 #if defined(_WIN32)
@@ -60,17 +59,62 @@ struct Attempt {
     std::string reason;
 };
 
+// Save files are a few kilobytes; anything far larger is not ours, and
+// reading it whole could exhaust memory.
+constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+
+// Why the thing at path cannot be read as a file, or empty when it can.
+// Checked before opening: opening a named pipe would wait for a writer, and
+// a device such as /dev/zero never ends.
+std::string notAFile(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);  // follows links
+    if (fs::is_regular_file(st)) {
+        const std::uintmax_t size = fs::file_size(path, ec);
+        if (!ec && size > kMaxFileBytes) return "too large (" + std::to_string(size) + " bytes)";
+        return {};
+    }
+    if (fs::is_directory(st)) return "a folder, not a file";
+    if (!fs::exists(st)) return "a link to nothing";
+    return "not a regular file";
+}
+
+// The whole file as text; false with the reason. Plain C streams: the C++
+// ones throw on read errors that we want as a reason.
+bool readText(const std::string& path, std::string& text, std::string& reason) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        reason = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return false;
+    }
+    char buf[16384];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        text.append(buf, n);
+        if (text.size() > kMaxFileBytes) break;  // it grew while we read
+    }
+    const bool failed = std::ferror(f) != 0;
+    const int err = errno;
+    std::fclose(f);
+    if (failed) {
+        reason = std::string("cannot be read (") + std::strerror(err) + ")";
+        return false;
+    }
+    if (text.size() > kMaxFileBytes) {
+        reason = "too large";
+        return false;
+    }
+    return true;
+}
+
 Attempt readOne(const std::string& path, const JsonFile::ShapeCheck& shapeOk) {
     Attempt a;
     if (!fileExists(path)) return a;
     a.status = Attempt::Status::Damaged;
-    std::ifstream in(path, std::ios::binary);
+    a.reason = notAFile(path);
+    if (!a.reason.empty()) return a;
     std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        a.reason = "cannot be read";
-        return a;
-    }
+    if (!readText(path, text, a.reason)) return a;
     if (text.empty()) {
         a.reason = "empty";
         return a;
@@ -98,16 +142,55 @@ std::string timestamp() {
     return buf;
 }
 
-// Renames a damaged file out of the way and returns a note saying where it
-// went. Every earlier damaged copy keeps its name.
-std::string moveAside(const std::string& path) {
+// Renames a damaged file out of the way and says where it went. Every
+// earlier damaged copy keeps its name.
+bool moveAside(const std::string& path, std::string& note) {
     const std::string base = path + ".damaged-" + timestamp();
     std::string target = base;
     for (int n = 2; fileExists(target); ++n) target = base + "-" + std::to_string(n);
     std::error_code ec;
     fs::rename(path, target, ec);
-    if (ec) return "could not be moved aside (" + ec.message() + ")";
-    return "kept as " + target;
+    note = ec ? "could not be moved aside (" + ec.message() + ")" : "kept as " + target;
+    return !ec;
+}
+std::string moveAside(const std::string& path) {
+    std::string note;
+    moveAside(path, note);
+    return note;
+}
+
+// Something that is not a plain file where a write needs the name (a folder
+// at the backup's or the temporary file's name) would make every save fail:
+// it is moved aside like a damaged file. At the temporary name a leftover
+// file or link goes: a cut-off write leaves the first, and writing through
+// the second would land somewhere else. False when the name stays taken.
+bool clearTheWay(const std::string& path, bool isTemporary) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (!fs::exists(st)) return true;
+    if (fs::is_regular_file(st) || fs::is_symlink(st)) {
+        if (!isTemporary) return true;  // the rename replaces it (a link itself, not its target)
+        return fs::remove(path, ec) || !fileExists(path);
+    }
+    std::string note;
+    const bool moved = moveAside(path, note);
+    Log::error("Storage: " + path + " was in the way (" +
+               (fs::is_directory(st) ? "a folder" : "not a regular file") + "), " + note);
+    return moved;
+}
+
+struct WriteListeners {
+    std::map<int, JsonFile::WriteListener> listeners;
+    int nextId = 1;
+};
+WriteListeners& writeListeners() {
+    static WriteListeners w;
+    return w;
+}
+bool tellListeners(const std::string& path, bool ok) {
+    auto copy = writeListeners().listeners;  // a listener may remove itself
+    for (auto& [id, fn] : copy) fn(path, ok);
+    return ok;
 }
 
 }  // namespace
@@ -157,15 +240,19 @@ bool JsonFile::writeAtomic(const std::string& path, const nlohmann::json& value)
     const std::string text =
         value.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
     const std::string tmp = tempPath(path);
+    bool tmpIsOurs = false;
     auto fail = [&](const std::string& why) {
         std::error_code ignored;
-        fs::remove(tmp, ignored);
+        if (tmpIsOurs) fs::remove(tmp, ignored);
         Log::error("Storage: cannot write " + path + ": " + why);
-        return false;
+        return tellListeners(path, false);
     };
 
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!clearTheWay(tmp, true)) return fail("its temporary file " + tmp + " is in the way");
+    // Exclusive: never through a link or into a file someone else opened.
+    std::FILE* f = std::fopen(tmp.c_str(), "wbx");
     if (!f) return fail(std::strerror(errno));
+    tmpIsOurs = true;
     int err = 0;
     if (std::fwrite(text.data(), 1, text.size(), f) != text.size())
         err = errno ? errno : EIO;
@@ -178,6 +265,7 @@ bool JsonFile::writeAtomic(const std::string& path, const nlohmann::json& value)
     std::error_code ec;
     const bool hadFile = fileExists(path);
     if (hadFile) {
+        if (!clearTheWay(bak, false)) return fail("its backup " + bak + " is in the way");
         fs::rename(path, bak, ec);
         if (ec) return fail("cannot keep the backup (" + ec.message() + ")");
     }
@@ -188,8 +276,15 @@ bool JsonFile::writeAtomic(const std::string& path, const nlohmann::json& value)
         return fail(ec.message());
     }
     syncFolderOf(path);
-    return true;
+    return tellListeners(path, true);
 }
+
+int JsonFile::addWriteListener(WriteListener listener) {
+    auto& w = writeListeners();
+    w.listeners[w.nextId] = std::move(listener);
+    return w.nextId++;
+}
+void JsonFile::removeWriteListener(int id) { writeListeners().listeners.erase(id); }
 
 std::optional<nlohmann::json> JsonFile::readRecovering(const std::string& path,
                                                        const ShapeCheck& shapeOk) {

@@ -18,9 +18,17 @@ public:
     using ShapeCheck = std::function<bool(const nlohmann::json&)>;
 
     // Writes path.tmp, flushes it to the disk, moves the current file to
-    // path.bak and puts the new one in its place. On failure logs one error
-    // line, leaves the current file as it was and returns false.
+    // path.bak and puts the new one in its place. A folder (or anything but a
+    // plain file) at path.tmp or path.bak is moved aside like a damaged file
+    // first, with an error line. On failure logs one error line, leaves the
+    // current file as it was and returns false.
     static bool writeAtomic(const std::string& path, const nlohmann::json& value);
+
+    // Hears the outcome of every write, so that a save that failed can be
+    // shown to the player. Listeners run inside writeAtomic.
+    using WriteListener = std::function<void(const std::string& path, bool ok)>;
+    static int addWriteListener(WriteListener listener);
+    static void removeWriteListener(int id);
 
     // The content of path, or of path.bak when path is missing or damaged;
     // nullopt when neither holds a usable file (a fresh install, or defaults

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StartReset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvasDrawer.h"
 #include "engine/ui/UIEventSystem.h"
@@ -15,7 +16,11 @@ struct CanvasRegistry {
     float insets[4] = {0, 0, 0, 0};  // left, top, right, bottom
 };
 CanvasRegistry& reg() {
-    static CanvasRegistry r;
+    static CanvasRegistry r = [] {
+        // The insets come from the platform or a flag of the run: none until then.
+        StartReset::add("safe area", [] { Canvas::setSafeAreaInsets(0, 0, 0, 0); });
+        return CanvasRegistry{};
+    }();
     return r;
 }
 

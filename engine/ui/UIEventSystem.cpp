@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StartReset.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,7 @@ UIEventSystem& UIEventSystem::instance() {
     static UIEventSystem* s = [] {
         auto* sys = new UIEventSystem();
         Engine::addSystem(sys);
+        StartReset::add("ui events", [] { UIEventSystem::instance().reset(); });
         return sys;
     }();
     return *s;

@@ -4,6 +4,7 @@
 #include "Core/GameControllers.h"
 #include "Core/InputManager.h"
 #include "GameStartup.h"
+#include "Scenes/NoticeCanvas.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
@@ -23,6 +24,7 @@ void buildInitScene(engine::Scene&) {
         input->addComponent<GameControllers>();
         engine::SceneManager::dontDestroyOnLoad(input);
     }
+    buildNoticeCanvas();
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -27,6 +27,11 @@ constexpr size_t kHistory = 8;
 const char* titleName(int title) { return title == 1 ? "win" : title == 0 ? "lose" : ""; }
 }  // namespace
 
+void Result::ForgetRuns() {
+    lastResult() = nullptr;
+    history() = nlohmann::json::array();
+}
+
 void Result::onEnable() {
     m_shownFrames = 0;
     m_isRetry = false;

@@ -30,6 +30,8 @@ public:
     // through, whether the panel was left), kept across the scene change
     // that leaving it makes.
     nlohmann::json reportState() const;
+    // Forgets the finished runs (a new engine start is a new program run).
+    static void ForgetRuns();
 
     // Frames after the panel shows before a tap or the enter pulse counts,
     // so a hurried tap meant for the field does not skip the result.

@@ -22,6 +22,17 @@ void take(GameManager& gm, int index) {
 }
 }  // namespace
 
+bool StartItemGiver::CheckGiveItems(int itemCount, std::string* error) {
+    for (int id : s_giveItems) {
+        if (id >= 0 && id < itemCount) continue;
+        if (error)
+            *error = "--give: there is no item " + std::to_string(id) + " (items are 0 to " +
+                     std::to_string(itemCount - 1) + ")";
+        return false;
+    }
+    return true;
+}
+
 void StartItemGiver::update() {
     GameManager* gm = GameManager::instance;
     if (!gm || !gm->isLive) return;

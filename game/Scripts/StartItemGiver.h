@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +14,10 @@ class StartItemGiver : public engine::Behaviour {
 public:
     // Item numbers of --give (repeats level an item up).
     static std::vector<int> s_giveItems;
+    // False with the reason when --give names an item the catalogue of
+    // itemCount items lacks: checked at start-up, so the run never starts
+    // without what was asked for.
+    static bool CheckGiveItems(int itemCount, std::string* error);
 
     // The first frame the run is live: gives, then switches itself off.
     void update() override;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -37,11 +39,21 @@ TEST(AudioLibrary, BadFileIsLoggedWithFileAndLineAndTheRestLoads) {
     fs::remove_all(root);
 }
 
-// The shipped sources: every sound the game asks for, long enough loops,
-// and levels in the common range.
-TEST(AudioLibrary, GameSoundsLoadWithinTheirLevels) {
-    AudioLibrary library;
-    ASSERT_TRUE(library.load()) << (library.errors().empty() ? "" : library.errors()[0].text());
+// The shipped sources, made once for the tests that read them.
+class AudioGameLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ok_ = library.load();
+        if (!ok_ && !library.errors().empty()) error_ = library.errors()[0].text();
+    }
+    void SetUp() override { ASSERT_TRUE(ok_) << error_; }
+    static inline AudioLibrary library;
+    static inline bool ok_ = false;
+    static inline std::string error_;
+};
+
+// Every sound the game asks for, long enough loops, and levels in the common range.
+TEST_F(AudioGameLibrary, GameSoundsLoadWithinTheirLevels) {
     for (const char* name : {"Dead", "Hit1", "Hit2", "LevelUp", "Lose", "Melee1", "Melee2", "Range", "Select", "Win",
                              "Miss", "Thunder", "Slash", "Exp", "Damage"}) {
         auto clip = library.find(name);
@@ -64,5 +76,27 @@ TEST(AudioLibrary, GameSoundsLoadWithinTheirLevels) {
         auto clip = library.find(name);
         EXPECT_LT(clip->seconds(), 0.25) << name;
         EXPECT_LE(clip->peakDb(), -10.0f) << name;
+    }
+}
+
+// Looping music never clicks: the frames before the jump back are the same
+// music as the frames before the loop start (so the jump lands on the sound
+// that playing on would give), and the jump itself is no bigger a step than
+// the music makes inside its loop.
+TEST_F(AudioGameLibrary, EveryMusicLoopJoinsSeamlessly) {
+    for (const std::string& name : library.musicNames()) {
+        auto clip = library.find(name);
+        ASSERT_TRUE(clip);
+        ASSERT_EQ(clip->channels(), 1) << name;
+        const std::vector<float>& s = clip->samples();
+        const std::size_t end = clip->frames(), loop = clip->loopStartFrame();
+        const std::size_t window = 480;  // 10 ms
+        ASSERT_GE(loop, window) << name << ": the loop start leaves room for what leads to it";
+        float largestStep = 0, largestDifference = 0;
+        for (std::size_t i = loop; i + 1 < end; ++i) largestStep = std::max(largestStep, std::fabs(s[i + 1] - s[i]));
+        for (std::size_t k = 1; k <= window; ++k)
+            largestDifference = std::max(largestDifference, std::fabs(s[end - k] - s[loop - k]));
+        EXPECT_LT(largestDifference, 1e-3f) << name;
+        EXPECT_LE(std::fabs(s[loop] - s[end - 1]), largestStep) << name;
     }
 }

@@ -66,9 +66,12 @@ TEST(AudioSynth, EffectPeakAndMusicLevelAreWhatTheSourceAsks) {
     auto music = AudioLibrary::synthesize(song, "test", "test", true, 48000, e);
     ASSERT_TRUE(music);
     EXPECT_NEAR(music->rmsDb(), -16.0f, 0.05f);
-    // Two bars at 150 bpm; the loop returns to bar 2.
-    EXPECT_EQ(music->frames(), 2u * 4 * 48000 * 60 / 150);
-    EXPECT_EQ(music->loopStartFrame(), 4u * 48000 * 60 / 150);
+    // Two bars at 150 bpm; the loop is the second bar, entered once the first
+    // bar's notes have rung out.
+    const std::size_t bar = 4u * 48000 * 60 / 150;
+    EXPECT_EQ(music->frames() - music->loopStartFrame(), bar);
+    EXPECT_GE(music->loopStartFrame(), bar);
+    EXPECT_LE(music->loopStartFrame(), 2 * bar);
 }
 
 TEST(AudioMml, SequencesLengthsTiesRepeatsPatternsAndTranspose) {

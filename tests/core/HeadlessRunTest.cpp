@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/GameBinary.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -14,11 +16,7 @@ std::string readFile(const std::string& p) {
     ss << f.rdbuf();
     return ss.str();
 }
-int run(const std::string& args) {
-    std::string cmd = std::string(MIRELIGHT_BINARY) + " " + args + " 2>/dev/null";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
+int run(const std::string& args) { return testing_support::runGameBinary(args + " 2>/dev/null"); }
 }  // namespace
 
 TEST(CoreHeadlessRun, ReportListsTheLoadAndIsReproducibleFromSeedAndScript) {
@@ -49,10 +47,31 @@ TEST(CoreHeadlessRun, ReportListsTheLoadAndIsReproducibleFromSeedAndScript) {
 
 TEST(CoreHeadlessRun, BadFlagsAndBadScriptsExitWithTwo) {
     testing_support::TempDir dir;
-    std::string script = dir.str() + "/bad.txt";
-    std::ofstream(script) << "0 key Right down\nnot a line\n";
-    EXPECT_EQ(run("--frames nope"), 2);
-    EXPECT_EQ(run("--headless --frames 1 --data-dir " + dir.str() + " --input " + script), 2);
-    EXPECT_EQ(run("--headless --frames 1 --data-dir " + dir.str() + " --scene NoSuchScene"), 2);
-    EXPECT_EQ(run("--help >/dev/null"), 0);
+    const std::string d = dir.str();
+    std::ofstream(d + "/bad.txt") << "0 key Right down\nnot a line\n";
+    std::filesystem::create_directory(d + "/folder");
+    const std::string base = "--headless --frames 5 --scene TestClock --data-dir " + d;
+    const struct {
+        std::string args;
+        int code;
+    } cases[] = {
+        {"--frames nope", 2},
+        {base + " --input " + d + "/bad.txt", 2},
+        {base + " --input " + d + "/folder", 2},
+        {base + " --input /dev/zero", 2},
+        {"--headless --frames 1 --data-dir " + d + " --scene NoSuchScene", 2},
+        {base + " --headless=yes", 2},
+        {base + " --give 999", 2},
+        {base + " --give 1,31", 2},
+        {base + " --report " + d + "/no/such/folder/r.json", 2},
+        {base + " --report " + d + "/folder", 2},
+        {base + " --screenshot " + d + "/no/such/folder/s.png", 2},
+        {base + " --screenshot " + d + "/s.png --screenshot-frame 5", 2},
+        {base + " --screenshot " + d + "/s.png --screenshot-frame 4 --report " + d + "/r.json", 0},
+        {"--help >/dev/null", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(c.args), c.code) << c.args;
+    EXPECT_TRUE(std::filesystem::is_regular_file(d + "/s.png")) << "the last frame can be taken";
+    EXPECT_TRUE(std::filesystem::is_regular_file(d + "/r.json"));
+    EXPECT_FALSE(std::filesystem::exists(d + "/no")) << "checking a path makes nothing";
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "support/HeadlessEngine.h"
 
 using namespace engine;
 
@@ -145,5 +149,63 @@ TEST(CoreInputScript, BadLinesNameTheirLineNumber) {
         EXPECT_FALSE(s.parse(c.text, &err)) << c.text;
         EXPECT_EQ(err.rfind(c.expected, 0), 0u) << c.text << " -> " << err;
         EXPECT_EQ(s.eventCount(), 0u) << "a bad script applies nothing";
+    }
+}
+
+// Every scripted pad gets its own number, however many there are and whatever
+// real pads are connected meanwhile; "pad disconnect" takes every scripted
+// pad away and leaves the real ones.
+TEST(CoreInputScript, ScriptedPadsAreEachConnectedAndAllDisconnected) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "0 pad connect Pad " + std::to_string(i) + "\n";
+    text += "1 pad disconnect\n2 pad connect Again\n2 pad connect Twice\n3 pad disconnect\n";
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse(text, &err)) << err;
+    Input::reset();
+    Input::padConnected("Real Pad", 7);
+    s.apply(0);
+    ASSERT_EQ(Input::joystickNames().size(), 41u);
+    EXPECT_EQ(Input::joystickNames()[40], "Pad 39");
+    s.apply(1);
+    EXPECT_EQ(Input::joystickNames(), std::vector<std::string>{"Real Pad"});
+    Input::padDisconnected(7);
+    s.apply(2);
+    EXPECT_EQ(Input::joystickNames(), (std::vector<std::string>{"Again", "Twice"}));
+    s.apply(3);
+    EXPECT_TRUE(Input::joystickNames().empty());
+    Input::reset();
+}
+
+// Files that are no script get one short line saying what is wrong, never
+// the whole offending text and never a crash.
+TEST(CoreInputScript, FilesThatAreNoScriptGetOneShortLine) {
+    testing_support::TempDir dir;
+    const std::string folder = dir.str() + "/folder";
+    std::filesystem::create_directory(folder);
+    const std::string bom = dir.str() + "/bom.txt";
+    std::ofstream(bom) << "\xEF\xBB\xBF" << "0 key A down\n";
+    const std::string huge = dir.str() + "/huge.txt";
+    std::ofstream(huge) << "0 key " << std::string(50u << 20, 'Q') << " down\n";
+    const std::string nul = dir.str() + "/nul.txt";
+    std::ofstream(nul, std::ios::binary) << std::string("0 key A\0 down\n", 14);
+    const struct {
+        std::string path;
+        const char* expected;
+    } cases[] = {
+        {folder, "is a folder"},
+        {"/dev/zero", "too large"},
+        {dir.str() + "/missing.txt", "cannot be read"},
+        {bom, "byte-order mark"},
+        {huge, "unknown key 'QQQQ"},
+        {nul, "line 1: unknown key 'A\\x00'"},
+    };
+    for (const auto& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_FALSE(s.load(c.path, &err)) << c.path;
+        EXPECT_NE(err.find(c.expected), std::string::npos) << c.path << " -> " << err.substr(0, 300);
+        EXPECT_LT(err.size(), 300u) << c.path;
+        EXPECT_EQ(err.find('\n'), std::string::npos) << c.path;
     }
 }

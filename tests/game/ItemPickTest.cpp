@@ -215,7 +215,7 @@ TEST(GameItem, GiveFlagAndTheStandInTakeItemsAtTheRunStart) {
     std::vector<std::string> args = {"mirelight", "--give", "26,26,1"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
-    Bench b;  // registers the game's flags
+    { Bench registers; }  // the game's flags
     engine::LaunchOptions options;
     std::string message;
     bool help = false;
@@ -229,9 +229,8 @@ TEST(GameItem, GiveFlagAndTheStandInTakeItemsAtTheRunStart) {
     EXPECT_EQ(StartItemGiver::s_giveItems.size(), 3u) << "a bad list adds nothing";
 
     // The real stage: the window's pick gives the starting weapon, the flag the rest.
-    testing_support::GameRun run;
+    testing_support::GameRun run("Stage1", options);
     run.frames(2);
-    StartItemGiver::s_giveItems.clear();
     GameManager& gm = run.gm();
     EXPECT_EQ(gm.levelUpItems[26].level, 1);
     EXPECT_EQ(gm.levelUpItems[1].level, 1);

@@ -137,15 +137,15 @@ private:
 };
 }  // namespace
 
-// Re-records stage0_win.txt after the field's balance changed. Run it alone
-// (the first run of a process is the one the game's own start-up replays):
+// Re-records stage0_win.txt after the field's balance changed:
 // MIRELIGHT_RECORD_SCRIPTS=1 ./mirelight_tests --gtest_filter=GameScenario.Record*
 TEST(GameScenario, RecordStage0Win) {
     if (!std::getenv("MIRELIGHT_RECORD_SCRIPTS")) GTEST_SKIP() << "set MIRELIGHT_RECORD_SCRIPTS=1 to record";
-    g_maxGameTimeOverride = kStageSeconds;
     ScriptRecorder rec;
     {
-        GameRun run("Stage1", {}, 0, 0);
+        engine::LaunchOptions o;
+        o.gameFlags.emplace_back("--max-game-time", std::to_string(static_cast<int>(kStageSeconds)));
+        GameRun run("Stage1", o, 0, 0);
         engine::Engine::addSystem(&rec);
         bool shown = false;
         nlohmann::json last;
@@ -167,7 +167,6 @@ TEST(GameScenario, RecordStage0Win) {
             if (f >= 32 && (f - 32) % 20 == 0) rec.lines.push_back(std::to_string(f) + " key Z up");
         }
     }
-    g_maxGameTimeOverride = 0;
     std::ofstream out(kScripts + "stage0_win.txt");
     out << "# Stage 0 won by character 0 with --max-game-time 90 (recorded by\n"
            "# GameScenario.RecordStage0Win): the character keeps away from the crowd,\n"

@@ -131,10 +131,10 @@ TEST_F(PhysicsContacts, EndingAContactSendsExit) {
 
 // A layer switched at run time is picked up at the next step.
 TEST_F(PhysicsContacts, LayerChangesAreRefiltered) {
-    PhysicsWorld::instance().setLayerCollision(2, 3, false);
     SceneObject* a = nullptr;
     ContactLog* log = nullptr;
     HeadlessEngine eng([&](Scene&) {
+        PhysicsWorld::instance().setLayerCollision(2, 3, false);  // after the start, which resets the table
         a = makeBody("A", {0, 0}, Kind::Dynamic, 0.5f, true);
         a->setLayer(2);
         SceneObject* b = makeBody("B", {0.3f, 0}, Kind::Static);

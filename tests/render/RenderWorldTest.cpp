@@ -252,6 +252,13 @@ TEST(RenderWorld, OverlayDrawersRunAfterTheWorldInOrder) {
     bakeTestArt();
     std::vector<std::string> calls;
     Renderer& r = Renderer::instance();
+    // Drawers other layers installed earlier in this process (the UI's) draw too.
+    int others = 0;
+    {
+        HeadlessEngine eng([](Scene&) { camera("Cam"); });
+        eng.frames(1);
+        others = r.lastFrame().overlays;
+    }
     int late = r.addOverlayDrawer(10, [&](RenderContext& ctx) {
         calls.push_back("late");
         EXPECT_EQ(ctx.clip(), nullptr);  // the earlier drawer's clip did not leak
@@ -267,7 +274,7 @@ TEST(RenderWorld, OverlayDrawersRunAfterTheWorldInOrder) {
         HeadlessEngine eng([](Scene&) { camera("Cam"); });
         eng.frames(1);
         EXPECT_EQ(calls, (std::vector<std::string>{"early", "late"}));
-        EXPECT_EQ(r.lastFrame().overlays, 2);
+        EXPECT_EQ(r.lastFrame().overlays, others + 2);
         EXPECT_EQ(r.lastFrame().quads, 2);
     }
     r.removeOverlayDrawer(late);

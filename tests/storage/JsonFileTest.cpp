@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "StorageTempDir.h"
 #include "engine/storage/JsonFile.h"
@@ -89,6 +93,49 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"WrongShape", "[1, 2, 3]"}, Damage{"Empty", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Things at the file's name that cannot be read as a file: each counts as a
+// damaged file (never an exception, never a hang on a pipe, never an endless
+// read), is moved aside, and the backup loads.
+TEST_F(StorageJsonFile, UnreadableEntriesAreDamageAndTheBackupLoads) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"folder", [](const std::string& p) { fs::create_directory(p); }},
+        {"folder with a file in it", [](const std::string& p) { fs::create_directory(p); writeText(p + "/x", "1"); }},
+        {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }},
+        {"unreadable file",
+         [](const std::string& p) {
+             writeText(p, R"({"a": 9})");
+             fs::permissions(p, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file(std::string(c.name) + ".json");
+        ASSERT_TRUE(JsonFile::writeAtomic(path, {{"a", 1}}));
+        ASSERT_TRUE(JsonFile::writeAtomic(path, {{"a", 2}}));  // the backup holds 1
+        fs::remove(path);
+        c.make(path);
+        // root reads any file whatever its permissions: then it is no damage.
+        const bool readable = std::string(c.name) == "unreadable file" && ::geteuid() == 0;
+        Log::clear();
+
+        auto loaded = JsonFile::readRecovering(path, isObject);
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(*loaded, json({{"a", readable ? 9 : 1}}));
+        if (readable) continue;
+        EXPECT_EQ(Log::errors().size(), 1u);
+        EXPECT_EQ(filesStartingWith(std::string(c.name) + ".json.damaged-").size(), 1u);
+        std::error_code ec;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path, ec))) << "kept aside";
+        ASSERT_TRUE(JsonFile::writeAtomic(path, {{"a", 3}}));
+        EXPECT_EQ(JsonFile::readRecovering(path, isObject), json({{"a", 3}}));
+    }
+}
+
 TEST_F(StorageJsonFile, BackupDamagedTooLoadsDefaultsWithOneErrorLine) {
     const std::string path = file("data.json");
     writeText(path, "{oops");
@@ -131,18 +178,55 @@ TEST_F(StorageJsonFile, CutOffWriteLoadsTheLastGoodFile) {
     EXPECT_FALSE(fs::exists(tmp));
 }
 
-TEST_F(StorageJsonFile, FailedWriteLeavesTheFileAsItWas) {
-    const std::string path = file("data.json");
-    ASSERT_TRUE(JsonFile::writeAtomic(path, {{"a", 1}}));
-    const std::string before = readText(path);
-    // A folder where the temporary file should go makes the write fail even
-    // for root, who ignores permissions.
-    fs::create_directory(JsonFile::tempPath(path));
+TEST_F(StorageJsonFile, FailedWriteLeavesTheFileAsItWasAndIsHeard) {
+    // A name that fits but leaves no room for ".tmp" makes the write fail
+    // even for root, who ignores permissions.
+    const std::string path = file(longName());
+    writeText(path, R"({"a": 1})");
+    std::vector<bool> heard;
+    const int listener = JsonFile::addWriteListener([&](const std::string& p, bool ok) {
+        if (p == path) heard.push_back(ok);
+    });
 
     EXPECT_FALSE(JsonFile::writeAtomic(path, {{"a", 2}}));
+    JsonFile::removeWriteListener(listener);
     EXPECT_EQ(Log::errors().size(), 1u);
-    EXPECT_EQ(readText(path), before);
-    EXPECT_FALSE(fs::exists(JsonFile::backupPath(path)));
+    EXPECT_EQ(readText(path), R"({"a": 1})");
+    EXPECT_EQ(heard, std::vector<bool>{false});
+}
+
+// What stands at the backup's or the temporary file's name never blocks a
+// save: folders are kept aside (one error line each), a link at the
+// temporary name is not written through.
+TEST_F(StorageJsonFile, WhatBlocksTheWriteIsMovedAsideAndTheWriteGoesThrough) {
+    const std::string path = file("data.json");
+    const std::string victim = file("victim.txt");
+    writeText(victim, "untouched");
+    ASSERT_TRUE(JsonFile::writeAtomic(path, {{"a", 1}}));
+    for (const std::string& name : {JsonFile::tempPath(path), JsonFile::backupPath(path)}) {
+        fs::create_directory(name);
+        writeText(name + "/inside", "kept");
+    }
+    Log::clear();
+    std::vector<bool> heard;
+    const int listener = JsonFile::addWriteListener([&](const std::string&, bool ok) { heard.push_back(ok); });
+
+    EXPECT_TRUE(JsonFile::writeAtomic(path, {{"a", 2}}));
+    EXPECT_EQ(Log::errors().size(), 2u);
+    EXPECT_EQ(JsonFile::readRecovering(path, isObject), json({{"a", 2}}));
+    EXPECT_EQ(json::parse(readText(JsonFile::backupPath(path))), json({{"a", 1}}));
+    for (const char* prefix : {"data.json.tmp.damaged-", "data.json.bak.damaged-"}) {
+        auto kept = filesStartingWith(prefix);
+        ASSERT_EQ(kept.size(), 1u) << prefix;
+        EXPECT_EQ(readText(kept[0] + "/inside"), "kept");
+    }
+
+    fs::create_symlink(victim, JsonFile::tempPath(path));
+    EXPECT_TRUE(JsonFile::writeAtomic(path, {{"a", 3}}));
+    JsonFile::removeWriteListener(listener);
+    EXPECT_EQ(readText(victim), "untouched");
+    EXPECT_EQ(JsonFile::readRecovering(path, isObject), json({{"a", 3}}));
+    EXPECT_EQ(heard, (std::vector<bool>{true, true}));
 }
 
 TEST_F(StorageJsonFile, WriteIntoMissingFolderFails) {

@@ -171,14 +171,26 @@ TEST_F(StorageSaveStore, WrongLayoutIsDamage) {
     EXPECT_EQ(filesStartingWith("save.json.damaged-").size(), std::size(layouts));
 }
 
-TEST_F(StorageSaveStore, FailedWriteKeepsValueForTheSession) {
-    SaveStore store(path());
+TEST_F(StorageSaveStore, FailedWriteKeepsValueForTheSessionAndTheNextSaveRetries) {
+    // The store's folder turns into a plain file: writes fail, root or not.
+    const std::string folder = file("data");
+    const std::string p = folder + "/save.json";
+    fs::create_directory(folder);
+    SaveStore store(p);
     store.save("money", 1);
-    fs::create_directory(JsonFile::tempPath(path()));
+    fs::rename(folder, folder + ".away");
+    writeText(folder, "");
     Log::clear();
 
     store.save("money", 2);
     EXPECT_EQ(Log::errors().size(), 1u);
-    EXPECT_EQ(store.load("money", 0), 2);
-    EXPECT_EQ(SaveStore(path()).load("money", 0), 1);  // the file still holds the last good write
+    EXPECT_EQ(store.load("money", 0), 2) << "the value holds for the session";
+
+    fs::remove(folder);
+    fs::rename(folder + ".away", folder);
+    EXPECT_EQ(SaveStore(p).load("money", 0), 1) << "the file still holds the last good write";
+    store.save("b_3", 1);
+    SaveStore reopened(p);
+    EXPECT_EQ(reopened.load("money", 0), 2) << "the next save wrote what the failed one could not";
+    EXPECT_EQ(reopened.load("b_3", 0), 1);
 }

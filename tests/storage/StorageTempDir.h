@@ -37,6 +37,9 @@ protected:
     }
 
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
+    // A file name as long as a folder entry may be, less three: the file fits,
+    // "<name>.tmp" and "<name>.bak" do not, so every write fails, root or not.
+    static std::string longName() { return std::string(252, 's'); }
 
     static void writeText(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;

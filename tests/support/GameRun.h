@@ -22,35 +22,26 @@ class GameRun {
 public:
     explicit GameRun(const std::string& scene = "Stage1", engine::LaunchOptions options = {}, int playerId = 0,
                      int stageId = 0) {
-        static bool registered = false;
-        if (!registered) {
-            Quillbrook::Mirelight::registerGame();
-            registered = true;
-        }
-        using Quillbrook::Mirelight::GameManager;
-        GameManager::playerId = playerId;
-        GameManager::StageId = stageId;
-        GameManager::isTitleMode = false;
-        GameManager::Money = 0;
-        GameManager::laungage = 0;
-        GameManager::IsAlreadyStillDontShow(false);
-        Quillbrook::Mirelight::Player::s_forceInvincible = false;
+        // Every time: an engine-only test in between takes the start-up hook away.
+        Quillbrook::Mirelight::registerGame();
         options.headless = true;
         options.scene = scene;
         if (options.dataDir.empty()) options.dataDir = dir_.str();
-        engine::SaveStore::resetGlobal();
-        engine::SettingsStore::resetGlobal();
         engine::Log::setEcho(false);
         std::string error;
         started_ = engine::Engine::start(options, &error);
         EXPECT_TRUE(started_) << error;
+        // The start reset every game static; the scene is built in the first
+        // frame, with this character on this stage (any number: tests try
+        // out-of-range ones too).
+        Quillbrook::Mirelight::GameManager::playerId = playerId;
+        Quillbrook::Mirelight::GameManager::StageId = stageId;
         if (started_) engine::Engine::runFrames(1);
     }
     ~GameRun() {
         if (started_) engine::Engine::shutdown();
-        engine::SaveStore::resetGlobal();
+        engine::SaveStore::resetGlobal();  // the data folder goes with this object
         engine::SettingsStore::resetGlobal();
-        engine::Time::setTimeScale(1);
         engine::Log::setEcho(true);
     }
     void frames(int n) { engine::Engine::runFrames(n); }

@@ -43,6 +43,9 @@ public:
         options.headless = true;
         options.scene = scene_;
         if (options.dataDir.empty()) options.dataDir = dir_.str();
+        // The engine alone: a game registered by an earlier test in this
+        // process (its start-up content, its layer table) stays out of it.
+        engine::Engine::setStartupHook({});
         engine::Log::setEcho(false);
         std::string error;
         started_ = engine::Engine::start(options, &error);

@@ -9,7 +9,7 @@ void GameControllers::awake() { startRoutine(CheckForControllers()); }
 
 engine::Routine GameControllers::CheckForControllers() {
     for (;;) {
-        auto names = engine::Input::joystickNames();
+        const auto& names = engine::Input::joystickNames();
         if (!connected && !names.empty()) {
             connected = true;
             for (const auto& n : names) engine::Log::info("Connected " + n);

@@ -1,0 +1,57 @@
+#include "GameStatics.h"
+
+#include "AreaBullet.h"
+#include "CharaSelectScript.h"
+#include "Core/AudioManager.h"
+#include "Core/SaveKeys.h"
+#include "Core/GameManager.h"
+#include "Enemy.h"
+#include "HubStand.h"
+#include "InputEx.h"
+#include "PerformanceOverlay.h"
+#include "Player.h"
+#include "Result.h"
+#include "SaveNoticeScript.h"
+#include "SavedOptions.h"
+#include "Scenes/Stage1Scene.h"
+#include "StartItemGiver.h"
+#include "engine/core/StartReset.h"
+
+namespace Quillbrook::Mirelight {
+namespace {
+// Each static as the program starts with it. Objects that register
+// themselves (instance pointers) are gone by now: the previous run unloaded
+// every scene.
+void resetGameStatics() {
+    GameManager::instance = nullptr;
+    GameManager::playerId = 0;
+    GameManager::StageId = 0;
+    GameManager::baseTimeScale = 1;
+    GameManager::TimeScale = 1;
+    GameManager::laungage = 0;
+    GameManager::isTitleMode = false;
+    GameManager::ResetMoneyState();  // no coins, and none saved until start-up loads them
+    GameManager::IsAlreadyStillDontShow(false);
+    AudioManager::instance = nullptr;
+    SaveNoticeScript::instance = nullptr;
+    CharaSelectScript::s_instance = nullptr;
+    HubStand::Clear();
+    InputEx::ResetForTests();
+    Enemy::ResetInitCounts();
+    AreaBullet::DelayDamageTime = 0.3f;
+    Result::ForgetRuns();
+    SavedOptions::s_damageNumbers = SaveKeys::DamageNumbersDefault;
+    SavedOptions::s_reduceFlashes = SaveKeys::ReduceFlashesDefault;
+    SavedOptions::s_pauseOnFocusLoss = SaveKeys::PauseOnFocusLossDefault;
+    // What the developer flags set; the flags of the new run apply after this.
+    SavedOptions::ClearOverrides();
+    Player::s_forceInvincible = false;
+    PerformanceOverlay::s_visible = false;
+    StartItemGiver::s_giveItems.clear();
+    g_maxGameTimeOverride = 0;
+}
+}  // namespace
+
+void registerGameStatics() { engine::StartReset::add("game statics", resetGameStatics); }
+
+}  // namespace Quillbrook::Mirelight
