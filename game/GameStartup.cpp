@@ -6,6 +6,7 @@
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
 #include "Data/EnemyData.h"
+#include "Data/FlowAssets.h"
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
@@ -43,6 +44,7 @@ bool loadGameAssets(std::string* error) {
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!StartItemGiver::CheckGiveItems(static_cast<int>(ItemDataList::main().List.size()), error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
+    if (!FlowAssets::loadMain(root, error)) return false;
     // The sounds are the game's own library, made once per process: nothing
     // else changes it, so a second start reuses it.
     static bool soundsMade = false;

@@ -12,6 +12,7 @@
 #include "Player.h"
 #include "Result.h"
 #include "SaveNoticeScript.h"
+#include "SceneMoverScript.h"
 #include "SavedOptions.h"
 #include "Scenes/Stage1Scene.h"
 #include "StartItemGiver.h"
@@ -49,6 +50,7 @@ void resetGameStatics() {
     PerformanceOverlay::s_visible = false;
     StartItemGiver::s_giveItems.clear();
     g_maxGameTimeOverride = 0;
+    SceneMoverScript::NextScene.clear();
 }
 }  // namespace
 

@@ -78,7 +78,8 @@ TEST(HubScenario, TheSecondGateRefusesUntilTheFirstStageWasCleared) {
     EXPECT_EQ(gate["started"], false);
     EXPECT_EQ(locked.report["scenes"].back()["scene"], "Home") << "no scene change";
 
-    Played open = play("--scene Home", "hub_second_gate.txt", 200, {{"c_0", {{"t", "bool"}, {"v", true}}}});
+    // Long enough for the stage's 2.4 s intro card after the gate.
+    Played open = play("--scene Home", "hub_second_gate.txt", 400, {{"c_0", {{"t", "bool"}, {"v", true}}}});
     EXPECT_EQ(open.report["hub"]["entrances"][1]["unlocked"], true);
     EXPECT_EQ(open.report["hub"]["entrances"][1]["misses"], 0);
     EXPECT_EQ(open.report["run"]["scene"], "Stage1");
