@@ -32,7 +32,7 @@ void resetGameStatics() {
     GameManager::TimeScale = 1;
     GameManager::laungage = 0;
     GameManager::isTitleMode = false;
-    GameManager::Money = 0;
+    GameManager::ResetMoneyState();  // no coins, and none saved until start-up loads them
     GameManager::IsAlreadyStillDontShow(false);
     AudioManager::instance = nullptr;
     SaveNoticeScript::instance = nullptr;

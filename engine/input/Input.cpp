@@ -18,6 +18,7 @@ struct InputState {
     Vec2 mouse{};
     float wheel = 0;
     std::vector<Touch> touches;
+    bool touchScreen = false;
     // Connected pads in connection order: ids and names side by side, so the
     // names go out without a copy; the set keeps connecting a pad O(1).
     std::vector<int> padIds;
@@ -204,6 +205,9 @@ void Input::setScriptAxis(const std::string& name, float value) {
     if (value == 0) in().scriptAxes.erase(name);
     else in().scriptAxes[name] = std::clamp(value, -1.0f, 1.0f);
 }
+bool Input::touchScreenPresent() { return in().touchScreen; }
+void Input::setTouchScreenPresent(bool present) { in().touchScreen = present; }
+
 void Input::reset() { in() = InputState{}; }
 
 }  // namespace engine

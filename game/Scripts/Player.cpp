@@ -153,11 +153,13 @@ void Player::lateUpdate() {
 }
 
 void Player::ShowButtonUI(const std::string&) {
+    m_isButtonUIShown = true;
     if (m_buttonUISr) m_buttonUISr->setEnabled(true);
     if (m_enterButton) m_enterButton->setInteractable(true);
 }
 
 void Player::HideButtonUI() {
+    m_isButtonUIShown = false;
     if (m_buttonUISr) m_buttonUISr->setEnabled(false);
     if (m_enterButton) m_enterButton->setInteractable(false);
 }

@@ -47,6 +47,9 @@ public:
     engine::Vec2 GetLastVec() const { return m_lastVec; }
     void ShowButtonUI(const std::string& v);
     void HideButtonUI();
+    // Between ShowButtonUI and HideButtonUI: a spot of the field offers an
+    // action that the on-screen enter button does.
+    bool IsButtonUIShown() const { return m_isButtonUIShown; }
     void BeginChestBox();
     void _OnHit(engine::SceneObject* obj, const std::string& tag);
     // The health digits for a health value (public for tests).
@@ -66,6 +69,7 @@ public:
     static engine::Color HitFlashColor(float remain, bool soft);
 
 private:
+    bool m_isButtonUIShown = false;
     engine::Routine ChestBoxCor();
 };
 

@@ -54,7 +54,8 @@ TEST(GameFlowScenario, BootTitleIntroCardRunAndBackKeepTheSavedCoins) {
         engine::SaveStore seed(data + "/save.json");
         seed.save(Money, 500);
     }
-    const std::string args = "--player 1 --max-game-time 60 --frames 2000 --input " + kScripts + "boot_to_run.txt";
+    // Frames enough for the fencer to fall and the hub to follow.
+    const std::string args = "--player 1 --max-game-time 60 --frames 3000 --input " + kScripts + "boot_to_run.txt";
     int before = 500;
     for (int process = 0; process < 2; ++process) {
         nlohmann::json r = play(data, args);

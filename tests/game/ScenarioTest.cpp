@@ -39,7 +39,9 @@ using testing_support::GameRun;
 
 namespace {
 const std::string kScripts = std::string(MIRELIGHT_SOURCE_DIR) + "/tests/game/scripts/";
-constexpr float kStageSeconds = 60;  // --max-game-time 60
+// The won run's stage length (--max-game-time): long enough for the
+// recorder's character to grow strong enough for the boss.
+constexpr float kStageSeconds = 90;
 
 // Plays stage 0 in the game itself, headless, with a script, and returns the
 // run report and the save file. A fresh process: a run is reproducible from
@@ -47,12 +49,13 @@ constexpr float kStageSeconds = 60;  // --max-game-time 60
 struct Played {
     nlohmann::json report, save;
 };
-Played play(const std::string& script, int playerId, int frames) {
+Played play(const std::string& script, int playerId, int frames, int stageSeconds) {
     testing_support::TempDir dir;
     const std::string report = dir.str() + "/report.json";
     const std::string cmd = std::string(MIRELIGHT_BINARY) + " --headless --scene Stage1 --stage 0 --player " +
                             std::to_string(playerId) + " --frames " + std::to_string(frames) +
-                            " --max-game-time 60 --input " + kScripts + script + " --report " + report +
+                            " --max-game-time " + std::to_string(stageSeconds) + " --input " +
+                            kScripts + script + " --report " + report +
                             " --data-dir " + dir.str() + "/data > " + dir.str() + "/out.txt 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     Played p;
@@ -125,20 +128,24 @@ TEST(GameScenario, RecordStage0Win) {
         GameRun run("Stage1", o, 0, 0);
         engine::Engine::addSystem(&rec);
         bool shown = false;
+        nlohmann::json last;
         for (int f = 0; f < 12000; ++f) {
             run.frames(1);
             Result* result = GameManager::instance->uiResult;
             shown = shown || result->reportState()["shown"] == true;
-            nlohmann::json last = result->reportState()["last"];
+            last = result->reportState()["last"];
             if (shown && last.is_object() && last["left"] == true) break;
         }
         engine::Engine::removeSystem(&rec);
+        // A recording that did not win is no script for the winning run.
+        ASSERT_TRUE(last.is_object());
+        ASSERT_EQ(last["title"], "win") << last.dump() << " at frame " << engine::Time::frameCount();
         // Z goes on to the end of the script, so a run that ends a little
         // later than the recorded one still leaves its result panel.
         rec.tapsUntil(engine::Time::frameCount() + 1, 12000);
     }
     std::ofstream out(kScripts + "stage0_win.txt");
-    out << "# Stage 0 won by character 0 with --max-game-time 60 (recorded by\n"
+    out << "# Stage 0 won by character 0 with --max-game-time 90 (recorded by\n"
            "# GameScenario.RecordStage0Win): the character keeps away from the crowd,\n"
            "# walks onto every chest box, and taps Z every 20 frames, which picks the\n"
            "# offer under the cursor, stops and closes the roulette and leaves the\n"
@@ -147,7 +154,7 @@ TEST(GameScenario, RecordStage0Win) {
 }
 
 TEST(GameScenario, Stage0WonThroughTheWindowsTheRouletteAndTheBoss) {
-    Played p = play("stage0_win.txt", 0, 12000);
+    Played p = play("stage0_win.txt", 0, 12000, static_cast<int>(kStageSeconds));
     // The run after it may end too; the first one is the script's.
     const nlohmann::json& last = p.report["result"]["history"][0];
     ASSERT_TRUE(last.is_object()) << p.report.dump(1);
@@ -208,7 +215,7 @@ TEST(GameScenario, Stage0WonThroughTheWindowsTheRouletteAndTheBoss) {
 }
 
 TEST(GameScenario, Stage0LostByTheFencerStandingStill) {
-    Played p = play("stage0_lose.txt", 1, 4000);
+    Played p = play("stage0_lose.txt", 1, 4000, 60);
     // The run after it may end too; the first one is the script's.
     const nlohmann::json& last = p.report["result"]["history"][0];
     ASSERT_TRUE(last.is_object()) << p.report.dump(1);
