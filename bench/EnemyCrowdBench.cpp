@@ -75,9 +75,9 @@ void BM_Stage1Crowd(benchmark::State& state) {
     engine::Vec3 p = gm.player->transform().position();
     for (int i = 0; i < crowd; ++i) {
         Enemy* e = gm.pool->GetEnemy();
-        e->Init(0);
         float a = engine::Random::range(0.0f, 6.2831853f), r = engine::Random::range(4.0f, 16.0f);
-        e->transform().setPosition({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
+        e->Place({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
+        e->Init(0);
     }
     engine::Engine::runFrames(900);  // 15 s: the crowd packs
 

@@ -45,11 +45,11 @@ void keepCrowdAt(GameManager& gm, int crowd) {
     engine::Vec3 p = gm.player->transform().position();
     for (int i = gm.enemyCount; i < crowd; ++i) {
         Enemy* e = gm.pool->GetEnemy();
+        float a = engine::Random::range(0.0f, 6.2831853f), r = engine::Random::range(4.0f, 16.0f);
+        e->Place({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
         e->Init(0);
         // Tough enough to stand the whole measurement: the crowd stays at size.
         e->health = e->maxHealth = 1e9f;
-        float a = engine::Random::range(0.0f, 6.2831853f), r = engine::Random::range(4.0f, 16.0f);
-        e->transform().setPosition({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
     }
 }
 

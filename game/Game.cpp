@@ -4,10 +4,10 @@
 #include "GameFlags.h"
 #include "GameStatics.h"
 #include "GameStartup.h"
+#include "Initialize.h"
 #include "SavedOptions.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 
 namespace Quillbrook::Mirelight {
 
@@ -21,8 +21,7 @@ void registerGame() {
         SavedOptions::ApplyAtStartup();
         // The coins are in memory before any scene could save them.
         GameManager::LoadMoney();
-        // "Init" holds what survives every scene change (audio, input).
-        engine::SceneManager::loadSceneAdditive("Init");
+        Startup::RuntimeInitialize();
         return true;
     });
     engine::Engine::setBootScene("Boot");

@@ -7,12 +7,14 @@
 #include "Core/GameManager.h"
 #include "CrowdKeeper.h"
 #include "Enemy.h"
+#include "EventStillScript.h"
 #include "HubStand.h"
 #include "InputEx.h"
 #include "PerformanceOverlay.h"
 #include "Player.h"
 #include "Result.h"
 #include "SaveNoticeScript.h"
+#include "SceneMoverScript.h"
 #include "SavedOptions.h"
 #include "Scenes/Stage1Scene.h"
 #include "StartItemGiver.h"
@@ -31,7 +33,7 @@ void resetGameStatics() {
     GameManager::TimeScale = 1;
     GameManager::laungage = 0;
     GameManager::isTitleMode = false;
-    GameManager::Money = 0;
+    GameManager::ResetMoneyState();  // no coins, and none saved until start-up loads them
     GameManager::IsAlreadyStillDontShow(false);
     AudioManager::instance = nullptr;
     SaveNoticeScript::instance = nullptr;
@@ -51,6 +53,8 @@ void resetGameStatics() {
     StartItemGiver::s_giveItems.clear();
     CrowdKeeper::s_crowd = 0;
     g_maxGameTimeOverride = 0;
+    SceneMoverScript::NextScene.clear();
+    EventStillScript::s_reservedLeft = 0;
 }
 }  // namespace
 

@@ -19,6 +19,7 @@ struct InputState {
     float wheel = 0;
     std::vector<Touch> touches;
     std::vector<int> endNextFrame;  // touches that began and ended in one frame
+    bool touchScreen = false;
     // Connected pads in connection order: ids and names side by side, so the
     // names go out without a copy; the set keeps connecting a pad O(1).
     std::vector<int> padIds;
@@ -217,6 +218,9 @@ void Input::setScriptAxis(const std::string& name, float value) {
     if (value == 0) in().scriptAxes.erase(name);
     else in().scriptAxes[name] = std::clamp(value, -1.0f, 1.0f);
 }
+bool Input::touchScreenPresent() { return in().touchScreen; }
+void Input::setTouchScreenPresent(bool present) { in().touchScreen = present; }
+
 void Input::reset() { in() = InputState{}; }
 
 }  // namespace engine

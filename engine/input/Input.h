@@ -33,6 +33,9 @@ public:
 
     static int touchCount();
     static Touch touch(int index);
+    // The device has a touch screen (a phone; a laptop with one). Controls
+    // only a finger can use may wait for it, or for a first touch.
+    static bool touchScreenPresent();
 
     // Connected pads by name, the first one is the current pad.
     static const std::vector<std::string>& joystickNames();
@@ -60,6 +63,7 @@ public:
     static void setMousePosition(Vec2 p);
     static void addMouseWheel(float notches);
     static void setTouch(int id, Vec2 p, TouchPhase phase);
+    static void setTouchScreenPresent(bool present);
     static void padConnected(const std::string& name, int instanceId);
     static void padDisconnected(int instanceId);
     // Every pad whose instance id passes the test goes, in one pass.

@@ -77,6 +77,7 @@ void SdlInput::init() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_GameControllerEventState(SDL_ENABLE);
+    Input::setTouchScreenPresent(SDL_GetNumTouchDevices() > 0);
 }
 
 void SdlInput::shutdown() {

@@ -5,6 +5,7 @@
 #include "Data/EnemyData.h"
 #include "Enemy.h"
 #include "Prefabs/Layers.h"
+#include "Prefabs/StageBoss.h"
 #include "Spawner/Spawner.h"
 #include "Spawner/Spawner2.h"
 #include "Spawner/Spawner3.h"
@@ -34,28 +35,18 @@ void enemy(engine::SceneObject& root) {
     e->isAliveTime = false;
 }
 
-// What the boss introduction shows and what the stage plays.
+// What the stage plays; its boss is StageBoss's.
 struct StageSpawn {
-    int boss;  // the boss kind, whose first walking frame is the picture
-    const char* nameJp;
-    const char* nameEn;
-    const char* jobJp;
-    const char* jobEn;
     AudioManager::Bgm bgm;
     int waveKinds[8];  // the spawn table rows, one per 30 s of the run
 };
 
 const StageSpawn kStages[5] = {
-    {10, "オーバーシア", "Overseer", "触手高原のぬし", "Master of the Tentacle Plateau", AudioManager::Bgm::Stage1,
-     {0, 1, 2, 3, 6, 5, 5, 5}},
-    {30, "グレイヴキング", "Grave King", "墓場をすべる王", "King Who Rules the Graves", AudioManager::Bgm::Stage2,
-     {16, 17, 18, 19, 19, 19, 24, 24}},
-    {45, "クロックコア", "Clockwork Core", "機械学院の心臓", "Heart of the Mechanic Institute",
-     AudioManager::Bgm::Stage3, {31, 32, 33, 34, 34, 34, 34, 34}},
-    {60, "マザーセル", "Mother Cell", "細胞研究所の最深部", "Deep in the Cell Lab", AudioManager::Bgm::Stage4,
-     {46, 47, 47, 47, 47, 48, 48, 48}},
-    {63, "マイアハート", "Mire Heart", "沼の底の鼓動", "Pulse Beneath the Mire", AudioManager::Bgm::Stage4,
-     {61, 61, 61, 61, 61, 61, 61, 61}},
+    {AudioManager::Bgm::Stage1, {0, 1, 2, 3, 6, 5, 5, 5}},
+    {AudioManager::Bgm::Stage2, {16, 17, 18, 19, 19, 19, 24, 24}},
+    {AudioManager::Bgm::Stage3, {31, 32, 33, 34, 34, 34, 34, 34}},
+    {AudioManager::Bgm::Stage4, {46, 47, 47, 47, 47, 48, 48, 48}},
+    {AudioManager::Bgm::Stage4, {61, 61, 61, 61, 61, 61, 61, 61}},
 };
 
 SpawnerBase* makeSpawner(engine::SceneObject& root, int stageId) {
@@ -86,11 +77,12 @@ SpawnerBase* attachStageSpawner(engine::SceneObject& root, int stageId) {
         const EnemyData* d = kind < static_cast<int>(list.size()) ? &list[kind] : nullptr;
         s->spawnData.push_back({30.0f * i, kind, d ? static_cast<int>(d->health) : 0, d ? d->moveSpeed : 0});
     }
-    s->bossSprite = engine::SpriteLibrary::get("enemy" + std::to_string(st.boss) + "_walk0");
-    s->bossNameJp = st.nameJp;
-    s->bossNameEn = st.nameEn;
-    s->bossJobNameJp = st.jobJp;
-    s->bossJobNameEn = st.jobEn;
+    const StageBoss& boss = StageBoss::ForStage(stageId);
+    s->bossSprite = engine::SpriteLibrary::get(boss.PictureName());
+    s->bossNameJp = boss.nameJp;
+    s->bossNameEn = boss.nameEn;
+    s->bossJobNameJp = boss.titleJp;
+    s->bossJobNameEn = boss.titleEn;
     s->bgm = st.bgm;
     return s;
 }

@@ -1,6 +1,7 @@
 #include "Scenes/RunUiParts.h"
 
 #include "BossEffectScript.h"
+#include "Prefabs/StageBoss.h"
 #include "Core/GameManager.h"
 #include "ChestBoxScript.h"
 #include "Item.h"
@@ -150,18 +151,9 @@ void registerRunUiPrefabs() {
 }
 
 void setDefaultBossTexts(BossEffectScript& effect, int stageId) {
-    struct Texts {
-        const char *nameJp, *nameEn, *titleJp, *titleEn, *picture;
-    };
-    static const Texts stages[4] = {
-        {"ヌルヌル大王", "King Squirm", "触手の台地のぬし", "Lord of the Tentacle Plateau", "enemy10_walk0"},
-        {"墓守ガイコツ", "The Grave Keeper", "町はずれの墓地の番人", "Warden of the Outskirts Graveyard", "enemy30_walk0"},
-        {"試作機ゼロ", "Prototype Zero", "メカニック研究所の最高傑作", "Pride of the Mechanic Institute", "enemy45_walk0"},
-        {"原初の細胞", "The Primal Cell", "危険細胞研究所 最深部のあるじ", "Heart of the Dangerous Cell Lab", "enemy60_walk0"},
-    };
-    const Texts& s = stages[stageId >= 0 && stageId < 4 ? stageId : 0];
+    const StageBoss& s = StageBoss::ForStage(stageId);
     const bool en = GameManager::laungage != 0;
-    effect.SetDefaultData(en ? s.nameEn : s.nameJp, en ? s.titleEn : s.titleJp, SpriteLibrary::find(s.picture));
+    effect.SetDefaultData(en ? s.nameEn : s.nameJp, en ? s.titleEn : s.titleJp, SpriteLibrary::find(s.PictureName()));
 }
 
 namespace runui {

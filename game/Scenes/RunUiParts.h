@@ -30,7 +30,8 @@ LevelUp* buildLevelUpWindow(engine::Transform* root);
 RouletteScript* buildRoulette(engine::Transform* root);
 Result* buildResultPanel(engine::Transform* root);
 BossEffectScript* buildBossCutIn(engine::Transform* root);
-// The touch-sized enter button at the lower right: Z, Enter, Space and pad A press it.
+// The touch-sized enter button at the lower right: Z, Enter, Space and pad A
+// press it; it is drawn only for a touch player while it can act (EnterButtonView).
 engine::UIButton* buildEnterButton(engine::Transform* root);
 OnScreenStick* buildStick(engine::Transform* root, engine::Canvas* canvas);
 // The templates the screens copy rows from, and the chest box.

@@ -1,5 +1,6 @@
 // The run display, the result panel, the boss introduction and the touch controls.
 #include "BossEffectScript.h"
+#include "EnterButtonView.h"
 #include "Core/GameManager.h"
 #include "GameUI.h"
 #include "HUD.h"
@@ -77,12 +78,14 @@ GameUI* buildRunDisplay(Transform* root) {
 
     // The boss bar takes the time's place while a boss lives (the stage time
     // has run out by then, and the time text is empty).
-    UIImage* bossPlate = runui::sliced("BossBar", t, "ui_run_plate", {500, 46}, {0, -18}, 2);
+    UIImage* bossPlate = runui::sliced("BossBar", t, "ui_run_plate", {580, 46}, {0, -18}, 2);
     RectTransform* boss = bossPlate->rectTransform();
     anchorTop(boss);
-    runui::label("BossLabel", &boss->transform(), "BOSS", 22, {70, 30}, {-200, 0}, {1, 0.45f, 0.45f, 1}, kLeft);
-    UISlider* bossGauge = runui::gauge("Gauge", &boss->transform(), {300, 24}, {0, 0}, {0.95f, 0.25f, 0.30f, 1});
-    UIText* vital = runui::label("Vital", &boss->transform(), "", 22, {80, 30}, {200, 0}, kPaper, kRight);
+    UIText* bossName =
+        runui::label("BossLabel", &boss->transform(), "BOSS", 22, {170, 30}, {-187, 0}, {1, 0.45f, 0.45f, 1}, kLeft);
+    bossName->setBestFit(true, 12);
+    UISlider* bossGauge = runui::gauge("Gauge", &boss->transform(), {270, 24}, {33, 0}, {0.95f, 0.25f, 0.30f, 1});
+    UIText* vital = runui::label("Vital", &boss->transform(), "", 22, {80, 30}, {230, 0}, kPaper, kRight);
     boss->object()->setActive(false);
 
     auto* g = ui->object()->addComponent<GameUI>();
@@ -93,6 +96,7 @@ GameUI* buildRunDisplay(Transform* root) {
     g->m_bossHpBarMain = boss;
     g->m_bossHpBarGauge = bossGauge;
     g->m_bossVitalText = vital;
+    g->m_bossNameText = bossName;
     return g;
 }
 
@@ -172,6 +176,8 @@ UIButton* buildEnterButton(Transform* root) {
     }
     b->setSubmitTarget(true);
     b->setNavigable(false);
+    // Drawn only for a touch player, and only while it has something to do.
+    b->object()->addComponent<EnterButtonView>();
     return b;
 }
 

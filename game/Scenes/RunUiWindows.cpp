@@ -120,8 +120,10 @@ RouletteScript* buildRoulette(Transform* root) {
     rs->m_iconTemplate = icon0->getComponent<UIImage>();
     rs->m_base = &baseObj->transform();
     rs->m_cursorTemplate = cursor0->getComponent<UIImage>();
-    // Each added cursor keeps the set balanced: top, then the lower corners.
-    rs->m_cursorPos = {0, 144, 216, 72, 288};
+    // Each added cursor points where a reward panel of that count lies, so
+    // every panel can sit on its cursor's side: the two lower corners, then
+    // the upper right and left, then the bottom.
+    rs->m_cursorPos = {108, 252, 36, 324, 180};
     rs->m_rewardTemplate = reward0->getComponent<RewardItemScript>();
     rs->m_hintText = hint;
     top->object()->setActive(false);

@@ -27,10 +27,8 @@ void BuyItemScript::remapReferences(const engine::CloneMap& map) {
 }
 
 int BuyItemScript::BoughtCount() const {
-    if (!m_itemData) return 0;
     // A hand-edited save may hold any number: the shop counts 0 .. maxLevel.
-    int n = engine::SaveStore::global().load(SaveKeys::Bought(m_itemData->itemId), 0);
-    return std::clamp(n, 0, std::max(m_itemData->maxLevel, 0));
+    return m_itemData ? m_itemData->BoughtCount() : 0;
 }
 
 void BuyItemScript::SetData(const ItemData& item) {

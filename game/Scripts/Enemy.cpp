@@ -38,6 +38,12 @@ void Enemy::cacheParts() {
     spriter = object()->getComponent<engine::SpriteRenderer>();
 }
 
+void Enemy::Place(engine::Vec3 pos) {
+    if (!t) cacheParts();
+    t->setPosition(pos);
+    if (rigid) rigid->setPosition({pos.x, pos.y});
+}
+
 void Enemy::Init(int id) {
     if (!t) cacheParts();
     GameManager* gm = GameManager::instance;
@@ -76,6 +82,18 @@ void Enemy::Init(int id) {
     if (rigid) rigid->setMass(static_cast<float>(d.Weight));
     speed = d.moveSpeed;
     health = maxHealth = d.health;
+    if (m_kindLifetime) {
+        isAliveTime = m_templateIsAliveTime;
+        aliveTime = m_templateAliveTime;
+        m_kindLifetime = false;
+    }
+    if (d.aliveTime > 0) {
+        m_templateIsAliveTime = isAliveTime;
+        m_templateAliveTime = aliveTime;
+        isAliveTime = true;
+        aliveTime = d.aliveTime;
+        m_kindLifetime = true;
+    }
     if (moveType == MoveType::Straight && rigid && target)
         DirVec = (target->position() - rigid->position()).normalized();
 
@@ -127,7 +145,8 @@ void Enemy::fixedUpdate() {
     if (isAliveTime && aliveTime > 0) {
         aliveTime -= dt;
         if (aliveTime <= 0) {
-            Dead();
+            if (m_kindLifetime) Expire();
+            else Dead();
             return;
         }
     }
@@ -266,20 +285,24 @@ void Enemy::KnockBack() {
     m_knockBackTime = 0.1f;
 }
 
-void Enemy::Dead() {
-    if (!isLive) return;
+void Enemy::_EndLife() {
     if (m_cor.valid()) {
         stopRoutine(m_cor);
         m_cor = {};
     }
     m_isStop = false;
-    GameManager* gm = GameManager::instance;
-    if (gm) gm->AddMoney(0.2f);
     isLive = false;
     health = 0;
     if (coll) coll->setEnabled(false);
     if (rigid) rigid->setSimulated(false);
-    m_elasedTime = 0;
+    m_elasedTime = 0;  // the death frames start
+}
+
+void Enemy::Dead() {
+    if (!isLive) return;
+    GameManager* gm = GameManager::instance;
+    _EndLife();
+    if (gm) gm->AddMoney(0.2f);
     if (!gm) return;
     gm->kill += 1;
     if (!gm->isLive) return;
@@ -295,6 +318,13 @@ void Enemy::Dead() {
         }
     }
     if (exp > 0 && gm->pool) gm->pool->CreateExp(p + jitter(), exp);
+}
+
+void Enemy::Expire() {
+    if (!isLive) return;
+    _EndLife();
+    GameManager* gm = GameManager::instance;
+    if (m_enemyData && m_enemyData->isBig && gm) gm->DestroyMiddleBossFlag();
 }
 
 void Enemy::Hide() {

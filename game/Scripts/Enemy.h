@@ -46,11 +46,19 @@ public:
     engine::Vec2 DirVec{};
     int exp = 1;
 
-    // (Re)starts the instance as kind id; the caller places it afterwards.
+    // Puts the instance at pos, its body with it. Every spawn places the
+    // instance before Init: a reused one would otherwise start its life (aim,
+    // fire its first volley, take its first chase step) from where its last
+    // life ended.
+    void Place(engine::Vec3 pos);
+    // (Re)starts the instance as kind id, where it has been placed.
     void Init(int id);
     void Damage(float value);
     void KnockBack();
     void Dead();
+    // The end of a kind's own lifetime: the death frames play, but as nobody
+    // beat it, it pays no coin, counts no kill and drops no gem.
+    void Expire();
     // Back to the pool; the run's enemy count drops here, not at death.
     void Hide();
     bool IsAlive() const { return health > 0; }
@@ -79,10 +87,19 @@ private:
     void cacheParts();
     void moveByKind(GameManager& gm);
     void relocateIfFar(GameManager& gm);
+    // What every end of a life does: the routine stops, collider and body go
+    // off, the death frames start.
+    void _EndLife();
     // Moves the node in its own axes, keeping a pending chase move relative to it.
     void translateSelf(engine::Vec3 delta);
     // One boss shot of kind id along angle r (degrees, 0 up, 90 left).
     void Shot(int id, float r);
+
+    // While a kind's own lifetime runs, the template's lifetime waits here for
+    // the instance's next life.
+    bool m_kindLifetime = false;
+    bool m_templateIsAliveTime = false;
+    float m_templateAliveTime = 0;
 
     // The chase move requested in this physics step, if any.
     engine::Vec2 m_moveTarget{};

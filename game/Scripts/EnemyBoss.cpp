@@ -33,8 +33,8 @@ Enemy* Enemy::CreateEnemy(engine::Vec3 pos, float, int templateId) {
     if (!gm || !gm->pool) return nullptr;
     Enemy* e = gm->pool->GetEnemy();
     if (!e) return nullptr;
+    e->Place(pos);
     e->Init(templateId);
-    e->transform().setPosition(pos);
     return e;
 }
 

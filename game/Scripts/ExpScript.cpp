@@ -37,7 +37,13 @@ bool ExpNode::Update(const engine::Vec3& playerPos) {
         if (sqrDistance(p, playerPos) <= r * r) m_isFolloing = true;
         return false;
     }
-    m_followElapsedTime += engine::Time::deltaTime();
+    // A captured gem holds still while the run stands: at time scale 0 (a
+    // window or the menu holds the run) and in the frame the level-up window
+    // opens, whose frame time was taken before the run stopped. Landing then
+    // would hand its experience to a run that is not live, and it would be lost.
+    float dt = engine::Time::deltaTime();
+    if (dt <= 0 || !gm->isLive) return false;
+    m_followElapsedTime += dt;
     float t = m_followElapsedTime;
     if (t < 0.5f) p = lerp(p, boundPos, std::clamp(t, 0.0f, 1.0f));
     else p = lerp(p, playerPos, std::clamp(t - 0.5f, 0.0f, 1.0f));

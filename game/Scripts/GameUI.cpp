@@ -8,6 +8,7 @@
 #include "Data/ItemData.h"
 #include "Enemy.h"
 #include "LevelUpItemData.h"
+#include "Spawner/SpawnerBase.h"
 #include "UI/UITemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -80,6 +81,11 @@ void GameUI::update() {
             float f = boss->maxHealth > 0 ? boss->health / boss->maxHealth : 1.0f;
             m_bossHpBarGauge->setValueWithoutNotify(std::clamp(f, 0.0f, 1.0f));
             if (m_bossVitalText) m_bossVitalText->setText(std::to_string(static_cast<int>(std::trunc(boss->health))));
+            if (m_bossNameText) {
+                // The same name the cut-in showed: the spawner's.
+                const std::string name = gm->m_spwaner ? gm->m_spwaner->BossName() : std::string();
+                m_bossNameText->setText(name.empty() ? "BOSS" : name);
+            }
         } else {
             m_bossHpBarMain->object()->setActive(false);
         }

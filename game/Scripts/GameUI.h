@@ -26,6 +26,7 @@ public:
     engine::RectTransform* m_bossHpBarMain = nullptr;  // optional
     engine::UISlider* m_bossHpBarGauge = nullptr;      // optional
     engine::UIText* m_bossVitalText = nullptr;
+    engine::UIText* m_bossNameText = nullptr;  // optional: the name the stage's spawner gives its boss
 
     // Gives every taken item, in table order, the next icon slot.
     virtual void UpdateImage();

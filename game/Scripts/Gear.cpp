@@ -26,7 +26,7 @@ void Gear::RateUp() {
     for (auto& entry : GameManager::instance->levelUpItems) {
         if (!entry.weapon) continue;
         bool melee = entry.itemData->itemType == ItemData::ItemType::Melee;
-        entry.weapon->speed = melee ? 150.0f + 150.0f * rate : 0.5f * (1.0f - rate);
+        entry.weapon->speed = melee ? MeleeSpeed(rate) : RangedInterval(rate);
     }
 }
 

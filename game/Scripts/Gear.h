@@ -15,6 +15,11 @@ public:
     void ApplyGear();
     // Writes the glove rate into every owned weapon.
     void RateUp();
+
+    // What a glove of this rate makes of a weapon's speed: the seconds between
+    // a ranged weapon's volleys, and a melee weapon's spin rate.
+    static float RangedInterval(float rate) { return 0.5f * (1.0f - rate); }
+    static float MeleeSpeed(float rate) { return 150.0f + 150.0f * rate; }
 };
 
 }  // namespace Quillbrook::Mirelight

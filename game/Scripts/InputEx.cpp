@@ -6,6 +6,7 @@ bool InputEx::s_isUp = false, InputEx::s_isDown = false, InputEx::s_isLeft = fal
 bool InputEx::s_isUp2 = false, InputEx::s_isDown2 = false, InputEx::s_isLeft2 = false, InputEx::s_isRight2 = false;
 int InputEx::s_enterCount = 0;
 bool InputEx::s_isTouch = false, InputEx::s_isTouch2 = false;
+bool InputEx::s_isTouchSeen = false;
 
 bool InputEx::PointerHeld() {
     using engine::Input;
@@ -27,7 +28,10 @@ void InputEx::Update() {
     if (s_enterCount >= 1) --s_enterCount;
     s_isTouch = s_isTouch2;
     s_isTouch2 = PointerHeld();
+    if (engine::Input::touchCount() > 0) s_isTouchSeen = true;
 }
+
+bool InputEx::IsTouchPlayer() { return s_isTouchSeen || engine::Input::touchScreenPresent(); }
 
 bool InputEx::IsUp() { return s_isUp2 && !s_isUp; }
 bool InputEx::IsDown() { return s_isDown2 && !s_isDown; }
@@ -52,4 +56,5 @@ void InputEx::ResetForTests() {
     s_isUp2 = s_isDown2 = s_isLeft2 = s_isRight2 = false;
     s_enterCount = 0;
     s_isTouch = s_isTouch2 = false;
+    s_isTouchSeen = false;
 }

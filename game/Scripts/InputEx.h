@@ -9,6 +9,7 @@ public:
     static bool s_isUp2, s_isDown2, s_isLeft2, s_isRight2;
     static int s_enterCount;
     static bool s_isTouch, s_isTouch2;
+    static bool s_isTouchSeen;  // a finger has touched the screen in this program run
 
     // Refreshes every latch; the input manager calls it once per frame.
     static void Update();
@@ -24,5 +25,8 @@ public:
     static void SetEnter();
     // The primary mouse button or the first touch is held now.
     static bool PointerHeld();
+    // A touch has been seen, or the device has a touch screen: controls only
+    // a finger can use are worth drawing.
+    static bool IsTouchPlayer();
     static void ResetForTests();
 };

@@ -1,6 +1,7 @@
 #include "LevelBonus.h"
 
 #include "Core/SaveKeys.h"
+#include "Data/ItemData.h"
 #include "engine/storage/SaveStore.h"
 
 namespace Quillbrook::Mirelight {
@@ -20,9 +21,12 @@ void forKeyed(LevelBonus& b, Fn fn) {
 }
 }  // namespace
 
-void LevelBonus::Load() {
-    auto& store = engine::SaveStore::global();
-    forKeyed(*this, [&](int& field, int itemId) { field = store.load(SaveKeys::Bought(itemId), 0); });
+void LevelBonus::Load() { Load(ItemDataList::main()); }
+
+void LevelBonus::Load(const ItemDataList& catalogue) {
+    const int n = static_cast<int>(catalogue.List.size());
+    // A key whose item is missing from the catalogue has nothing to raise.
+    forKeyed(*this, [&](int& field, int itemId) { field = itemId < n ? catalogue.List[itemId].BoughtCount() : 0; });
 }
 
 void LevelBonus::Save() const {

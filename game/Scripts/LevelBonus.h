@@ -2,6 +2,8 @@
 
 namespace Quillbrook::Mirelight {
 
+class ItemDataList;
+
 // The upgrade levels bought in the shop, one per stat; each keyed field is
 // saved under "b_" + the number of the shop item that raises it.
 class LevelBonus {
@@ -19,7 +21,10 @@ public:
     int expBonus = 0;        // "b_13"
     int moneyBonus = 0;      // "b_29"
 
+    // Reads every keyed field, each within 0..its shop item's maxLevel in the
+    // catalogue (the game's catalogue unless one is given).
     void Load();
+    void Load(const ItemDataList& catalogue);
     void Save() const;
 };
 

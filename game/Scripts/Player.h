@@ -15,6 +15,7 @@ namespace Quillbrook::Mirelight {
 class CharaDataList;
 class Hand;
 class Scanner;
+class TitleWalker;
 
 // The walking character: moves its body by the input axes, animates, shows
 // and regenerates its health, takes damage from touching enemies and ends
@@ -39,11 +40,16 @@ public:
     bool isInvinsible = false;
     float m_damageEffectRemain = 0;
     engine::Vec2 m_lastVec{0, 1};
+    // Set on the self-playing run behind the title: it steers instead of the input.
+    TitleWalker* m_autoWalker = nullptr;
 
     void Init() {}
     engine::Vec2 GetLastVec() const { return m_lastVec; }
     void ShowButtonUI(const std::string& v);
     void HideButtonUI();
+    // Between ShowButtonUI and HideButtonUI: a spot of the field offers an
+    // action that the on-screen enter button does.
+    bool IsButtonUIShown() const { return m_isButtonUIShown; }
     void BeginChestBox();
     void _OnHit(engine::SceneObject* obj, const std::string& tag);
     // The health digits for a health value (public for tests).
@@ -63,6 +69,7 @@ public:
     static engine::Color HitFlashColor(float remain, bool soft);
 
 private:
+    bool m_isButtonUIShown = false;
     engine::Routine ChestBoxCor();
 };
 

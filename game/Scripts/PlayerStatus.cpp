@@ -1,5 +1,8 @@
 #include "PlayerStatus.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Core/GameManager.h"
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
@@ -21,22 +24,28 @@ void PlayerStatus::Reset(const GameManager& gm) {
     moneyBonus = 0;
     lukcy = 1;
 
-    // Bought shop levels, each worth its item's gain per level.
+    // Bought shop levels, each worth its item's gain per level. Loaded levels
+    // are within the shop's range; the sums saturate all the same, so no
+    // level a caller sets can overflow a stat.
     const LevelBonus& b = gm.levelBonus;
     auto gain = [&](int itemId) {
         const auto& items = gm.levelUpItems;
         return itemId < static_cast<int>(items.size()) ? items[itemId].itemData->ex_up_param : 0;
     };
-    health += b.health * gain(14);
-    damage += b.damage * gain(9);
-    moveSpeed += b.moveSpeed * gain(3);
-    coolTime += b.coolTime * gain(11);
-    healPower += b.healPower * gain(10);
-    plusBulletNum += b.plusBulletNum * gain(12);
-    caputureArea += b.caputureArea * gain(8);
-    bulletSize += b.bulletSize * gain(7);
-    expBonus += b.expBonus * gain(13);
-    moneyBonus += b.moneyBonus * gain(29);
+    auto add = [&](int& field, int levels, int itemId) {
+        long long v = static_cast<long long>(field) + static_cast<long long>(levels) * gain(itemId);
+        field = static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2));
+    };
+    add(health, b.health, 14);
+    add(damage, b.damage, 9);
+    add(moveSpeed, b.moveSpeed, 3);
+    add(coolTime, b.coolTime, 11);
+    add(healPower, b.healPower, 10);
+    add(plusBulletNum, b.plusBulletNum, 12);
+    add(caputureArea, b.caputureArea, 8);
+    add(bulletSize, b.bulletSize, 7);
+    add(expBonus, b.expBonus, 13);
+    add(moneyBonus, b.moneyBonus, 29);
 
     switch (gm.GetPlayerData().id) {
     case 1:

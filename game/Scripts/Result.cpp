@@ -75,7 +75,8 @@ void Result::Lose() { _Show(0); }
 void Result::update() {
     ++m_shownFrames;
     if (m_isRetry) return;
-    bool go = engine::Input::getKeyDown(engine::Key::Z) || engine::Input::getKeyDown(engine::Key::X);
+    // Z, or cancel the way every screen reads it (X, Escape, Backspace, pad B).
+    bool go = engine::Input::getKeyDown(engine::Key::Z) || InputEx::IsCancel();
     if (!go && m_shownFrames > kTouchDelayFrames) go = InputEx::IsEnter() || InputEx::IsTouch();
     if (!go || !GameManager::instance) return;
     // One press leaves once, even when the key also reaches the enter button.

@@ -130,6 +130,34 @@ engine::Vec2 RouletteScript::RewardPosition(int cursors, int panel) {
     return table[cursors - 1][panel];
 }
 
+std::vector<int> RouletteScript::RewardSlots(const std::vector<int>& cursorAngles) {
+    const int n = static_cast<int>(cursorAngles.size());
+    std::vector<int> slots(n), best;
+    for (int k = 0; k < n; ++k) slots[k] = k;
+    if (n < 1 || n > 5) return slots;
+    // The places are laid out by count, the cursors by the wheel's art: pair
+    // them so that the panels turn away from their cursors as little as
+    // possible in all (at most 120 pairings to try).
+    auto turn = [&](int cursor, int slot) {
+        engine::Vec2 c = engine::math::rotate({0, 56}, static_cast<float>(-cursorAngles[cursor]));
+        engine::Vec2 p = RewardPosition(n, slot);
+        float lp = std::hypot(p.x, p.y);
+        if (lp < 1e-4f) return 0.0f;  // the middle is on every side
+        float cosine = (c.x * p.x + c.y * p.y) / (56.0f * lp);
+        return std::acos(std::clamp(cosine, -1.0f, 1.0f));
+    };
+    float bestCost = 0;
+    do {
+        float cost = 0;
+        for (int k = 0; k < n; ++k) cost += turn(k, slots[k]);
+        if (best.empty() || cost < bestCost - 1e-4f) {
+            best = slots;
+            bestCost = cost;
+        }
+    } while (std::next_permutation(slots.begin(), slots.end()));
+    return best;
+}
+
 engine::Routine RouletteScript::RotateCor() {
     _SetPhase("spinning");
     for (;;) {
@@ -146,7 +174,11 @@ engine::Routine RouletteScript::ResultCor() {
     _SetPhase("stopping");
     co_await engine::WaitSeconds{0.2f};
     const int n = static_cast<int>(m_itemDatum.size());
-    for (int k = 0; k < m_cursorNum && k < static_cast<int>(CursorList.size()); ++k) {
+    const int cursors = std::min(m_cursorNum, static_cast<int>(CursorList.size()));
+    std::vector<int> angles;
+    for (int k = 0; k < cursors; ++k) angles.push_back(CursorList[k].angle);
+    const std::vector<int> slots = RewardSlots(angles);
+    for (int k = 0; k < cursors; ++k) {
         // An empty wheel has nothing to give; it still closes on the next press.
         int seg = PickSegment(m_angle, CursorList[k].angle, List, n);
         if (seg < 0) break;
@@ -166,7 +198,7 @@ engine::Routine RouletteScript::ResultCor() {
         }
         RewardItemScript* panel = m_rewardWindowList[k];
         if (auto* r = panel->object()->getComponent<engine::RectTransform>())
-            r->setAnchoredPosition(RewardPosition(m_cursorNum, k));
+            r->setAnchoredPosition(RewardPosition(cursors, slots[k]));
         panel->SetItemData(*item);
         panel->transform().setLocalScale({0, 0, 0});
         panel->object()->setActive(true);

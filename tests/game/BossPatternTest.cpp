@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -192,6 +193,90 @@ TEST_F(GameBoss, SpawnRectCagesThePlayerWithTwentyEnemies) {
     std::sort(got.begin(), got.end());
     std::sort(want.begin(), want.end());
     EXPECT_EQ(got, want) << "(-15, -10) twice, (15, 10) never";
+}
+
+}  // namespace
+
+namespace {
+
+// Every path that starts an enemy's life places it first: a reused instance
+// whose body still stood where its last life ended must neither aim nor fire
+// from there, nor leap back there on its first chase step.
+class GamePlacement : public GameBoss {
+protected:
+    static constexpr Vec2 kFar{57.9f, 57.9f};
+    // Every free instance of the pool (and some more) ends a life far away.
+    void primePool(int n) {
+        std::vector<Enemy*> all;
+        for (int i = 0; i < n; ++i) {
+            Enemy* e = gm->pool->GetEnemy();
+            e->Init(0);
+            e->rigid->setPosition(kFar);
+            all.push_back(e);
+        }
+        run.frames(2);
+        for (Enemy* e : all) {
+            e->Dead();
+            e->Hide();
+        }
+    }
+    // The live instances of a kind, further than limit from the player after a frame.
+    int strays(int kind, float limit) {
+        run.frames(1);
+        const EnemyData* d = &EnemyDataList::main().List[kind];
+        Vec3 p = player();
+        int n = 0, seen = 0;
+        for (Enemy* e : gm->pool->enemyLoop) {
+            if (!e->object()->activeSelf() || !e->isLive || e->m_enemyData != d) continue;
+            ++seen;
+            Vec2 at = e->rigid->position();
+            n += std::hypot(at.x - p.x, at.y - p.y) > limit;
+        }
+        EXPECT_GT(seen, 0) << "kind " << kind;
+        return n;
+    }
+};
+
+TEST_F(GamePlacement, EverySpawnPathPlacesTheEnemyBeforeItsLife) {
+    SpawnerBase& s = *gm->m_spwaner;
+    const Vec3 p = player();
+    Enemy* host = boss(0);  // stands by the player; its routines make the shots
+    const struct {
+        const char* path;
+        int kind;
+        std::function<void()> spawn;
+    } paths[] = {
+        {"Spawn", 1, [&] { s.Spawn(1, false); }},
+        {"SpawnToPos", 5, [&] { s.SpawnToPos(5, {6, 0, 0}); }},
+        {"SpawnEvent", 22, [&] { s.SpawnEvent(22); }},
+        {"SpawnRect", 42, [&] { s.SpawnRect(42); }},
+        {"CreateEnemy", 6, [&] { host->CreateEnemy({p.x + 4, p.y, p.z}, 0, 6); }},
+        {"Enemy::SpawnRect", 43, [&] { host->SpawnRect(43); }},
+    };
+    for (const auto& path : paths) {
+        primePool(60);
+        path.spawn();
+        // The border of the spawn box lies within 21 units of the player.
+        EXPECT_EQ(strays(path.kind, 22.0f), 0) << path.path;
+    }
+}
+
+TEST_F(GamePlacement, ABossFiresItsFirstVolleyFromWhereItWasPlaced) {
+    primePool(5);
+    int before = created(3);
+    gm->m_spwaner->SpawnBoss(10);
+    Enemy* b = gm->m_boss;
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(created(3), before + 1) << "the first shot comes inside Init";
+    Vec3 at = b->transform().position();
+    std::vector<Enemy*> shots = newShots(3);
+    ASSERT_EQ(shots.size(), 1u);
+    Vec3 q = shots[0]->transform().position();
+    EXPECT_NEAR(std::hypot(q.x - at.x, q.y - at.y), 3.0f, 1e-3f) << "3 units out from the boss";
+    Vec3 pl = player();
+    Vec2 aim = Vec2{pl.x - at.x, pl.y - at.y}.normalized();
+    EXPECT_NEAR(shots[0]->DirVec.x, aim.x, 1e-4f);
+    EXPECT_NEAR(shots[0]->DirVec.y, aim.y, 1e-4f);
 }
 
 }  // namespace

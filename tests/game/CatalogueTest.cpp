@@ -16,7 +16,9 @@
 #include "Core/GameManager.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
+#include "CompositeFormat.h"
 #include "Data/ItemData.h"
+#include "Gear.h"
 #include "LevelUpItemData.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -226,9 +228,11 @@ TEST_F(Catalogue, EveryDescriptionFormatsCleanlyInBothLanguages) {
                 for (int L = 0; L < static_cast<int>(d.damages.size()); ++L) {
                     std::string text = d.GetDescriptText(L, state);
                     EXPECT_TRUE(noBraces(text)) << text;
-                    // The amount the pick adds is what the text shows.
-                    std::string amount = d.itemType == Type::Glove ? std::to_string(std::lround(d.damages[L] * 100))
-                                                                    : std::to_string(d.counts[L]);
+                    // The amount the pick adds is what the text shows; for the
+                    // glove, the interval it gives every ranged weapon.
+                    std::string amount = d.itemType == Type::Glove
+                                             ? CompositeFormat::shortest(Gear::RangedInterval(d.damages[L]))
+                                             : std::to_string(d.counts[L]);
                     EXPECT_NE(text.find(amount), std::string::npos) << text;
                 }
             }

@@ -303,3 +303,32 @@ TEST_F(GameEnemy, AnEmptyOrMissingIdIsLoggedAndPlayedAsKindZero) {
 }
 
 }  // namespace
+
+// A kind with a lifetime of its own (what bosses make) leaves the field when
+// it runs out: quietly, as nobody beat it, and the instance's next life as a
+// kind without one lasts until it is killed.
+TEST_F(GameEnemy, AKindWithALifetimeLeavesQuietlyAndItsInstanceForgetsIt) {
+    EnemyDataList list;
+    list.List = {record(1, false), record(1, false)};
+    list.List[0].aliveTime = 0.1f;
+    Enemy* e = spawn(0, {5, 0}, &list);
+    EXPECT_TRUE(e->isAliveTime);
+    const int kills = gm->kill, gems = gm->pool->expCount;
+    const float coins = gm->m_addMoney + static_cast<float>(GameManager::Money);
+    for (int i = 0; i < 4; ++i) step(e);
+    EXPECT_TRUE(e->isLive) << "0.08 s of its 0.1";
+    step(e);
+    EXPECT_FALSE(e->isLive);
+    EXPECT_EQ(gm->kill, kills);
+    EXPECT_EQ(gm->pool->expCount, gems);
+    EXPECT_EQ(gm->m_addMoney + static_cast<float>(GameManager::Money), coins);
+    for (int i = 0; i < 10 && e->object()->activeSelf(); ++i) step(e);
+    EXPECT_FALSE(e->object()->activeSelf()) << "its death frame, then back to the pool";
+
+    EXPECT_EQ(gm->pool->GetEnemy(), e);
+    e->Place({player.x + 5, player.y, 0});
+    e->Init(1);
+    EXPECT_FALSE(e->isAliveTime) << "the template gave it no lifetime";
+    for (int i = 0; i < 20; ++i) step(e);
+    EXPECT_TRUE(e->isLive);
+}

@@ -126,6 +126,12 @@ TEST_F(EnemyDataTest, EnemyDataKindsNamedByTheRulesHaveTheirFlagsAndMovement) {
     for (int id : {42, 43, 44}) EXPECT_EQ(kind(id).moveType, Move::Default) << id;
     EXPECT_LT(kind(42).moveSpeed, kind(43).moveSpeed);
     EXPECT_LT(kind(43).moveSpeed, kind(44).moveSpeed);
+    // What a boss makes ends by itself, so a long fight cannot pile it up;
+    // nothing else does.
+    for (int id = 0; id < 64; ++id) {
+        const bool bossMade = kBossShots.count(id) || (id >= 42 && id <= 44);
+        EXPECT_EQ(kind(id).aliveTime > 0, bossMade) << "enemy " << id;
+    }
 }
 
 TEST_F(EnemyDataTest, EnemyDataBossesAndMiddleBossesAreDrawnBig) {
@@ -178,7 +184,8 @@ TEST_F(EnemyDataTest, EnemyDataReadsEveryFieldByName) {
               {"colSize", 0.4},
               {"moveType", "Boss4"},
               {"isHitAndDead", true},
-              {"isIgnoreOutArea", true}});
+              {"isIgnoreOutArea", true},
+              {"aliveTime", 12.5}});
     EnemyDataList list;
     list.spriteSets = &sets_;
     std::string error;
@@ -196,6 +203,7 @@ TEST_F(EnemyDataTest, EnemyDataReadsEveryFieldByName) {
     EXPECT_EQ(d.colSize, 0.4f);
     EXPECT_EQ(d.moveType, Move::Boss4);
     EXPECT_EQ(static_cast<int>(d.moveType), 8);
+    EXPECT_EQ(d.aliveTime, 12.5f);
 }
 
 TEST_F(EnemyDataTest, EnemyDataBadFileIsRefusedNamingTheEntry) {
@@ -223,6 +231,7 @@ TEST_F(EnemyDataTest, EnemyDataBadFileIsRefusedNamingTheEntry) {
         {"born dead", with(minimal(1), "health", 0), "enemy 1: health must be above 0"},
         {"no mass", with(minimal(1), "Weight", 0), "enemy 1: Weight must be 1 or more"},
         {"no collider", with(minimal(1), "colSize", -1), "enemy 1: colSize must be above 0"},
+        {"negative lifetime", with(minimal(1), "aliveTime", -2), "enemy 1: aliveTime must not be negative"},
         {"not a record", 7, "enemy 1: expected an object"},
         {"unknown sprite set", with(minimal(1), "spriteData", "no such family"),
          "enemy 1: spriteData: no sprite set named 'no such family'"},

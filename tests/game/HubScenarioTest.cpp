@@ -78,7 +78,8 @@ TEST(HubScenario, TheSecondGateRefusesUntilTheFirstStageWasCleared) {
     EXPECT_EQ(gate["started"], false);
     EXPECT_EQ(locked.report["scenes"].back()["scene"], "Home") << "no scene change";
 
-    Played open = play("--scene Home", "hub_second_gate.txt", 200, {{"c_0", {{"t", "bool"}, {"v", true}}}});
+    // Long enough for the stage's 2.4 s intro card after the gate.
+    Played open = play("--scene Home", "hub_second_gate.txt", 400, {{"c_0", {{"t", "bool"}, {"v", true}}}});
     EXPECT_EQ(open.report["hub"]["entrances"][1]["unlocked"], true);
     EXPECT_EQ(open.report["hub"]["entrances"][1]["misses"], 0);
     EXPECT_EQ(open.report["run"]["scene"], "Stage1");
@@ -86,9 +87,22 @@ TEST(HubScenario, TheSecondGateRefusesUntilTheFirstStageWasCleared) {
 }
 
 TEST(HubScenario, TwentyKillsUnlockThePotatoWhoseFigureWaitsInTheNextCamp) {
-    // The fencer standing still until the run is lost (stage0_lose.txt), then Z
-    // leaves the result panel; the defeat's event scene does not exist yet,
-    // so the camp follows.
+    // The hero standing still (stage0_lose.txt) lives past the twentieth kill
+    // long enough for the notice to go after its five seconds.
+    Played seen = play("--scene Stage1 --stage 0 --player 0 --max-game-time 60", "stage0_lose.txt", 1300,
+                       nlohmann::json::object());
+    const nlohmann::json& shown = seen.report["achievements"];
+    ASSERT_TRUE(shown.is_object()) << seen.report.dump(1);
+    ASSERT_EQ(shown["notices"].size(), 1u);
+    const nlohmann::json& n = shown["notices"][0];
+    EXPECT_EQ(n["name"], "UnlockPotato");
+    EXPECT_EQ(n["scene"], "Stage1");
+    ASSERT_TRUE(n["hiddenFrame"].is_number()) << n.dump();
+    EXPECT_EQ(n["hiddenFrame"].get<int>() - n["frame"].get<int>(), 300) << "five seconds at 60 frames a second";
+
+    // The fencer standing still until the run is lost, then Z leaves the
+    // result panel; the defeat's event scene does not exist yet, so the camp
+    // follows.
     Played p = play("--scene Stage1 --stage 0 --player 1 --max-game-time 60", "stage0_lose.txt", 2000,
                     nlohmann::json::object());
     const nlohmann::json& a = p.report["achievements"];
@@ -96,10 +110,7 @@ TEST(HubScenario, TwentyKillsUnlockThePotatoWhoseFigureWaitsInTheNextCamp) {
     EXPECT_EQ(a["UnlockPotato"], 1);
     EXPECT_EQ(a["UnlockBean"], 0);
     ASSERT_EQ(a["notices"].size(), 1u);
-    const nlohmann::json& n = a["notices"][0];
-    EXPECT_EQ(n["name"], "UnlockPotato");
-    EXPECT_EQ(n["scene"], "Stage1");
-    EXPECT_EQ(n["hiddenFrame"].get<int>() - n["frame"].get<int>(), 300) << "five seconds at 60 frames a second";
+    EXPECT_EQ(a["notices"][0]["name"], "UnlockPotato");
     EXPECT_EQ(p.settings["values"]["UnlockPotato"], 1);
 
     EXPECT_EQ(p.report["scenes"].back()["scene"], "Home");

@@ -146,14 +146,18 @@ TEST(GameLevelUp, APickLocksTheWindowAndTheRunResumesAfterSixTenthsOfASecond) {
     gm.exp = 3;
     run.frames(1);
     LevelUp& lu = *gm.uiLevelUp;
+    // Panel 2 offers a weapon not taken yet, whatever the draw was: its take shows.
+    LevelUpItemData* chosen = &gm.levelUpItems[19];
+    ASSERT_FALSE(chosen->isOpen);
+    lu.items[2]->itemData = chosen;
+    lu.items[2]->UpdateImage();
     lu.ChangeSelectPanel(2);
-    LevelUpItemData* chosen = lu.items[2]->itemData;
-    const int before = chosen->level + (chosen->isOpen ? 1 : 0);
     InputEx::SetEnter();
     run.frames(1);
     EXPECT_TRUE(lu.IsLock());
     EXPECT_EQ(lu.pickedCount, 1);
-    EXPECT_EQ(chosen->level + (chosen->isOpen ? 1 : 0), before + 1);
+    EXPECT_TRUE(chosen->isOpen) << "the chosen weapon was taken";
+    EXPECT_NE(chosen->weapon, nullptr);
     EXPECT_EQ(activePanels(lu), 1) << "only the chosen panel stays";
     EXPECT_TRUE(lu.items[2]->object()->activeSelf());
 

@@ -3,6 +3,9 @@
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "DamagePop.h"
+#include "ExpScript.h"
+#include "InputEx.h"
+#include "LevelUp.h"
 #include "Player.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/GameRun.h"
@@ -105,4 +108,42 @@ TEST(GamePool, DamageNumbersUseTheirDigitSetAndLeaveAfterPointEightSeconds) {
     EXPECT_TRUE(pop->object()->activeSelf()) << "a zero stays on for its 0.8 s, showing nothing";
     run.frames(3);
     EXPECT_FALSE(pop->object()->activeSelf());
+}
+
+// Ten captured gems in flight when the first opens the level-up window: the
+// window holds the time scale at 0, and nothing flies on until it closes, so
+// every gem's experience arrives once the run is live again.
+TEST(GamePool, GemsInFlightWaitForTheLevelUpWindowAndNoneIsLost) {
+    GameRun run;
+    GameManager& gm = run.gm();
+    PoolManager& pool = *gm.pool;
+    testing_support::quietStage(gm);
+    gm.exp = 2;  // level 0 needs 3: the first gem that lands opens the window
+    engine::Vec3 player = gm.player->object()->transform().position();
+    for (int i = 0; i < 10; ++i) pool.CreateExp(player + engine::Vec3{1.0f + 0.1f * i, 0.2f * i, 0}, 1);
+    run.frames(1);
+    for (ExpNode* n = pool.Active; n; n = n->Next) ASSERT_TRUE(n->m_isFolloing);
+
+    int frames = 0;
+    while (!gm.uiLevelUp->isShown() && frames++ < 200) run.frames(1);
+    ASSERT_TRUE(gm.uiLevelUp->isShown());
+    const int flying = pool.expCount;
+    EXPECT_GE(flying, 5) << "the rest are still on their way";
+    std::vector<engine::Vec3> at;
+    for (ExpNode* n = pool.Active; n; n = n->Next) at.push_back(n->p);
+    run.frames(30);
+    EXPECT_EQ(pool.expCount, flying) << "no gem lands while the window is open";
+    size_t i = 0;
+    for (ExpNode* n = pool.Active; n; n = n->Next, ++i) EXPECT_EQ(n->p, at[i]) << "gem " << i << " moved";
+    EXPECT_EQ(pool.drawnSmall(), static_cast<size_t>(flying)) << "they are still drawn";
+
+    // Pick until the run is live and the gems are home; every gem counted.
+    for (int f = 0; f < 600 && (pool.expCount > 0 || !gm.isLive); ++f) {
+        if (gm.uiLevelUp->isShown() && !gm.uiLevelUp->IsLock()) InputEx::SetEnter();
+        run.frames(1);
+    }
+    EXPECT_EQ(pool.expCount, 0);
+    float banked = gm.exp;
+    for (int lv = 0; lv < gm.level; ++lv) banked += static_cast<float>(GameManager::NextExpForLevel(lv));
+    EXPECT_FLOAT_EQ(banked, 2.0f + 10.0f) << "the 2 we started with and all ten gems";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -60,6 +61,33 @@ TEST(GameRoulette, RewardPanelPositionsByCursorCount) {
     EXPECT_EQ(RouletteScript::RewardPosition(4, 2), (engine::Vec2{-60, -30}));
     EXPECT_EQ(RouletteScript::RewardPosition(5, 2), (engine::Vec2{-90, -30}));
     EXPECT_EQ(RouletteScript::RewardPosition(5, 4), (engine::Vec2{90, -30}));
+}
+
+// Each reward panel pops up on the side of the cursor that won it, for every
+// cursor count, with the cursors the stage's wheel uses.
+TEST(GameRoulette, EachRewardPanelSitsOnItsCursorsSide) {
+    GameRun run;
+    RouletteScript& r = *run.gm().m_roullete;
+    for (int n = 1; n <= 5; ++n) {
+        r.SetCursorNum(n);
+        std::vector<int> angles;
+        for (int k = 0; k < n; ++k) angles.push_back(r.CursorList[k].angle);
+        std::vector<int> slots = RouletteScript::RewardSlots(angles);
+        ASSERT_EQ(slots.size(), static_cast<size_t>(n));
+        std::set<int> used(slots.begin(), slots.end());
+        EXPECT_EQ(used.size(), static_cast<size_t>(n)) << "one place per panel";
+        for (int k = 0; k < n; ++k) {
+            engine::Vec2 panel = RouletteScript::RewardPosition(n, slots[k]);
+            engine::Vec2 cursor = r.CursorList[k].t->anchoredPosition();
+            if (n == 1) {
+                EXPECT_EQ(panel, (engine::Vec2{0, 0}));
+                continue;
+            }
+            EXPECT_GT(panel.x * cursor.x + panel.y * cursor.y, 0)
+                << n << " cursors: panel of cursor " << k << " (at " << cursor.x << ", " << cursor.y << ") placed at "
+                << panel.x << ", " << panel.y;
+        }
+    }
 }
 
 TEST(GameRoulette, ChestCursorsComeFromLuckAndStopAtFive) {
@@ -157,8 +185,14 @@ TEST(GameRoulette, StopPressThenANewPressCloses) {
     float angle = r.m_angle;
     run.frames(1);
     EXPECT_NE(r.m_angle, angle) << "spinning";
-    const int before = gm.levelUpItems[4].level;
-    (void)before;
+    // Offers whose take shows: items not taken yet that are no one-shot heal.
+    std::vector<LevelUpItemData*> offers;
+    for (auto& e : gm.levelUpItems)
+        if (offers.size() < r.m_itemDatum.size() && e.itemData->itemType != ItemData::ItemType::Heal && !e.isOpen &&
+            e.itemData->damages.size() >= 3)
+            offers.push_back(&e);
+    ASSERT_EQ(offers.size(), r.m_itemDatum.size());
+    r.m_itemDatum = offers;
     InputEx::SetEnter();
     run.frames(1);
     angle = r.m_angle;
@@ -168,13 +202,21 @@ TEST(GameRoulette, StopPressThenANewPressCloses) {
     EXPECT_EQ(r.phase, "waitClose") << "the stop press did not close it";
     ASSERT_EQ(r.picked.size(), 3u);
     ASSERT_GE(r.m_rewardWindowList.size(), 3u);
+    const std::vector<int> slots =
+        RouletteScript::RewardSlots({r.CursorList[0].angle, r.CursorList[1].angle, r.CursorList[2].angle});
     for (int k = 0; k < 3; ++k) {
         auto* panel = r.m_rewardWindowList[k];
         EXPECT_TRUE(panel->object()->activeSelf());
         EXPECT_GE(panel->transform().localScale().x, 0.99f);
         EXPECT_EQ(panel->object()->getComponent<engine::RectTransform>()->anchoredPosition(),
-                  RouletteScript::RewardPosition(3, k));
+                  RouletteScript::RewardPosition(3, slots[k]));
         EXPECT_EQ(panel->m_itemNameText->text(), r.m_itemDatum[r.picked[k]]->itemData->GetItemName());
+    }
+    // Every cursor took its segment's item: once per cursor on it.
+    for (size_t i = 0; i < offers.size(); ++i) {
+        int takes = static_cast<int>(std::count(r.picked.begin(), r.picked.end(), static_cast<int>(i)));
+        EXPECT_EQ(offers[i]->isOpen, takes > 0) << "segment " << i;
+        EXPECT_EQ(offers[i]->level, std::max(takes - 1, 0)) << "segment " << i;
     }
     EXPECT_TRUE(gm.isWait);
     InputEx::SetEnter();

@@ -8,10 +8,13 @@
 #include "Core/GameManager.h"
 #include "Enemy.h"
 #include "InputEx.h"
+#include "Item.h"
+#include "LevelUp.h"
 #include "Player.h"
 #include "Result.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UIButton.h"
 #include "support/GameRun.h"
 
 using namespace Quillbrook::Mirelight;
@@ -52,10 +55,30 @@ TEST(GameRunUi, Screenshots) {
             run.frames(150);
             shot(run, p + "run.png");
 
+            // The enter button where a spot offers an action (as in the hub):
+            // not drawn for a desktop player, drawn once a touch was seen.
+            InputEx::ResetForTests();
+            gm.player->ShowButtonUI("");
+            run.frames(2);
+            shot(run, p + "enter_desktop.png");
+            InputEx::s_isTouchSeen = true;
+            run.frames(2);
+            shot(run, p + "enter_touch.png");
+            gm.player->HideButtonUI();
+            gm.player->m_enterButton->setInteractable(true);  // Z presses it again
+            run.frames(2);
+
             gm.exp = 2;  // level 0 needs 3: the first gem opens the window
             gm.GetExp(1);
             run.frames(40);
             shot(run, p + "levelup.png");
+            // The glove's offer, on the first panel.
+            if (gm.uiLevelUp && !gm.uiLevelUp->items.empty()) {
+                gm.uiLevelUp->items[0]->itemData = &gm.levelUpItems[5];
+                gm.uiLevelUp->items[0]->UpdateImage();
+                run.frames(20);
+                shot(run, p + "levelup_glove.png");
+            }
             InputEx::SetEnter();
             run.frames(45);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,13 @@
 #include "Data/ItemData.h"
 #include "Enemy.h"
 #include "GameUI.h"
+#include "EnterButtonView.h"
 #include "InputEx.h"
+#include "Scenes/RunUiParts.h"
+#include "Spawner/SpawnerBase.h"
 #include "OnScreenStick.h"
 #include "Player.h"
+#include "Result.h"
 #include "engine/input/Input.h"
 #include "UI/ButtonEx.h"
 #include "UI/ButtonHolderScript.h"
@@ -22,9 +27,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
@@ -321,13 +328,142 @@ TEST(GameRunUi, StickFollowsTheFingerThatLandedOnTheFieldPastItsRim) {
     EXPECT_EQ(engine::Input::getAxisRaw("Vertical"), 0.0f);
     EXPECT_FALSE(stick->m_thumb->object()->activeSelf());
 
-    // A finger that lands on a button is the button's.
+    // Where the enter button would be, while it has nothing to do and is not
+    // drawn, the finger steers.
     auto* enter = run.gm().player->m_enterButton;
-    engine::Vec2 onButton = enter->object()->getComponent<engine::RectTransform>()->screenRect().center();
+    engine::Vec2 onEnter = enter->object()->getComponent<engine::RectTransform>()->screenRect().center();
+    feed.next(9, onEnter, engine::TouchPhase::Began);
+    run.frames(1);
+    EXPECT_TRUE(stick->isSteering());
+    feed.next(9, onEnter, engine::TouchPhase::Ended);
+    run.frames(1);
+    // A finger that lands on a button is the button's.
+    auto* menu = run.gm().m_hambergerButton;
+    ASSERT_NE(menu, nullptr);
+    engine::Vec2 onButton = menu->object()->getComponent<engine::RectTransform>()->screenRect().center();
     feed.next(8, onButton, engine::TouchPhase::Began);
     run.frames(1);
     EXPECT_FALSE(stick->isSteering());
     feed.next(8, onButton, engine::TouchPhase::Ended);
     run.frames(1);
     engine::Engine::removeSystem(&feed);
+}
+
+// The cut-in (with or without the spawner's hand-over), the boss bar and the
+// spawner name each stage's boss alike, in both languages.
+TEST(GameRunUi, EveryStageNamesItsBossAlikeEverywhere) {
+    for (int lang : {0, 1})
+        for (int stage = 0; stage < 4; ++stage) {
+            GameRun run("Stage1", {}, 0, stage);
+            // The scene again, built in the language under test.
+            GameManager::laungage = lang;
+            engine::SceneManager::loadScene("Stage1");
+            run.frames(2);
+            GameManager& gm = run.gm();
+            SpawnerBase* s = gm.m_spwaner;
+            ASSERT_NE(s, nullptr);
+            const std::string where = "stage " + std::to_string(stage) + " language " + std::to_string(lang);
+            BossEffectScript* fx = gm.m_bossEffect;
+            EXPECT_EQ(fx->m_nameText->text(), s->BossName()) << where;
+            EXPECT_EQ(fx->m_logoText->text(), s->BossJobName()) << where;
+            setDefaultBossTexts(*fx, stage);  // what shows before a spawner hands its texts over
+            EXPECT_EQ(fx->m_nameText->text(), s->BossName()) << where;
+            EXPECT_EQ(fx->m_logoText->text(), s->BossJobName()) << where;
+
+            testing_support::quietStage(gm);
+            gm.gameTime = gm.maxGameTime;
+            run.frames(2);
+            ASSERT_NE(gm.m_boss, nullptr) << where;
+            ASSERT_NE(gm.m_gameUI->m_bossNameText, nullptr);
+            EXPECT_EQ(gm.m_gameUI->m_bossNameText->text(), s->BossName()) << where;
+        }
+    GameManager::laungage = 0;
+}
+
+// The result panel leaves on Z and on every cancel input, the same test
+// every screen uses.
+TEST(GameRunUi, TheResultPanelLeavesOnZAndOnEveryCancel) {
+    const struct {
+        const char* what;
+        std::function<void()> press;
+        bool leaves;
+    } cases[] = {
+        {"Z", [] { engine::Input::setKey(engine::Key::Z, true); }, true},
+        {"X", [] { engine::Input::setKey(engine::Key::X, true); }, true},
+        {"Escape", [] { engine::Input::setKey(engine::Key::Escape, true); }, true},
+        {"Backspace", [] { engine::Input::setKey(engine::Key::Backspace, true); }, true},
+        {"pad B", [] { engine::Input::setPadButton(engine::PadButton::B, true); }, true},
+        {"right mouse button", [] { engine::Input::setMouseButton(1, true); }, true},
+        {"A", [] { engine::Input::setKey(engine::Key::A, true); }, false},
+    };
+    for (const auto& c : cases) {
+        GameRun run;
+        GameManager& gm = run.gm();
+        testing_support::quietStage(gm);
+        gm.GameOver();
+        run.frames(40);
+        Result* result = gm.uiResult;
+        ASSERT_TRUE(result->object()->activeInHierarchy());
+        engine::Input::beginFrame();
+        c.press();
+        result->update();
+        EXPECT_EQ(result->reportState()["last"]["left"] == true, c.leaves) << c.what;
+        engine::Input::reset();
+    }
+}
+
+// The enter button is drawn for a touch player while a spot offers its
+// action, and never over the windows that hold the run; hidden, taps pass
+// through where it stands, while the keyboard's submit keys still press it.
+TEST(GameRunUi, TheEnterButtonShowsOnlyForATouchPlayerWhileItCanAct) {
+    enum class State { Running, LevelUp, Roulette, CutIn, Result, Options };
+    const struct {
+        const char* what;
+        bool touchSeen, touchScreen, spot;
+        State state;
+        bool shown;
+    } cases[] = {
+        {"desktop, nothing to do", false, false, false, State::Running, false},
+        {"desktop on a spot", false, false, true, State::Running, false},
+        {"after a touch, nothing to do", true, false, false, State::Running, false},
+        {"after a touch, on a spot", true, false, true, State::Running, true},
+        {"touch screen, on a spot", false, true, true, State::Running, true},
+        {"level-up window", true, false, true, State::LevelUp, false},
+        {"roulette", true, false, true, State::Roulette, false},
+        {"boss cut-in", true, false, true, State::CutIn, false},
+        {"result", true, false, true, State::Result, false},
+        {"options pause", true, false, true, State::Options, false},
+    };
+    for (const auto& c : cases) {
+        GameRun run;
+        GameManager& gm = run.gm();
+        testing_support::quietStage(gm);
+        InputEx::ResetForTests();
+        InputEx::s_isTouchSeen = c.touchSeen;
+        engine::Input::setTouchScreenPresent(c.touchScreen);
+        if (c.spot) gm.player->ShowButtonUI("");
+        run.frames(60);  // past the level-up window's first closing countdown
+        switch (c.state) {
+            case State::Running: break;
+            case State::LevelUp: gm.exp = 3; break;
+            case State::Roulette: gm.GoChestBoxMode(2); break;
+            case State::CutIn: gm.BossEffect(); break;
+            case State::Result: gm.GameOver(); break;
+            case State::Options: engine::Time::setTimeScale(0); break;
+        }
+        run.frames(40);
+        engine::UIButton* enter = gm.player->m_enterButton;
+        auto* view = enter->object()->getComponent<EnterButtonView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->IsShown(), c.shown) << c.what;
+        auto* image = enter->object()->getComponent<engine::UIImage>();
+        EXPECT_EQ(image->enabled(), c.shown) << c.what;
+        if (c.state == State::Running) {
+            engine::Vec2 at = enter->object()->getComponent<engine::RectTransform>()->screenRect().center();
+            EXPECT_EQ(engine::UIEventSystem::raycast(at) == image, c.shown) << c.what;
+            EXPECT_EQ(engine::UIEventSystem::submitTarget(), enter) << c.what << ": Z still presses it";
+        }
+        engine::Time::setTimeScale(1);
+    }
+    InputEx::ResetForTests();
 }

@@ -5,6 +5,8 @@
 #include <deque>
 #include <set>
 
+#include "CompositeFormat.h"
+#include "Gear.h"
 #include "Util2d.h"
 #include "WeaponTestBench.h"
 
@@ -332,6 +334,14 @@ TEST(GameWeapon, GloveRateReachesWeaponsTakenBeforeAndAfter) {
     b.take(0);
     EXPECT_FLOAT_EQ(b.weapon(0).speed, 150 + 150 * 0.1f);
     b.take(5);
+    // What the offer says the next pick does is what it does.
+    for (int lang : {0, 1}) {
+        GameManager::laungage = lang;
+        const std::string offer = b.gm().levelUpItems[5].GetDescriptText();
+        const float interval = Gear::RangedInterval(ItemDataList::main().List[5].damages[1]);
+        EXPECT_NE(offer.find(CompositeFormat::shortest(interval) + " "), std::string::npos) << offer;
+    }
+    GameManager::laungage = 0;
     b.take(5);  // from level 1: damages[1]
     const auto& rates = ItemDataList::main().List[5].damages;
     EXPECT_FLOAT_EQ(b.weapon(1).speed, 0.5f * (1 - rates[1]));

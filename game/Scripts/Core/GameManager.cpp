@@ -1,11 +1,14 @@
 #include "Core/GameManager.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "BossEffectScript.h"
 #include "Core/AudioManager.h"
 #include "Core/PoolManager.h"
 #include "Core/SaveKeys.h"
+#include "Core/SceneFlow.h"
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
 #include "Enemy.h"
@@ -40,6 +43,7 @@ int GameManager::laungage = 0;
 bool GameManager::isTitleMode = false;
 int GameManager::Money = 0;
 bool GameManager::s_isAlreadyStillDontShow = false;
+bool GameManager::s_isMoneyLoaded = false;
 
 bool GameManager::IsAlreadyStillDontShow() { return s_isAlreadyStillDontShow; }
 void GameManager::IsAlreadyStillDontShow(bool value) { s_isAlreadyStillDontShow = value; }
@@ -54,7 +58,7 @@ void GameManager::awake() {
     for (const ItemData& d : itemDataList->List) levelUpItems.emplace_back(&d);
 
     // Upgrades bought in the shop reach the run only if the run reads them.
-    levelBonus.Load();
+    levelBonus.Load(*itemDataList);
 
     engine::SceneObject* canvas = engine::SceneManager::findObject("Canvas");
     // Every play scene carries the developer overlay unless it brings its own.
@@ -265,12 +269,7 @@ void GameManager::GameRetry() {
     // Coins earned in the run would otherwise wait for the next shop purchase
     // to reach the save file, and quitting now would lose them.
     SaveMoney();
-    std::string next = seen && IsAlreadyStillDontShow() ? "Home" : eventName;
-    if (!engine::SceneManager::hasScene(next)) {
-        engine::Log::error("Scene '" + next + "' does not exist yet");
-        next = engine::SceneManager::hasScene("Home") ? "Home" : "Stage1";
-    }
-    engine::SceneManager::loadScene(next);
+    SceneFlow::Load(seen && IsAlreadyStillDontShow() ? "Home" : eventName);
 }
 
 void GameManager::GameQuit() {
@@ -348,29 +347,52 @@ void GameManager::GetExp(int addExp) {
     exp += (1.0f + status.expBonus * 0.01f) * static_cast<float>(addExp);
 }
 
+namespace {
+// The balance stays within 0..the largest int, however much is added.
+int addCoins(int money, long long v) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(money) + v, 0, INT_MAX));
+}
+}  // namespace
+
 void GameManager::AddMoney(float v) {
     if (isTitleMode) return;
-    m_addMoney += static_cast<float>(status.moneyBonus + 1) * v;
+    m_addMoney += (static_cast<float>(status.moneyBonus) + 1.0f) * v;
     if (m_addMoney > 1.0f) {
         m_addMoney -= 1.0f;
-        Money += 1;
+        Money = addCoins(Money, 1);
     }
 }
 
 void GameManager::AddMoney(int v) {
     if (isTitleMode) return;
-    Money += v;
+    Money = addCoins(Money, v);
 }
 
 bool GameManager::PayMoney(int moneyValue) {
-    if (Money < moneyValue) return false;
+    // A negative price would hand out coins.
+    if (moneyValue < 0 || Money < moneyValue) return false;
     Money -= moneyValue;
     SaveMoney();
     return true;
 }
 
-void GameManager::SaveMoney() { engine::SaveStore::global().save(SaveKeys::Money, Money); }
-void GameManager::LoadMoney() { Money = engine::SaveStore::global().load(SaveKeys::Money, SaveKeys::MoneyDefault); }
+void GameManager::SaveMoney() {
+    if (!s_isMoneyLoaded) {
+        engine::Log::error("Coins not saved: the saved balance was never loaded");
+        return;
+    }
+    engine::SaveStore::global().save(SaveKeys::Money, Money);
+}
+
+void GameManager::LoadMoney() {
+    Money = std::max(0, engine::SaveStore::global().load(SaveKeys::Money, SaveKeys::MoneyDefault));
+    s_isMoneyLoaded = true;
+}
+
+void GameManager::ResetMoneyState() {
+    Money = 0;
+    s_isMoneyLoaded = false;
+}
 
 nlohmann::json GameManager::reportState() const {
     nlohmann::json j;

@@ -140,9 +140,14 @@ public:
     void GetExp(int addExp);
     void AddMoney(float v);
     void AddMoney(int v);
-    bool PayMoney(int moneyValue);
+    static bool PayMoney(int moneyValue);  // only the static balance: callable where no run plays
+    // Saving is refused until the balance was loaded once in this program
+    // run: a save before that would overwrite the player's coins.
     static void SaveMoney();
     static void LoadMoney();
+    static bool IsMoneyLoaded() { return s_isMoneyLoaded; }
+    // Back to a fresh program's state: no coins, nothing loaded yet.
+    static void ResetMoneyState();
     int GetMoney() const { return Money; }
 
     // The event scene a finished run leads to (without the seen-and-skip rule).
@@ -163,6 +168,7 @@ private:
     nlohmann::json reportState() const;
 
     static bool s_isAlreadyStillDontShow;
+    static bool s_isMoneyLoaded;
 };
 
 }  // namespace Quillbrook::Mirelight

@@ -19,6 +19,7 @@ std::string badNumbers(const EnemyData& d) {
     if (!(d.colSize > 0)) return "colSize must be above 0";
     if (d.Weight < 1) return "Weight must be 1 or more";
     if (!(d.moveSpeed >= 0)) return "moveSpeed must not be negative";
+    if (!(d.aliveTime >= 0)) return "aliveTime must not be negative";
     return {};
 }
 
@@ -61,6 +62,7 @@ bool EnemyDataList::load(const nlohmann::json& json, std::string* error) {
         f.enumeration("moveType", moveType, kMoveTypes);
         f.boolean("isHitAndDead", d.isHitAndDead);
         f.boolean("isIgnoreOutArea", d.isIgnoreOutArea);
+        f.number("aliveTime", d.aliveTime);
         f.noOtherKeys();
         if (!f.ok()) return false;
         d.moveType = static_cast<EnemyMoveType>(moveType);

@@ -39,6 +39,9 @@ public:
     MoveType moveType = MoveType::Default;
     bool isHitAndDead = false;
     bool isIgnoreOutArea = false;
+    // Seconds the kind lives before it leaves the field by itself (0: until
+    // killed). What bosses make has one, so a long fight cannot pile it up.
+    float aliveTime = 0;
 
     // The list slot holds no kind (a null entry in the file).
     bool empty = false;

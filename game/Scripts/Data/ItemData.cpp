@@ -1,10 +1,13 @@
 #include "Data/ItemData.h"
 
+#include <algorithm>
+
 #include "CompositeFormat.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/AssetLookup.h"
 #include "Data/JsonFields.h"
+#include "Gear.h"
 #include "LevelUpItemData.h"
 #include "engine/storage/SaveStore.h"
 
@@ -16,8 +19,6 @@ template <class T>
 T at(const std::vector<T>& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : T{};
 }
-
-int boughtCount(int itemId) { return engine::SaveStore::global().load(SaveKeys::Bought(itemId), 0); }
 
 int priceOfLevel(int i, int buyCost) {
     float f = (static_cast<float>(i) + 1.0f + 0.5f * static_cast<float>(i)) * static_cast<float>(buyCost);
@@ -49,18 +50,28 @@ std::string ItemData::GetDescriptText(int L, const LevelUpItemData& state) const
         return out;
     }
     case ItemType::Glove:
-    case ItemType::Shoe:
-        return CompositeFormat::format(
-            text, {CompositeFormat::shortest(at(damages, L) * 100.0f), std::to_string(at(counts, L))});
+    case ItemType::Shoe: {
+        const float rate = at(damages, L);
+        std::vector<std::string> args = {CompositeFormat::shortest(rate * 100.0f), std::to_string(at(counts, L))};
+        // A glove sets every ranged weapon's interval rather than shortening
+        // it: {2} is the interval, so its text can say what it does.
+        if (itemType == ItemType::Glove) args.push_back(CompositeFormat::shortest(Gear::RangedInterval(rate)));
+        return CompositeFormat::format(text, args);
+    }
     case ItemType::Heal: return CompositeFormat::format(text, {});
     }
     return text;
 }
 
-int ItemData::CalcCost() const { return priceOfLevel(boughtCount(itemId), buyCost); }
+int ItemData::BoughtCount() const {
+    int n = engine::SaveStore::global().load(SaveKeys::Bought(itemId), 0);
+    return std::clamp(n, 0, std::max(maxLevel, 0));
+}
+
+int ItemData::CalcCost() const { return priceOfLevel(BoughtCount(), buyCost); }
 
 int ItemData::CalcAllCost() const {
-    int n = boughtCount(itemId), sum = 0;
+    int n = BoughtCount(), sum = 0;
     for (int i = 0; i < n; ++i) sum += priceOfLevel(i, buyCost);
     return sum;
 }

@@ -51,6 +51,9 @@ public:
     std::string GetDescriptText(int level, const LevelUpItemData& itemData) const;
     int CalcCost() const;
     int CalcAllCost() const;
+    // The shop levels bought, as saved under "b_" + itemId, within 0..maxLevel:
+    // a save edited by hand must not buy the run more than the shop sells.
+    int BoughtCount() const;
     void Reset() const;
     void CalcData(int) const {}
 };

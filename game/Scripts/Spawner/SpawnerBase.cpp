@@ -146,15 +146,15 @@ void SpawnerBase::Spawn(int index, bool isForce) {
     Enemy* e = takeEnemy(index, isForce);
     if (!e) return;
     engine::Vec3 s = GetRandPos();
+    e->Place(playerPosition(*GameManager::instance) + s);
     e->Init(index);
-    e->transform().setPosition(playerPosition(*GameManager::instance) + s);
 }
 
 void SpawnerBase::SpawnToPos(int index, engine::Vec3 p) {
     Enemy* e = takeEnemy(index, false);
     if (!e) return;
+    e->Place(playerPosition(*GameManager::instance) + p);
     e->Init(index);
-    e->transform().setPosition(playerPosition(*GameManager::instance) + p);
 }
 
 void SpawnerBase::SpawnEvent(int id) {
@@ -169,8 +169,8 @@ void SpawnerBase::SpawnBoss(int index) {
     if (!e) return;
     GameManager& gm = *GameManager::instance;
     engine::Vec3 s = GetRandPos();
+    e->Place(playerPosition(gm) + s);
     e->Init(index);
-    e->transform().setPosition(playerPosition(gm) + s);
     gm.m_boss = e;
     m_boss.reset(e);
     m_bossKind = index;
@@ -183,8 +183,8 @@ void SpawnerBase::SpawnRect(int index) {
     engine::Vec3 p = playerPosition(*gm);
     auto one = [&](float x, float y) {
         if (Enemy* e = takeEnemy(index, true)) {
+            e->Place({x, y, p.z});
             e->Init(index);
-            e->transform().setPosition({x, y, p.z});
         }
     };
     for (int i = -15; i <= 14; ++i) {
