@@ -1,12 +1,12 @@
 #include "Data/EventStoryData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -21,12 +21,7 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
-bool number(const std::string& s, float& out) {
-    if (s.empty()) return false;
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && ptr == end;
-}
+bool number(const std::string& s, float& out) { return engine::parseFloatText(s, out); }
 
 // "a" or "a,b,..." into exactly `want` numbers (a single value fills a pair when `fill`).
 bool numbers(const std::string& s, std::vector<float>& out, size_t minCount, size_t maxCount) {
