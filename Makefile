@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build play test bench clean
+.PHONY: setup build play test bench clean web serve-web test-web
 
 setup:
 	@bash scripts/setup.sh
@@ -25,3 +25,13 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The browser build (build-web/), a local server for it, and its browser test.
+web:
+	@JOBS=$(JOBS) bash scripts/build-web.sh
+
+serve-web: web
+	node scripts/serve-web.mjs --dir build-web $(SERVE_ARGS)
+
+test-web: web
+	@bash tests/web/run.sh

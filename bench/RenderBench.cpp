@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Art/GroundTileGenerator.h"
+#include "Art/GameSpriteGenerators.h"
 #include "BenchEngine.h"
 #include "BenchStats.h"
 #include "engine/core/Behaviour.h"
@@ -91,7 +91,7 @@ static void BM_RenderSpritesAndText(benchmark::State& state) {
     SDL_setenv("SDL_RENDER_DRIVER", "opengl", 0);
     engine::Log::setEcho(false);
     std::string error;
-    Quillbrook::Mirelight::registerGroundTileGenerator();  // the game's art needs it
+    Quillbrook::Mirelight::registerGameSpriteGenerators();  // the game's art needs them
     if (!engine::Renderer::loadAssets(&error)) {
         state.SkipWithError(error.c_str());
         return;

@@ -4,10 +4,10 @@
 #include "GameFlags.h"
 #include "GameStatics.h"
 #include "GameStartup.h"
+#include "Initialize.h"
 #include "SavedOptions.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 
 namespace Quillbrook::Mirelight {
 
@@ -17,12 +17,11 @@ void registerGame() {
     registerGameFlags();
     engine::Engine::setStartupHook([](std::string* error) {
         if (!loadGameAssets(error)) return false;
-        // The coins are in memory before any scene could save them.
-        GameManager::LoadMoney();
         // Until the title screen applies them, start-up does: a restart keeps every option.
         SavedOptions::ApplyAtStartup();
-        // "Init" holds what survives every scene change (audio, input).
-        engine::SceneManager::loadSceneAdditive("Init");
+        // The coins are in memory before any scene could save them.
+        GameManager::LoadMoney();
+        Startup::RuntimeInitialize();
         return true;
     });
     engine::Engine::setBootScene("Boot");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/GameManager.h"
+#include "CrowdKeeper.h"
 #include "PerformanceOverlay.h"
 #include "Player.h"
 #include "Scenes/RunUiParts.h"
@@ -79,6 +80,8 @@ void registerGameFlags() {
     CommandLine::addOption({"--give", "ITEM[,ITEM...]",
                             "take these items at the run start, repeats level up (developer)",
                             [](const std::string& v) { return parseItemList(v, StartItemGiver::s_giveItems); }});
+    CommandLine::addOption({"--crowd", "N", "keep N unbeatable enemies around the player (developer: frame times)",
+                            [](const std::string& v) { return parseInt(v, CrowdKeeper::s_crowd, 0, 5000); }});
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -1,16 +1,18 @@
 #include "GameStartup.h"
 
-#include "Art/CampGroundGenerator.h"
-#include "Art/GroundTileGenerator.h"
+#include "Art/GameSpriteGenerators.h"
 #include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
 #include "Data/EnemyData.h"
+#include "Data/EventStoryData.h"
+#include "Data/FlowAssets.h"
 #include "Data/ItemData.h"
 #include "Prefabs/FieldPrefabs.h"
 #include "Prefabs/Layers.h"
 #include "Prefabs/OptionWindowPrefab.h"
 #include "Prefabs/OverlayPrefabs.h"
+#include "Scenes/EventScenes.h"
 #include "StartItemGiver.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -30,8 +32,7 @@ engine::AudioLibrary& audio() {
 const engine::AudioLibrary& gameAudio() { return audio(); }
 
 bool loadGameAssets(std::string* error) {
-    registerGroundTileGenerator();
-    registerCampGroundGenerator();
+    registerGameSpriteGenerators();
     engine::Renderer::install();
     // The art is baked once per process, and again only when something else
     // was baked in the meantime (tests bake parts of it on their own).
@@ -43,6 +44,8 @@ bool loadGameAssets(std::string* error) {
     if (!ItemDataList::loadMain(root, error)) return false;
     if (!StartItemGiver::CheckGiveItems(static_cast<int>(ItemDataList::main().List.size()), error)) return false;
     if (!EnemyDataList::loadMain(root, error)) return false;
+    if (!EventStoryData::loadMain(root, error)) return false;
+    if (!FlowAssets::loadMain(root, error)) return false;
     // The sounds are the game's own library, made once per process: nothing
     // else changes it, so a second start reuses it. The music is made in the
     // background: nothing plays it before the first scene asks, and the
@@ -64,6 +67,7 @@ bool loadGameAssets(std::string* error) {
     registerFieldPrefabs();
     registerOptionWindowPrefab();
     registerOverlayPrefabs();
+    registerEventScenes();
     return true;
 }
 

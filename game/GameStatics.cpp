@@ -5,13 +5,16 @@
 #include "Core/AudioManager.h"
 #include "Core/SaveKeys.h"
 #include "Core/GameManager.h"
+#include "CrowdKeeper.h"
 #include "Enemy.h"
+#include "EventStillScript.h"
 #include "HubStand.h"
 #include "InputEx.h"
 #include "PerformanceOverlay.h"
 #include "Player.h"
 #include "Result.h"
 #include "SaveNoticeScript.h"
+#include "SceneMoverScript.h"
 #include "SavedOptions.h"
 #include "Scenes/Stage1Scene.h"
 #include "StartItemGiver.h"
@@ -30,7 +33,7 @@ void resetGameStatics() {
     GameManager::TimeScale = 1;
     GameManager::laungage = 0;
     GameManager::isTitleMode = false;
-    GameManager::Money = 0;
+    GameManager::ResetMoneyState();  // no coins, and none saved until start-up loads them
     GameManager::IsAlreadyStillDontShow(false);
     AudioManager::instance = nullptr;
     SaveNoticeScript::instance = nullptr;
@@ -48,7 +51,10 @@ void resetGameStatics() {
     Player::s_forceInvincible = false;
     PerformanceOverlay::s_visible = false;
     StartItemGiver::s_giveItems.clear();
+    CrowdKeeper::s_crowd = 0;
     g_maxGameTimeOverride = 0;
+    SceneMoverScript::NextScene.clear();
+    EventStillScript::s_reservedLeft = 0;
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/audio/MusicRenderer.h"
 #include "engine/audio/SoundEffectParser.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 #ifndef MIRELIGHT_SOURCE_DIR
 #define MIRELIGHT_SOURCE_DIR "."
@@ -108,12 +109,7 @@ void AudioLibrary::prepare(const AudioClip& clip) const {
 }
 
 void AudioLibrary::waitForMusic() const {
-    std::unique_lock<std::mutex> g(lock_);
-    done_.wait(g, [&] {
-        for (const Piece& p : pieces_)
-            if (p.state != 2) return false;
-        return true;
-    });
+    for (const Piece& p : pieces_) prepare(*p.clip);
 }
 
 bool AudioLibrary::load(const std::string& root, int sampleRate, int threads, bool musicLater) {
@@ -167,7 +163,7 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads, bo
             job.clip = synthesize(text.str(), job.path, job.name, job.music, sampleRate, job.error);
         }
     };
-    int count = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int count = threads > 0 ? threads : platform::workerThreads();
     count = std::min<int>(count, static_cast<int>(jobs.size()));
     std::vector<std::thread> pool;
     for (int t = 1; t < count; ++t) pool.emplace_back(work);
@@ -192,7 +188,8 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads, bo
         }
         clips_[job.name] = std::move(job.clip);
     }
-    if (!pieces_.empty()) background_ = std::thread([this] { backgroundWork(); });
+    // Without threads the pieces wait for prepare(): each is made when first asked for.
+    if (!pieces_.empty() && platform::workerThreads() > 1) background_ = std::thread([this] { backgroundWork(); });
     for (const auto& e : errors_) Log::error(e.text());
     loadSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return errors_.empty();

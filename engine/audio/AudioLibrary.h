@@ -36,7 +36,8 @@ public:
 
     // Loads everything; a bad source is logged as "file:line: message" and
     // left out, the rest still load. False when any source failed or the
-    // folders are missing. `threads` 0 = one per core.
+    // folders are missing. `threads` 0 = one per core (one where the
+    // platform has no threads; music left for later is then made when asked for).
     bool load(const std::string& root = defaultRoot(), int sampleRate = 48000, int threads = 0,
               bool musicLater = false);
 

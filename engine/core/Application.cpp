@@ -51,7 +51,10 @@ bool Application::openURL(const std::string& url) {
         Log::info("Open link: " + url);
         return true;
     }
-    return app().opener(url);
+    if (app().opener(url)) return true;
+    // No browser on this machine (or it refused): nothing else happens.
+    Log::info("No browser could open the link: " + url);
+    return false;
 }
 
 const std::vector<std::string>& Application::openedLinks() { return app().opened; }

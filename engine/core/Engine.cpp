@@ -21,7 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessBackend.h"
-#include "engine/platform/SdlBackend.h"
+#include "engine/platform/Platform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/SettingsStore.h"
@@ -162,7 +162,7 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
     if (options.inputFile.empty()) s.script = InputScript{};
 
     if (options.headless) s.backend = std::make_unique<HeadlessBackend>(!options.screenshot.empty());
-    else s.backend = std::make_unique<SdlBackend>();
+    else s.backend = platform::makeWindowBackend();
     if (!s.backend->init(options, error)) {
         s.backend.reset();
         return false;
@@ -302,9 +302,15 @@ int Engine::main(int argc, char** argv) {
         std::fprintf(stderr, "mirelight: %s\n", message.c_str());
         return 2;
     }
-    while (running()) runFrame();
-    shutdown();
-    SDL_Quit();
+    platform::runMainLoop(
+        [] {
+            runFrame();
+            return running();
+        },
+        [] {
+            shutdown();
+            SDL_Quit();
+        });
     return 0;
 }
 

@@ -23,7 +23,7 @@ Routine Routine::promise_type::get_return_object() {
     // The state owns the frame; the promise keeps only a plain pointer back
     // (owning it would be a cycle).
     auto s = std::make_shared<RoutineState>();
-    s->handle = std::coroutine_handle<promise_type>::from_promise(*this);
+    s->handle = coro::coroutine_handle<promise_type>::from_promise(*this);
     state_ = s.get();
     return Routine(s);
 }
@@ -34,11 +34,11 @@ void Routine::promise_type::unhandled_exception() noexcept {
 }
 
 namespace detail {
-RoutineState* currentRoutine(std::coroutine_handle<> h) {
-    auto typed = std::coroutine_handle<Routine::promise_type>::from_address(h.address());
+RoutineState* currentRoutine(coro::coroutine_handle<> h) {
+    auto typed = coro::coroutine_handle<Routine::promise_type>::from_address(h.address());
     return typed.promise().statePtr();
 }
-void setWait(std::coroutine_handle<> h, RoutineState::Wait wait, double until) {
+void setWait(coro::coroutine_handle<> h, RoutineState::Wait wait, double until) {
     RoutineState* s = currentRoutine(h);
     s->wait = wait;
     s->until = until;
@@ -46,17 +46,17 @@ void setWait(std::coroutine_handle<> h, RoutineState::Wait wait, double until) {
 }
 }  // namespace detail
 
-void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
+void WaitSeconds::await_suspend(coro::coroutine_handle<> h) const {
     detail::setWait(h, RoutineState::Wait::Seconds, Time::time() + seconds);
 }
-void WaitRealSeconds::await_suspend(std::coroutine_handle<> h) const {
+void WaitRealSeconds::await_suspend(coro::coroutine_handle<> h) const {
     detail::setWait(h, RoutineState::Wait::RealSeconds, Time::unscaledTime() + seconds);
 }
-void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
+void WaitUntil::await_suspend(coro::coroutine_handle<> h) const {
     detail::setWait(h, RoutineState::Wait::Until, 0);
     detail::currentRoutine(h)->predicate = predicate;
 }
-void WaitRoutine::await_suspend(std::coroutine_handle<> h) const {
+void WaitRoutine::await_suspend(coro::coroutine_handle<> h) const {
     detail::setWait(h, RoutineState::Wait::Routine, 0);
     detail::currentRoutine(h)->awaited = routine.state();
 }

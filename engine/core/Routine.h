@@ -1,8 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class Behaviour;
 // Shared state of one timed routine: the coroutine frame and what it waits for.
 struct RoutineState {
     enum class Wait { None, Frame, Seconds, RealSeconds, Until, Routine };
-    std::coroutine_handle<> handle;
+    coro::coroutine_handle<> handle;
     Wait wait = Wait::None;
     double until = 0;          // scaled or unscaled clock value to reach
     int64_t afterFrame = -1;   // resume no earlier than the frame after this one
@@ -35,8 +36,8 @@ public:
         RoutineState* state_ = nullptr;
         RoutineState*& statePtr() { return state_; }
         Routine get_return_object();
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
     };
@@ -54,14 +55,14 @@ private:
 };
 
 namespace detail {
-RoutineState* currentRoutine(std::coroutine_handle<> h);
-void setWait(std::coroutine_handle<> h, RoutineState::Wait wait, double until);
+RoutineState* currentRoutine(coro::coroutine_handle<> h);
+void setWait(coro::coroutine_handle<> h, RoutineState::Wait wait, double until);
 }  // namespace detail
 
 // co_await NextFrame{}: resume on the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { detail::setWait(h, RoutineState::Wait::Frame, 0); }
+    void await_suspend(coro::coroutine_handle<> h) const { detail::setWait(h, RoutineState::Wait::Frame, 0); }
     void await_resume() const noexcept {}
 };
 
@@ -69,7 +70,7 @@ struct NextFrame {
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(coro::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
 };
 
@@ -77,7 +78,7 @@ struct WaitSeconds {
 struct WaitRealSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(coro::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
 };
 
@@ -85,7 +86,7 @@ struct WaitRealSeconds {
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(coro::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
 };
 
@@ -93,7 +94,7 @@ struct WaitUntil {
 struct WaitRoutine {
     Routine routine;
     bool await_ready() const { return routine.done(); }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(coro::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
 };
 

@@ -18,12 +18,13 @@ struct InputState {
     Vec2 mouse{};
     float wheel = 0;
     std::vector<Touch> touches;
+    std::vector<int> endNextFrame;  // touches that began and ended in one frame
+    bool touchScreen = false;
     // Connected pads in connection order: ids and names side by side, so the
     // names go out without a copy; the set keeps connecting a pad O(1).
     std::vector<int> padIds;
     std::vector<std::string> padNames;
     std::unordered_set<int> padIdSet;
-    bool touchScreen = false;
     std::array<bool, kPadButtons> padHeld{}, padDown{};
     Vec2 stick{};
     std::map<std::string, float> scriptAxes, virtualAxes;
@@ -130,6 +131,10 @@ void Input::beginFrame() {
                                    [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
                     s.touches.end());
     for (auto& t : s.touches) t.phase = TouchPhase::Stationary;
+    for (int id : s.endNextFrame)
+        for (auto& t : s.touches)
+            if (t.id == id) t.phase = TouchPhase::Ended;
+    s.endNextFrame.clear();
 }
 
 void Input::setKey(Key key, bool down) {
@@ -154,15 +159,23 @@ void Input::addMouseWheel(float n) { in().wheel += n; }
 void Input::setTouch(int id, Vec2 p, TouchPhase phase) {
     auto& t = in().touches;
     auto it = std::find_if(t.begin(), t.end(), [&](const Touch& x) { return x.id == id; });
+    auto& later = in().endNextFrame;
     if (phase == TouchPhase::Began) {
         if (it == t.end()) t.push_back({id, p, TouchPhase::Began});
         else *it = {id, p, TouchPhase::Began};
+        later.erase(std::remove(later.begin(), later.end(), id), later.end());
         return;
     }
     if (it == t.end()) return;
     it->position = p;
-    // A touch that began this frame keeps its Began phase until the next frame.
-    if (phase == TouchPhase::Ended || it->phase != TouchPhase::Began) it->phase = phase;
+    // A touch that began this frame keeps its Began phase until the next
+    // frame; one that also ends in it (a quick tap in a long frame) ends in
+    // the next, so everything that reads presses sees this one.
+    if (it->phase == TouchPhase::Began) {
+        if (phase == TouchPhase::Ended && std::find(later.begin(), later.end(), id) == later.end()) later.push_back(id);
+        return;
+    }
+    it->phase = phase;
 }
 
 void Input::padConnected(const std::string& name, int instanceId) {

@@ -21,6 +21,9 @@ public:
     virtual double frameSeconds() = 0;
     // Waits out the rest of the frame for the target rate (never busy-waits).
     virtual void limitFrame(int targetFps) = 0;
+    // The next frame counts as an ordinary one: time spent paused (a hidden
+    // page) is not handed to the game as one long frame.
+    virtual void restartClock() {}
     virtual Vec2i windowSize() const = 0;
     // Null when there is no window (a headless run that draws nothing).
     virtual SDL_Window* window() const = 0;

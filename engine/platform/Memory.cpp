@@ -6,7 +6,7 @@
 #include <unistd.h>
 #endif
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 #include <malloc.h>
 #endif
 
@@ -19,6 +19,12 @@ MemoryFigures readMemoryFigures() {
     m.allocated = mi.uordblks + mi.hblkhd;
     m.reserved = mi.arena + mi.hblkhd;
     m.reservedFree = mi.fordblks;
+#elif defined(__EMSCRIPTEN__)
+    // The browser build's allocator (dlmalloc) inside the module's memory.
+    struct mallinfo mi = mallinfo();
+    m.allocated = static_cast<uint64_t>(mi.uordblks);
+    m.reserved = static_cast<uint64_t>(mi.arena);
+    m.reservedFree = static_cast<uint64_t>(mi.fordblks);
 #endif
 #if defined(__linux__)
     // Resident pages: the heap figures miss what drivers map for themselves.

@@ -5,6 +5,7 @@
 #include "engine/platform/SanitizerSupport.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -18,10 +19,12 @@ bool SdlBackend::init(const LaunchOptions& options, std::string* error) {
     if (!window_.open(options.window, false, error)) return false;
     input_.init();
     Application::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    FrameStats::install();
     return true;
 }
 
 void SdlBackend::shutdown() {
+    FrameStats::uninstall();
     input_.shutdown();
     window_.close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);

@@ -15,13 +15,16 @@ public:
     void pollEvents() override;
     double frameSeconds() override;
     void limitFrame(int targetFps) override;
+    void restartClock() override { started_ = false; }
     Vec2i windowSize() const override { return window_.size(); }
     SDL_Window* window() const override { return window_.handle(); }
     bool isHeadless() const override { return false; }
 
-private:
+protected:
     SdlWindow window_;
     SdlInput input_;
+
+private:
     uint64_t lastFrame_ = 0;
     uint64_t frameStart_ = 0;
     bool started_ = false;

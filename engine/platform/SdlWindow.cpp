@@ -14,7 +14,11 @@ bool SdlWindow::open(Vec2i size, bool hidden, std::string* error) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+#ifndef __EMSCRIPTEN__
+    // In a browser the page sizes the canvas; a minimum would only make the
+    // game's idea of its size differ from the canvas's.
     SDL_SetWindowMinimumSize(window_, 320, 180);
+#endif
     Application::setScreenSize(this->size());
     return true;
 }

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/NumberText.h"
+
 namespace engine {
 namespace {
 
@@ -30,8 +32,7 @@ std::vector<std::string_view> words(std::string_view s) {
 
 std::optional<float> number(std::string_view s) {
     float v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    if (!parseFloatText(s, v)) return std::nullopt;
     return v;
 }
 

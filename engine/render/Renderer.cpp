@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +14,7 @@
 #include "engine/core/StartReset.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/PngWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RecordingRenderBackend.h"
@@ -315,13 +315,9 @@ bool Renderer::savePng(const Image& image, const std::string& path, std::string*
         if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
         return false;
     }
-    int rc = IMG_SavePNG(s, path.c_str());
+    bool ok = writePng(s, path, error);
     SDL_FreeSurface(s);
-    if (rc != 0) {
-        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 }  // namespace engine

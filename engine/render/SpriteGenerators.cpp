@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/render/BuiltinSpriteGenerators.h"
+#include "engine/core/NumberText.h"
 
 namespace engine {
 namespace {
@@ -40,8 +41,7 @@ float GeneratorInput::number(const std::string& key, float fallback) {
     const std::string* v = find(key);
     if (!v) return fallback;
     float out = 0;
-    auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
-    if (ec != std::errc() || p != v->data() + v->size()) {
+    if (!parseFloatText(*v, out)) {
         fail(key + "=" + *v + " is not a number");
         return fallback;
     }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ std::string withoutTrailingSeparator(std::string p) {
 }
 
 std::string platformFolder() {
+    if (std::string own = platform::defaultDataFolder(); !own.empty()) return own;
     char* pref = SDL_GetPrefPath("Quillbrook", "Mirelight");
     if (!pref) {
         // Saving next to the program beats losing every save of the session.

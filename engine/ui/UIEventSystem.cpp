@@ -66,7 +66,15 @@ void UIEventSystem::navigate() {
     UISelectable* from = selected_.get();
     if (!from || !from->isActiveAndEnabled()) return;
     if (from->move(dir)) return;
-    if (UISelectable* next = UINavigation::find(*from, dir, UISelectable::all())) setSelected(next);
+    // Only what is drawn can take the selection: a canvas switched off (a
+    // scene's run display hidden under another scene's menu) keeps its
+    // controls out of reach of the arrows.
+    std::vector<UISelectable*> drawn;
+    for (UISelectable* s : UISelectable::all()) {
+        auto* rt = s->object()->getComponent<RectTransform>();
+        if (rt && rt->canvas()) drawn.push_back(s);
+    }
+    if (UISelectable* next = UINavigation::find(*from, dir, drawn)) setSelected(next);
 }
 
 void UIEventSystem::submit() {

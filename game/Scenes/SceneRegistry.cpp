@@ -1,5 +1,6 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/FlowScenes.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/InitScene.h"
 #include "Scenes/Stage1Scene.h"
@@ -14,9 +15,7 @@ void registerScenes() {
     SceneManager::registerScene("Init", buildInitScene);
     SceneManager::registerScene("Stage1", buildStage1Scene);
     SceneManager::registerScene("Home", buildHomeScene);
-    // The boot and title screens are not built yet: until they are, starting
-    // the game goes straight into a run of the first stage.
-    SceneManager::registerScene("Boot", [](engine::Scene&) { SceneManager::loadScene("Stage1"); });
+    registerFlowScenes();
     registerTestScenes();
 }
 

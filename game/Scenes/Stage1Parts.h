@@ -29,5 +29,8 @@ void addWeaponParts(Stage1Parts& parts);
 // The run display, level-up window, roulette, result panel, boss cut-in,
 // enter button and on-screen stick.
 void addRunUiParts(Stage1Parts& parts);
+// Behind the title: the character walks by itself and the run display stays
+// hidden under the title's menu.
+void makeTitleRun(Stage1Parts& parts);
 
 }  // namespace Quillbrook::Mirelight

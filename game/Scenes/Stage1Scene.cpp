@@ -67,6 +67,7 @@ void buildStage1Scene(engine::Scene&) {
     addBossFallEffect();
     // Achievements are earned in runs; the notice shows over the run display.
     addAchiveManager(&canvas.canvas->transform(), {}, {});
+    if (GameManager::isTitleMode) makeTitleRun(parts);
 }
 
 }  // namespace Quillbrook::Mirelight

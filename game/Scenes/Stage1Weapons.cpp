@@ -10,6 +10,7 @@
 #include "Prefabs/Layers.h"
 #include "Scanner.h"
 #include "Scenes/Stage1Parts.h"
+#include "CrowdKeeper.h"
 #include "StartItemGiver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CircleCollider.h"
@@ -89,6 +90,7 @@ void addWeaponParts(Stage1Parts& parts) {
 
     // Stands in for the level-up window while a stage has none, and takes --give.
     engine::SceneObject::create("StartItemGiver")->addComponent<StartItemGiver>();
+    if (CrowdKeeper::s_crowd > 0) engine::SceneObject::create("CrowdKeeper")->addComponent<CrowdKeeper>();
 }
 
 }  // namespace Quillbrook::Mirelight

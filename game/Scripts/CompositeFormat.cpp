@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/NumberText.h"
+
 std::string CompositeFormat::format(std::string_view text, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(text.size() + 16);
@@ -34,9 +36,7 @@ std::string CompositeFormat::format(std::string_view text, const std::vector<std
 }
 
 std::string CompositeFormat::shortest(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return engine::shortestFloatText(v);
 }
 
 std::string CompositeFormat::oneDecimal(float v) {

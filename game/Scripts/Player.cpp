@@ -12,6 +12,7 @@
 #include "Hand.h"
 #include "SavedOptions.h"
 #include "Scanner.h"
+#include "TitleWalker.h"
 #include "InputEx.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -138,6 +139,7 @@ void Player::fixedUpdate() {
         engine::Vec2 stick = engine::Input::padLeftStick();
         if (stick.x != 0 || stick.y != 0) inputVec = stick;
     }
+    if (m_autoWalker) inputVec = m_autoWalker->Direction();
     engine::Vec2 d = inputVec.length() <= 1e-5f ? engine::Vec2{} : inputVec.normalized();
     engine::Vec2 delta = d * s * 0.06f * dt;
     if (inputVec.x != 0 || inputVec.y != 0) m_lastVec = delta.normalized();

@@ -15,6 +15,7 @@ namespace Quillbrook::Mirelight {
 class CharaDataList;
 class Hand;
 class Scanner;
+class TitleWalker;
 
 // The walking character: moves its body by the input axes, animates, shows
 // and regenerates its health, takes damage from touching enemies and ends
@@ -39,6 +40,8 @@ public:
     bool isInvinsible = false;
     float m_damageEffectRemain = 0;
     engine::Vec2 m_lastVec{0, 1};
+    // Set on the self-playing run behind the title: it steers instead of the input.
+    TitleWalker* m_autoWalker = nullptr;
 
     void Init() {}
     engine::Vec2 GetLastVec() const { return m_lastVec; }

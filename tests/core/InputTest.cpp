@@ -87,6 +87,32 @@ TEST(CoreInput, CancelAndPadsAndTouches) {
     Input::reset();
 }
 
+TEST(CoreInput, ATapWithinOneFrameIsAPressThenARelease) {
+    // A slow frame can hold a whole tap: down and up before the frame reads them.
+    Input::reset();
+    Input::beginFrame();
+    Input::setTouch(3, {10, 20}, TouchPhase::Began);
+    Input::setTouch(3, {12, 20}, TouchPhase::Moved);
+    Input::setTouch(3, {12, 21}, TouchPhase::Ended);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::touch(0).position, (Vec2{12, 21}));
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touch(0).phase, TouchPhase::Ended);
+    Input::beginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    // A finger that lands again at once starts afresh and stays down.
+    Input::setTouch(4, {1, 1}, TouchPhase::Began);
+    Input::setTouch(4, {1, 1}, TouchPhase::Ended);
+    Input::setTouch(4, {5, 5}, TouchPhase::Began);
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touch(0).phase, TouchPhase::Stationary);
+    Input::reset();
+}
+
 TEST(CoreInputScript, ParsesEveryEventKindAndAppliesByFrame) {
     InputScript s;
     std::string err;

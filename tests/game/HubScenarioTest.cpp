@@ -78,7 +78,8 @@ TEST(HubScenario, TheSecondGateRefusesUntilTheFirstStageWasCleared) {
     EXPECT_EQ(gate["started"], false);
     EXPECT_EQ(locked.report["scenes"].back()["scene"], "Home") << "no scene change";
 
-    Played open = play("--scene Home", "hub_second_gate.txt", 200, {{"c_0", {{"t", "bool"}, {"v", true}}}});
+    // Long enough for the stage's 2.4 s intro card after the gate.
+    Played open = play("--scene Home", "hub_second_gate.txt", 400, {{"c_0", {{"t", "bool"}, {"v", true}}}});
     EXPECT_EQ(open.report["hub"]["entrances"][1]["unlocked"], true);
     EXPECT_EQ(open.report["hub"]["entrances"][1]["misses"], 0);
     EXPECT_EQ(open.report["run"]["scene"], "Stage1");
@@ -99,10 +100,10 @@ TEST(HubScenario, TwentyKillsUnlockThePotatoWhoseFigureWaitsInTheNextCamp) {
     ASSERT_TRUE(n["hiddenFrame"].is_number()) << n.dump();
     EXPECT_EQ(n["hiddenFrame"].get<int>() - n["frame"].get<int>(), 300) << "five seconds at 60 frames a second";
 
-    // The fencer standing still until the run is lost, then Z leaves the
-    // result panel; the defeat's event scene does not exist yet, so the camp
-    // follows.
-    Played p = play("--scene Stage1 --stage 0 --player 1 --max-game-time 60", "stage0_lose.txt", 2000,
+    // The fencer standing (but for one step into its gems) until the run is
+    // lost, then Z leaves the result panel, turns the defeat's event and
+    // leaves its continue screen: the camp follows.
+    Played p = play("--scene Stage1 --stage 0 --player 1 --max-game-time 60", "stage0_lose.txt", 2600,
                     nlohmann::json::object());
     const nlohmann::json& a = p.report["achievements"];
     ASSERT_TRUE(a.is_object()) << p.report.dump(1);

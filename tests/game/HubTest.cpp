@@ -175,10 +175,12 @@ TEST_F(GameHub, TheGalleryEntranceOpensTheGallery) {
     engine::Log::clear();
     InputEx::SetEnter();
     run.frames(2);
-    EXPECT_FALSE(buttonShown(run));
     if (engine::SceneManager::hasScene("EventViewerUI")) {
+        // The camp and its run manager are gone with the single load.
         EXPECT_TRUE(engine::SceneManager::isLoaded("EventViewerUI"));
+        EXPECT_FALSE(engine::SceneManager::isLoaded("Home"));
     } else {
+        EXPECT_FALSE(buttonShown(run));
         // Until the gallery exists: an error line, and the player stays in the camp.
         ASSERT_FALSE(engine::Log::errors().empty());
         EXPECT_EQ(engine::Log::errors().front(), "Scene 'EventViewerUI' does not exist yet");

@@ -2,6 +2,7 @@
 
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
+#include "Core/SceneFlow.h"
 #include "Data/ItemData.h"
 #include "Player.h"
 #include "engine/core/SceneManager.h"
@@ -157,7 +158,7 @@ TEST(GameRunCore, LeavingAFinishedRunNamesTheOutcomeSceneAndSavesKeys) {
             EXPECT_NE(engine::Log::errors().back().find(c.expectedScene), std::string::npos);
         }
         run.frames(1);
-        EXPECT_TRUE(engine::SceneManager::isLoaded(exists ? c.expectedScene : "Home")) << "the hub when the scene is missing";
+        EXPECT_TRUE(engine::SceneManager::isLoaded(SceneFlow::Resolve(c.expectedScene))) << "the hub when the scene is missing";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Core/SaveKeys.h"
 #include "Data/EnemyData.h"
 #include "Enemy.h"
+#include "EventVeiwerScript.h"
 #include "LevelUp.h"
 #include "Player.h"
 #include "Result.h"
@@ -27,7 +29,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/UIButton.h"
 #include "support/GameRun.h"
+#include "support/InputFeed.h"
+#include "support/ScriptRecorder.h"
 
 using namespace Quillbrook::Mirelight;
 using testing_support::GameRun;
@@ -66,19 +71,12 @@ bool savedTrue(const nlohmann::json& save, const std::string& key) {
 }
 
 // Steers the character for a recording: to the nearest chest box when one
-// lies on the field, else away from the crowd with a slow circling drift;
-// taps Z every 20 frames. Writes every input it gives as script lines.
-class ScriptRecorder : public engine::EngineSystem {
-public:
-    std::vector<std::string> lines;
-    int order() const override { return -100000; }
-    void beginFrame() override {
-        const int64_t f = engine::Time::frameCount();
-        if (f >= 30 && (f - 30) % 20 == 0) key(f, true);
-        if (f >= 32 && (f - 32) % 20 == 0) key(f, false);
-        if (f % 3 != 0) return;
+// lies on the field, else away from the crowd with a slow circling drift.
+class WinRecorder : public testing_support::ScriptRecorder {
+protected:
+    std::optional<engine::Vec2> steer(int64_t f) override {
         GameManager* gm = GameManager::instance;
-        if (!gm || !gm->player || !gm->pool) return;
+        if (!gm || !gm->player || !gm->pool) return std::nullopt;
         engine::Vec3 p3 = gm->player->transform().position();
         engine::Vec2 p{p3.x, p3.y}, dir{};
         float best = 1e9f;
@@ -114,26 +112,8 @@ public:
             float a = static_cast<float>(f) * 6.2831853f / 900.0f;
             dir = {away.x * 3 + std::cos(a) * 0.4f, away.y * 3 + std::sin(a) * 0.4f};
         }
-        float len = std::hypot(dir.x, dir.y);
-        engine::Vec2 v = len > 1e-4f ? engine::Vec2{dir.x / len, dir.y / len} : engine::Vec2{};
-        v = {std::round(v.x * 20) / 20, std::round(v.y * 20) / 20};
-        if (v.x != last_.x) axis(f, "Horizontal", v.x);
-        if (v.y != last_.y) axis(f, "Vertical", v.y);
-        last_ = v;
+        return dir;
     }
-
-private:
-    void key(int64_t f, bool down) {
-        engine::Input::setKey(engine::Key::Z, down);
-        lines.push_back(std::to_string(f) + " key Z " + (down ? "down" : "up"));
-    }
-    void axis(int64_t f, const char* name, float v) {
-        engine::Input::setScriptAxis(name, v);
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%lld axis %s %.2f", static_cast<long long>(f), name, v);
-        lines.push_back(buf);
-    }
-    engine::Vec2 last_{2, 2};
 };
 }  // namespace
 
@@ -141,7 +121,7 @@ private:
 // MIRELIGHT_RECORD_SCRIPTS=1 ./mirelight_tests --gtest_filter=GameScenario.Record*
 TEST(GameScenario, RecordStage0Win) {
     if (!std::getenv("MIRELIGHT_RECORD_SCRIPTS")) GTEST_SKIP() << "set MIRELIGHT_RECORD_SCRIPTS=1 to record";
-    ScriptRecorder rec;
+    WinRecorder rec;
     {
         engine::LaunchOptions o;
         o.gameFlags.emplace_back("--max-game-time", std::to_string(static_cast<int>(kStageSeconds)));
@@ -162,10 +142,7 @@ TEST(GameScenario, RecordStage0Win) {
         ASSERT_EQ(last["title"], "win") << last.dump() << " at frame " << engine::Time::frameCount();
         // Z goes on to the end of the script, so a run that ends a little
         // later than the recorded one still leaves its result panel.
-        for (int64_t f = engine::Time::frameCount() + 1; f < 12000; ++f) {
-            if (f >= 30 && (f - 30) % 20 == 0) rec.lines.push_back(std::to_string(f) + " key Z down");
-            if (f >= 32 && (f - 32) % 20 == 0) rec.lines.push_back(std::to_string(f) + " key Z up");
-        }
+        rec.tapsUntil(engine::Time::frameCount() + 1, 12000);
     }
     std::ofstream out(kScripts + "stage0_win.txt");
     out << "# Stage 0 won by character 0 with --max-game-time 90 (recorded by\n"
@@ -189,9 +166,52 @@ TEST(GameScenario, Stage0WonThroughTheWindowsTheRouletteAndTheBoss) {
     EXPECT_EQ(last["isVictory"], true);
     EXPECT_EQ(last["left"], true) << "Z left the result panel";
     EXPECT_TRUE(savedTrue(p.save, SaveKeys::Cleared(0))) << p.save.dump();
-    // The victory's event scene is not there yet: an error line, then the hub.
-    ASSERT_FALSE(p.report["errors"].empty());
-    EXPECT_EQ(p.report["errors"][0], "Scene '1_0_n' does not exist yet");
+
+    // Out of the run: the victory's event, its continue screen with the last
+    // still, the camp; the event is marked seen.
+    std::vector<std::string> after;
+    bool ran = false;
+    for (const auto& e : p.report["scenes"]) {
+        if (e["event"] != "load") continue;
+        if (ran) after.push_back(e["scene"]);
+        ran = ran || e["scene"] == "Stage1";
+    }
+    ASSERT_GE(after.size(), 3u) << p.report["scenes"].dump();
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 3),
+              (std::vector<std::string>{"1_0_n", "EventUI", "Home"}));
+    EXPECT_TRUE(savedTrue(p.save, "1_0_n"));
+    EXPECT_TRUE(p.report["errors"].empty()) << p.report["errors"].dump();
+
+    // The gallery on that save, with 300 coins: the event is the only open
+    // entry; another one is bought for all of them and shown; cancel goes home.
+    GameRun run("TestEmpty");
+    testing_support::InputFeed feed;
+    auto& store = engine::SaveStore::global();
+    for (const auto& [key, value] : p.save["values"].items())
+        if (value["v"] == true) store.save(key, true);
+    store.save(SaveKeys::Money, 300);
+    GameManager::LoadMoney();
+    engine::SceneManager::loadScene("EventViewerUI");
+    run.frames(1);
+    auto* gallery = engine::SceneManager::findComponent<EventVeiwerScript>(true);
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->Entries().size(), 20u);
+    const EventVeiwerScript::Entry* locked = nullptr;
+    for (const auto& e : gallery->Entries()) {
+        EXPECT_EQ(e.open, e.id == "1_0_n") << e.id;
+        if (e.id == "2_0_n") locked = &e;
+    }
+    ASSERT_NE(locked, nullptr);
+    locked->button->click();
+    ASSERT_TRUE(gallery->m_lockObj->activeSelf());
+    gallery->m_unlockButton->click();
+    run.frames(2);
+    EXPECT_EQ(GameManager::Money, 0);
+    EXPECT_TRUE(store.exists("2_0_n"));
+    EXPECT_TRUE(engine::SceneManager::isLoaded("2_0_n")) << "bought and shown";
+    feed.tapKey(engine::Key::Escape);
+    run.frames(1);
+    EXPECT_TRUE(engine::SceneManager::isLoaded("Home"));
 }
 
 TEST(GameScenario, Stage0LostByTheFencerWhoHardlyMoves) {
@@ -204,6 +224,5 @@ TEST(GameScenario, Stage0LostByTheFencerWhoHardlyMoves) {
     EXPECT_EQ(last["isVictory"], false);
     EXPECT_EQ(last["left"], true);
     EXPECT_FALSE(savedTrue(p.save, SaveKeys::Cleared(0)));
-    ASSERT_FALSE(p.report["errors"].empty());
-    for (const auto& e : p.report["errors"]) EXPECT_EQ(e, "Scene '1_2_n' does not exist yet");
+    EXPECT_TRUE(savedTrue(p.save, "1_2_n")) << "the fencer is character 2: her event played";
 }

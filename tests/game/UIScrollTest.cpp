@@ -201,6 +201,22 @@ TEST_F(GameUIScroll, ClickingAnEntryMovesTheCursorAndItsTintAtTheNextFrame) {
     EXPECT_EQ(tintedCount(), 1);
 }
 
+TEST_F(GameUIScroll, ASwitchedOffTemplateRowIsNeverTheCursor) {
+    build(4);
+    buttons[0]->object()->setActive(false);  // the row the others were copied from
+    frame();
+    EXPECT_EQ(list->m_index, 1) << "the cursor starts on the first row that shows";
+    EXPECT_TRUE(tinted(1));
+    InputEx::SetEnter();
+    frame(Dir::Up);
+    EXPECT_TRUE(clicks.empty()) << "up onto the template picks nothing";
+    EXPECT_EQ(list->m_index, 1);
+    buttons[3]->object()->setActive(false);
+    frame(Dir::Down);
+    frame(Dir::Down);
+    EXPECT_EQ(list->m_index, 2) << "nor at the other end";
+}
+
 TEST_F(GameUIScroll, AnEmptyListDoesNothing) {
     build(0);
     InputEx::SetEnter();

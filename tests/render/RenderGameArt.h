@@ -3,16 +3,14 @@
 
 #include <string>
 
-#include "Art/CampGroundGenerator.h"
-#include "Art/GroundTileGenerator.h"
+#include "Art/GameSpriteGenerators.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace render_testing {
 
 // Bakes the game's own art as start-up does: the game's generators first.
 inline void bakeGameArt() {
-    Quillbrook::Mirelight::registerGroundTileGenerator();
-    Quillbrook::Mirelight::registerCampGroundGenerator();
+    Quillbrook::Mirelight::registerGameSpriteGenerators();
     std::string error;
     ASSERT_TRUE(engine::SpriteLibrary::bake(engine::SpriteLibrary::defaultRoot(), &error)) << error;
 }

@@ -62,6 +62,20 @@ TEST_F(UiSelection, UiNavigationArrowsMoveToTheNearestSelectableThatWay) {
     EXPECT_EQ(selectedName(), "none") << "the selection goes with its object";
 }
 
+TEST_F(UiSelection, UiNavigationSkipsControlsOfACanvasThatIsNotDrawn) {
+    Grid g = grid();
+    // A second canvas, switched off, with a button right next to B02.
+    Canvas* hidden = UIFactory::canvas("Hidden", 5);
+    UIFactory::button("Ghost", &hidden->transform(), "", {100, 40}, {240, 60});
+    hidden->setEnabled(false);
+    g.at[0][2]->select();
+    key(Key::Right);
+    EXPECT_EQ(selectedName(), "B02");
+    hidden->setEnabled(true);
+    key(Key::Right);
+    EXPECT_EQ(selectedName(), "Ghost");
+}
+
 TEST_F(UiSelection, UiNavigationSelectedSliderTakesArrowsAlongItsTrack) {
     Grid g = grid();
     UISlider* s = UIFactory::slider("Slider", &canvas->transform(), {220, 20}, {0, -160}, 0, 10, 4, true);

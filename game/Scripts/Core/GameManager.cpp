@@ -8,6 +8,7 @@
 #include "Core/AudioManager.h"
 #include "Core/PoolManager.h"
 #include "Core/SaveKeys.h"
+#include "Core/SceneFlow.h"
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
 #include "Enemy.h"
@@ -268,12 +269,7 @@ void GameManager::GameRetry() {
     // Coins earned in the run would otherwise wait for the next shop purchase
     // to reach the save file, and quitting now would lose them.
     SaveMoney();
-    std::string next = seen && IsAlreadyStillDontShow() ? "Home" : eventName;
-    if (!engine::SceneManager::hasScene(next)) {
-        engine::Log::error("Scene '" + next + "' does not exist yet");
-        next = engine::SceneManager::hasScene("Home") ? "Home" : "Stage1";
-    }
-    engine::SceneManager::loadScene(next);
+    SceneFlow::Load(seen && IsAlreadyStillDontShow() ? "Home" : eventName);
 }
 
 void GameManager::GameQuit() {

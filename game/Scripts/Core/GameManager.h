@@ -140,7 +140,7 @@ public:
     void GetExp(int addExp);
     void AddMoney(float v);
     void AddMoney(int v);
-    bool PayMoney(int moneyValue);
+    static bool PayMoney(int moneyValue);  // only the static balance: callable where no run plays
     // Saving is refused until the balance was loaded once in this program
     // run: a save before that would overwrite the player's coins.
     static void SaveMoney();

@@ -74,15 +74,21 @@ void UIScroll::update() {
         m_index -= m_horizontalLength;
     }
 
-    const int n = entryCount();
+    // The ends are the first and last entries that show: a list may keep a
+    // switched-off template row at either end, and a cursor resting on it
+    // would be invisible and click nothing.
+    int first = 0, last = entryCount() - 1;
+    while (first <= last && !entry(first)->object()->activeSelf()) ++first;
+    while (last >= first && !entry(last)->object()->activeSelf()) --last;
+    if (first > last) first = 0, last = entryCount() - 1;  // nothing shows: the plain ends
     if (InputEx::IsEnterButton()) {
         engine::Log::info(std::to_string(m_index));
         // A press that just pushed the cursor past either end picks nothing.
-        if (m_index >= 0 && m_index < n) clickEntry(m_index);
+        if (m_index >= first && m_index <= last) clickEntry(m_index);
     }
 
-    if (m_index >= n) m_index = n - 1;
-    if (m_index < 0) m_index = 0;
+    if (m_index > last) m_index = last;
+    if (m_index < first) m_index = first;
     m_oldIndex = m_index;
     tint(m_index, kCursorColor);
 
