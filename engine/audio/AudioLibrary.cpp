@@ -108,6 +108,21 @@ void AudioLibrary::prepare(const AudioClip& clip) const {
     }
 }
 
+void AudioLibrary::hurry(const AudioClip& clip) const {
+    if (clip.ready()) return;
+    if (!background_.joinable()) {
+        prepare(clip);
+        return;
+    }
+    std::lock_guard<std::mutex> g(lock_);
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        if (pieces_[i].clip.get() != &clip) continue;
+        auto it = std::find(queue_.begin(), queue_.end(), i);
+        if (it != queue_.end()) std::rotate(queue_.begin(), it, it + 1);
+        return;
+    }
+}
+
 void AudioLibrary::waitForMusic() const {
     for (const Piece& p : pieces_) prepare(*p.clip);
 }

@@ -46,6 +46,11 @@ public:
     // The clip's samples are there when this returns (at once for anything
     // but music still to be made).
     void prepare(const AudioClip& clip) const;
+    // The clip is wanted soon: music still waiting for the background goes to
+    // the head of its queue and is not waited for (a pending clip can be
+    // played; it sounds once made), so no frame stalls on it. Without a
+    // background it is made now, as prepare() does.
+    void hurry(const AudioClip& clip) const;
     // Waits for all the background music.
     void waitForMusic() const;
 

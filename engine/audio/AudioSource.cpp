@@ -86,7 +86,8 @@ void AudioSource::setFilter(std::shared_ptr<HighPassFilter> filter) {
 }
 
 void AudioSource::play() {
-    if (!clip_ || clip_->frames() == 0 || slot_ < 0) return;
+    // A pending clip plays from its start once its samples are made.
+    if (!clip_ || (clip_->ready() && clip_->frames() == 0) || slot_ < 0) return;
     serial_ = queue_->nextSerial();
     playing_ = true;
     started_ = std::chrono::steady_clock::now();

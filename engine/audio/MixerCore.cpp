@@ -52,6 +52,7 @@ void MixerCore::apply(AudioCommand& c) {
             v.clip = std::move(c.clip);
             v.filter = std::move(c.filter);
             v.active = v.clip && v.clip->frames() > 0;
+            v.waiting = v.clip && !v.clip->ready();
             v.stopping = false;
             v.position = 0.0;
             v.gain = v.targetGain = c.value;  // no fade-in: keep the attack
@@ -65,6 +66,10 @@ void MixerCore::apply(AudioCommand& c) {
         case Type::Stop:
             // A short fade instead of a cut, so stopping never clicks.
             if (v.active) v.stopping = true;
+            if (v.waiting) {
+                v.waiting = false;
+                retire(v.clip);
+            }
             break;
         case Type::SetVolume:
             v.targetGain = c.value;
@@ -84,6 +89,7 @@ void MixerCore::apply(AudioCommand& c) {
             break;
         case Type::Release:
             v.active = false;
+            v.waiting = false;
             retire(v.clip);
             retire(v.filter);
             break;
@@ -112,8 +118,15 @@ void MixerCore::renderBlock(float* out, int frames) {
     for (auto& g : groups_)
         if (g.used) std::fill(g.bus.begin(), g.bus.begin() + 2 * frames, 0.0f);
 
-    for (int i = 0; i < static_cast<int>(voices_.size()); ++i)
-        if (voices_[i].active) renderVoice(i, voices_[i], frames);
+    for (int i = 0; i < static_cast<int>(voices_.size()); ++i) {
+        Voice& v = voices_[i];
+        if (v.waiting && v.clip->ready()) {
+            v.waiting = false;
+            v.active = v.clip->frames() > 0;
+            v.position = 0.0;
+        }
+        if (v.active) renderVoice(i, v, frames);
+    }
 
     for (int gi = maxGroups - 1; gi >= 0; --gi) {
         Group& g = groups_[gi];

@@ -29,6 +29,7 @@ public:
 private:
     struct Voice {
         bool active = false;
+        bool waiting = false;  // played before its clip's samples were made: starts when they are
         bool stopping = false;
         std::shared_ptr<const AudioClip> clip;
         double position = 0.0;

@@ -44,6 +44,7 @@ struct EngineState {
     Engine::FrameTimings timings;
     // Every frame after the first (which loads the first scene), for the report.
     FrameTimeStats frameStats;
+    Engine::FrameTimings slowestTimings;  // the parts of the slowest frame after the first
     double firstFrameMs = 0;
     std::chrono::steady_clock::time_point startedAt;
 };
@@ -129,6 +130,7 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
     s.accumulator = 0;
     s.lastFixedSteps = 0;
     s.timings = {};
+    s.slowestTimings = {};
     // A fresh process, whatever the previous run in this one left behind: the
     // engine's own state, then every registered reset (the physics world, the
     // game's statics, ...), then the game's flags of this run again.
@@ -170,7 +172,13 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
 
     if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
     s.sceneListener = SceneManager::addListener([](SceneManager::Event e, const std::string& name) {
-        Report::recordScene(e == SceneManager::Event::Loaded ? "load" : "unload", name, Time::frameCount() < 0 ? 0 : Time::frameCount());
+        const bool load = e == SceneManager::Event::Loaded;
+        const int64_t frame = Time::frameCount() < 0 ? 0 : Time::frameCount();
+        Report::recordScene(load ? "load" : "unload", name, frame);
+        // Wall-clock figures stay among the timings, apart from what a seed and a script reproduce.
+        if (load)
+            Report::section("timings")["sceneBuilds"].push_back(
+                {{"scene", name}, {"frame", frame}, {"ms", SceneManager::lastBuildMilliseconds()}});
     });
 
     if (s.startupHook) {
@@ -204,10 +212,12 @@ void Engine::runFrame() {
     s.script.apply(Time::frameCount());
     forSystems([](EngineSystem* sys) { sys->beginFrame(); });
 
+    auto t0 = std::chrono::steady_clock::now();
     SceneManager::applyPending();
     BehaviourRegistry::runPendingStarts();
+    s.timings.scenes = msSince(t0);
 
-    auto t0 = std::chrono::steady_clock::now();
+    t0 = std::chrono::steady_clock::now();
     fixedSteps();
     s.timings.fixedSteps = msSince(t0);
 
@@ -224,14 +234,18 @@ void Engine::runFrame() {
     forSystems([](EngineSystem* sys) { sys->render(); });
     s.timings.render = msSince(t0);
 
+    t0 = std::chrono::steady_clock::now();
     SceneManager::destroyPending();
     forSystems([](EngineSystem* sys) { sys->endFrame(); });
+    s.timings.destroy = msSince(t0);
     ++s.framesRun;
     s.timings.total = msSince(frameStart);
     if (s.framesRun == 1) {
         s.firstFrameMs = s.timings.total;
         Report::section("timings")["startToFirstFrameMs"] = msSince(s.startedAt);
     } else {
+        // The slowest frame keeps its parts, so a spike in any run says where it went.
+        if (s.frameStats.count() == 0 || s.timings.total > s.frameStats.maxMs()) s.slowestTimings = s.timings;
         s.frameStats.add(s.timings.total, Time::frameCount());
     }
     Report::setFrames(s.framesRun);
@@ -250,6 +264,9 @@ void Engine::shutdown() {
     Report::setFrames(s.framesRun);
     nlohmann::json frame = s.frameStats.toJson();
     frame["firstMs"] = s.firstFrameMs;
+    const FrameTimings& w = s.slowestTimings;
+    frame["maxParts"] = {{"scenes", w.scenes},   {"fixedSteps", w.fixedSteps}, {"updates", w.updates},
+                         {"render", w.render},   {"destroy", w.destroy}};
     Report::section("timings")["frame"] = std::move(frame);
     // Sections show the last frame, taken while their objects still live; the
     // report itself is written after the unload, whose saves may fail.

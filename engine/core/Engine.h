@@ -54,9 +54,11 @@ public:
     static int lastFixedSteps();
     // Wall time of the parts of the last frame, in milliseconds (benchmarks).
     struct FrameTimings {
+        double scenes = 0;      // scene loads and unloads, and the starts they bring
         double fixedSteps = 0;  // fixedUpdates, physics steps and contact dispatch
         double updates = 0;     // UI events, updates, routines, late updates
         double render = 0;      // drawing and present
+        double destroy = 0;     // objects destroyed at the frame's end
         double total = 0;
     };
     static const FrameTimings& lastFrameTimings();

@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "engine/core/BuildScope.h"
@@ -27,6 +28,7 @@ struct ManagerState {
     std::map<int, SceneManager::Listener> listeners;
     int nextListener = 1;
     int nextHandle = 1;
+    double lastBuildMs = 0;
 };
 ManagerState& st() {
     static ManagerState s;
@@ -60,18 +62,21 @@ void buildScene(const std::string& name, bool makeActive) {
     scene->setLoaded(true);
     if (makeActive || !s.active) s.active = scene;
     SceneManager::Builder builder = it->second;  // copy: a builder may register scenes
+    const auto started = std::chrono::steady_clock::now();
     {
         BuildScope scope;
         s.building.push_back(scene);
         builder(*scene);
         s.building.pop_back();
     }
+    s.lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     notify(SceneManager::Event::Loaded, name);
 }
 }  // namespace
 
 void SceneManager::registerScene(const std::string& name, Builder builder) { st().builders[name] = std::move(builder); }
 bool SceneManager::hasScene(const std::string& name) { return st().builders.count(name) > 0; }
+double SceneManager::lastBuildMilliseconds() { return st().lastBuildMs; }
 
 void SceneManager::loadScene(const std::string& name) { st().pending.push_back({PendingOp::Single, name, nullptr}); }
 void SceneManager::loadSceneAdditive(const std::string& name) {

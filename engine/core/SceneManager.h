@@ -24,6 +24,8 @@ public:
 
     static void registerScene(const std::string& name, Builder builder);
     static bool hasScene(const std::string& name);
+    // How long the builder of the scene loaded last ran.
+    static double lastBuildMilliseconds();
     // Single: every loaded scene but the persistent one unloads first.
     static void loadScene(const std::string& name);
     static void loadSceneAdditive(const std::string& name);

@@ -133,10 +133,38 @@ TextLayoutResult TextLayout::fit(std::string_view text, const TextStyle& style, 
     TextLayoutResult r = layout(text, style.fontSize, style.lineSpacing, wrap);
     if (!style.bestFit || fits(r)) return r;
     const int minSize = std::max(1, std::min(style.minFontSize, style.fontSize));
-    for (int size = r.fontSize - 1; size >= minSize; --size) {
-        r = layout(text, size, style.lineSpacing, wrap);
-        if (fits(r)) return r;
+    // The largest size that fits. Every size tried costs the glyph metrics of
+    // a new size (a screen of best-fit labels once spent a frame and more on
+    // them), so the search starts from a guess: a line's width grows with the
+    // size, a wrapped text's height with its square. The guess and the size
+    // above it settle most texts; a guess too large is halved down from.
+    const auto scaled = [&](float limit, float actual, bool square) {
+        if (limit <= 0 || actual <= limit + 0.5f || actual <= 0) return r.fontSize;
+        const float ratio = limit / actual;
+        return static_cast<int>(static_cast<float>(r.fontSize) * (square ? std::sqrt(ratio) : ratio));
+    };
+    int lo = minSize, hi = r.fontSize - 1;  // the answer lies in [lo, hi], if anywhere
+    int probe = std::clamp(std::min(scaled(box.x, r.width, false), scaled(box.y, r.height, wrap > 0)), lo, hi);
+    bool steppedUp = false;
+    TextLayoutResult best;
+    bool found = false;
+    while (lo <= hi) {
+        const int size = probe > 0 ? probe : lo + (hi - lo + 1) / 2;
+        probe = 0;
+        TextLayoutResult t = layout(text, size, style.lineSpacing, wrap);
+        if (fits(t)) {
+            best = std::move(t);
+            found = true;
+            lo = size + 1;
+            if (!steppedUp && lo <= hi) probe = lo;  // the size above the guess
+            steppedUp = true;
+        } else {
+            hi = size - 1;
+        }
     }
+    if (found) return best;
+    // Nothing fits: the smallest size, marked so.
+    if (minSize < r.fontSize) r = layout(text, minSize, style.lineSpacing, wrap);
     r.fits = false;
     return r;
 }

@@ -103,8 +103,8 @@ TEST_F(AudioGameLibrary, EveryMusicLoopJoinsSeamlessly) {
 }
 
 // The game's music made in the background: the same samples as made at once;
-// a piece asked for before it is done is made on the spot; a bad score is
-// still caught by load().
+// a piece asked for before it is done is made on the spot, one hurried is made
+// next without being waited for; a bad score is still caught by load().
 TEST(AudioLibrary, MusicMadeLaterIsTheSameAndReadyWhenAskedFor) {
     AudioLibrary now, later;
     ASSERT_TRUE(now.load(AudioLibrary::defaultRoot(), 48000, 0, false));
@@ -117,6 +117,8 @@ TEST(AudioLibrary, MusicMadeLaterIsTheSameAndReadyWhenAskedFor) {
     auto first = later.find(later.musicNames().front());
     later.prepare(*first);
     ASSERT_TRUE(first->ready());
+    auto second = later.find(later.musicNames()[1]);
+    later.hurry(*second);  // returns at once; the background makes it next
     later.waitForMusic();
     for (const std::string& name : now.musicNames()) {
         auto a = now.find(name), b = later.find(name);

@@ -82,3 +82,29 @@ TEST(AudioMixer, LevelsSetBeforeTheOutputOpensStillApply) {
     mix(system, 512);
     EXPECT_NEAR(mix(system, 512)[0], 0.25f, 1e-4f);
 }
+
+// Music asked for before the background has made it: the source plays a
+// pending clip, which is silent until its samples arrive and then sounds from
+// its start; stopped while still pending, it never sounds.
+TEST(AudioMixer, PendingClipSoundsFromItsStartOnceMade) {
+    AudioSystem system;
+    system.openHeadless(rate);
+    auto clip = AudioClip::pending("later", rate, 1);
+    auto source = playing(system, clip, false);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(rms(mix(system, 512)), 0.0, 1e-9) << "nothing to play yet";
+    std::vector<float> ramp(4096);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.5f * static_cast<float>(i) / 4096.0f;
+    clip->fill(ramp);
+    auto out = mix(system, 512);
+    EXPECT_NEAR(out[0], 0.0f, 1e-3f) << "from the first sample";
+    EXPECT_NEAR(out[2 * 256], ramp[256], 1e-3f);
+
+    auto never = AudioClip::pending("never", rate, 1);
+    auto stopped = playing(system, never, false);
+    stopped->stop();
+    never->fill(std::vector<float>(4096, 0.5f));
+    source->stop();
+    mix(system, 512);  // the first source fades out
+    EXPECT_NEAR(rms(mix(system, 512)), 0.0, 1e-9) << "the stopped pending clip stays silent";
+}

@@ -51,6 +51,19 @@ TEST(CoreHeadlessRun, ReportListsTheLoadAndIsReproducibleFromSeedAndScript) {
     EXPECT_LE(frame["medianMs"].get<double>(), frame["p95Ms"].get<double>());
     EXPECT_LE(frame["p99Ms"].get<double>(), frame["maxMs"].get<double>());
     EXPECT_GT(frame["firstMs"].get<double>(), 0.0);
+    // The slowest frame says where its time went, and every scene load how long its building took.
+    double parts = 0;
+    for (const char* part : {"scenes", "fixedSteps", "updates", "render", "destroy"}) {
+        ASSERT_TRUE(frame["maxParts"][part].is_number()) << part;
+        parts += frame["maxParts"][part].get<double>();
+    }
+    EXPECT_LE(parts, frame["maxMs"].get<double>() + 1e-6);
+    const auto& builds = j["timings"]["sceneBuilds"];
+    size_t loads = 0;
+    for (auto& e : j["scenes"]) loads += e["event"] == "load";
+    ASSERT_EQ(builds.size(), loads) << j["timings"].dump();
+    EXPECT_EQ(builds.back()["scene"], "TestClock");
+    EXPECT_GE(builds.back()["ms"].get<double>(), 0.0);
     EXPECT_GT(j["timings"]["startToFirstFrameMs"].get<double>(), 0.0);
 }
 

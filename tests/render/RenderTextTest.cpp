@@ -85,6 +85,20 @@ TEST_F(RenderText, BestFitShrinksUntilTheTextFitsButNotBelowTheMinimum) {
     TextLayoutResult up = TextLayout::layout(text, fitted.fontSize + 1, 1.0f, 0);
     EXPECT_TRUE(up.width > 300 || up.height > 40);
 
+    // Wrapped into a box: the largest size whose lines fit its height, for
+    // boxes of many shapes (the search starts from a guess).
+    TextStyle wrapped = style;
+    wrapped.wrap = true;
+    for (Vec2 box : {Vec2{300, 40}, Vec2{300, 120}, Vec2{120, 200}, Vec2{600, 30}, Vec2{90, 90}}) {
+        TextLayoutResult w = TextLayout::fit(text, wrapped, box);
+        ASSERT_TRUE(w.fits) << box.x << "x" << box.y;
+        EXPECT_LE(w.height, box.y + 0.5f);
+        if (w.fontSize < 48) {
+            TextLayoutResult above = TextLayout::layout(text, w.fontSize + 1, 1.0f, static_cast<int>(box.x));
+            EXPECT_TRUE(above.width > box.x + 0.5f || above.height > box.y + 0.5f) << box.x << "x" << box.y;
+        }
+    }
+
     TextLayoutResult tiny = TextLayout::fit(text, style, {20, 4});
     EXPECT_EQ(tiny.fontSize, 8);
     EXPECT_FALSE(tiny.fits);

@@ -70,7 +70,7 @@ void AudioManager::onDestroy() {
 void AudioManager::PlayBgm(Bgm bgm) {
     int i = static_cast<int>(bgm);
     if (!bgmPlayer || i < 0 || i >= static_cast<int>(bgmClips.size())) return;
-    if (m_library && bgmClips[i]) m_library->prepare(*bgmClips[i]);
+    if (m_library && bgmClips[i]) m_library->hurry(*bgmClips[i]);
     bgmPlayer->setClip(bgmClips[i]);
     bgmPlayer->setVolume(GetMainVolume());
     bgmPlayer->play();
