@@ -2,14 +2,22 @@
 // Starts the real game headless in a scene ("Stage1": stage 0 unless told,
 // character 0) for a benchmark, in a data folder of its own, and runs the
 // first frames. Engine benchmarks start with startEngineAlone (BenchEngine.h).
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
 
 #include "Core/GameManager.h"
+#include "Core/PoolManager.h"
+#include "Enemy.h"
 #include "Game.h"
+#include "Player.h"
+#include "Spawner/SpawnerBase.h"
+#include "Weapon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 
 namespace bench_support {
 
@@ -38,6 +46,28 @@ inline bool startStage(const std::string& folder, engine::LaunchOptions options,
 
 inline bool startStage1(const std::string& folder, engine::LaunchOptions options, std::string* error) {
     return startStage(folder, std::move(options), 0, error);
+}
+
+// A run that only the benchmark moves: no spawner, no weapons, a player
+// that cannot fall.
+inline Quillbrook::Mirelight::GameManager& quietRun() {
+    auto& gm = *Quillbrook::Mirelight::GameManager::instance;
+    if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);
+    for (auto& item : gm.levelUpItems) item.weapon.reset();
+    gm.player->isInvinsible = true;
+    return gm;
+}
+
+// n enemies of the stage's first kind from the pool, placed at random on a
+// ring rMin to rMax units around the player before their life starts.
+inline void spawnAround(Quillbrook::Mirelight::GameManager& gm, int n, float rMin, float rMax) {
+    const engine::Vec3 p = gm.player->transform().position();
+    for (int i = 0; i < n; ++i) {
+        Quillbrook::Mirelight::Enemy* e = gm.pool->GetEnemy();
+        const float a = engine::Random::range(0.0f, 6.2831853f), r = engine::Random::range(rMin, rMax);
+        e->Place({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
+        e->Init(0);
+    }
 }
 
 }  // namespace bench_support

@@ -38,17 +38,8 @@ void BM_BossIntro(benchmark::State& state) {
             state.SkipWithError(err.c_str());
             return;
         }
-        GameManager& gm = *GameManager::instance;
-        if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);
-        for (auto& item : gm.levelUpItems) item.weapon.reset();
-        gm.player->isInvinsible = true;
-        const engine::Vec3 p = gm.player->transform().position();
-        for (int i = 0; i < 1200; ++i) {
-            Enemy* e = gm.pool->GetEnemy();
-            float a = engine::Random::range(0.0f, 6.2831853f), r = engine::Random::range(4.0f, 16.0f);
-            e->Place({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
-            e->Init(0);
-        }
+        GameManager& gm = bench_support::quietRun();
+        bench_support::spawnAround(gm, 1200, 4.0f, 16.0f);
         engine::Engine::runFrames(600);  // the crowd packs
         gm.gameTime = gm.maxGameTime;
         int after = -1;

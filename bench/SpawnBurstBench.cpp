@@ -27,16 +27,6 @@ using namespace Quillbrook::Mirelight;
 
 namespace {
 
-void spawnAround(GameManager& gm, int n) {
-    const engine::Vec3 p = gm.player->transform().position();
-    for (int i = 0; i < n; ++i) {
-        float a = engine::Random::range(0.0f, 6.2831853f), r = engine::Random::range(6.0f, 18.0f);
-        Enemy* e = gm.pool->GetEnemy();
-        e->Place({p.x + r * std::cos(a), p.y + r * std::sin(a), 0});
-        e->Init(0);
-    }
-}
-
 void hideAll(GameManager& gm) {
     for (Enemy* e : gm.pool->enemyLoop)
         if (e->object()->activeSelf()) e->Hide();
@@ -48,12 +38,9 @@ void BM_SpawnBurst(benchmark::State& state) {
         state.SkipWithError(err.c_str());
         return;
     }
-    GameManager& gm = *GameManager::instance;
-    if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);
-    for (auto& item : gm.levelUpItems) item.weapon.reset();
-    gm.player->isInvinsible = true;
+    GameManager& gm = bench_support::quietRun();
     // The pool grows to 1,200 once.
-    spawnAround(gm, 1200);
+    bench_support::spawnAround(gm, 1200, 6.0f, 18.0f);
     engine::Engine::runFrames(300);
     std::vector<double> spawnFrames, after;
     size_t touching = 0;
@@ -61,7 +48,7 @@ void BM_SpawnBurst(benchmark::State& state) {
         hideAll(gm);
         engine::Engine::runFrames(5);
         const double c0 = bench_support::threadCpuMs();
-        spawnAround(gm, 1200);
+        bench_support::spawnAround(gm, 1200, 6.0f, 18.0f);
         engine::Engine::runFrame();
         spawnFrames.push_back(bench_support::threadCpuMs() - c0);
         for (int f = 0; f < 30; ++f) {
