@@ -261,6 +261,8 @@ void Renderer::render() {
     RenderContext& ctx = *context_;
     ctx.setBackend(out);
     ctx.beginFrame();
+    // A new screen's texts fill in over a few frames rather than stall one.
+    TextBlock::openFirstDrawBudget(kFirstTextsMs);
     drawOrder_.clear();
     const Vec2i screen = out.outputSize();
 
@@ -280,6 +282,7 @@ void Renderer::render() {
     }
     drawingOverlays_ = false;
     compactOverlays();
+    TextBlock::closeFirstDrawBudget();
     ctx.submit();
     last_ = ctx.stats();
     batches_.clear();

@@ -31,6 +31,9 @@ class SdlRenderBackend;
 // backend that draws nothing but counts draw calls and sprites alike.
 class Renderer : public EngineSystem {
 public:
+    // Of each frame, the time texts drawn for the first time may take (see
+    // TextBlock::openFirstDrawBudget): a quarter of a 60 fps frame.
+    static constexpr double kFirstTextsMs = 4.0;
     // The one renderer, created and registered with the engine on first use.
     static Renderer& instance();
     static void install() { instance(); }

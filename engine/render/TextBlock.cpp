@@ -1,5 +1,6 @@
 #include "engine/render/TextBlock.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/render/GlyphAtlas.h"
@@ -7,6 +8,22 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+namespace {
+struct FirstDrawBudget {
+    bool open = false;
+    double budgetMs = 0, spentMs = 0;
+    int heldBack = 0;
+};
+FirstDrawBudget& budget() {
+    static FirstDrawBudget b;
+    return b;
+}
+}  // namespace
+
+void TextBlock::openFirstDrawBudget(double milliseconds) { budget() = {true, milliseconds, 0, 0}; }
+void TextBlock::closeFirstDrawBudget() { budget().open = false; }
+int TextBlock::heldBackCount() { return budget().heldBack; }
+bool TextBlock::firstDrawBudgetLeft() { return budget().open && budget().spentMs < budget().budgetMs; }
 
 TextBlock::TextBlock() = default;
 TextBlock::TextBlock(std::string_view text, const TextStyle& style) : text_(text), style_(style) {}
@@ -102,6 +119,14 @@ bool TextBlock::fits() {
 }
 
 bool TextBlock::prepare() {
+    FirstDrawBudget& b = budget();
+    const bool work = layoutDirty_ || imageDirty_ || atlasGeneration_ != GlyphAtlas::generation();
+    const bool counted = b.open && !drawn_ && work;
+    if (counted && b.spentMs >= b.budgetMs) {
+        ++b.heldBack;
+        return false;
+    }
+    const auto started = counted ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     layoutIfNeeded();
     if (imageDirty_ || atlasGeneration_ != GlyphAtlas::generation()) {
         imageDirty_ = false;
@@ -117,10 +142,13 @@ bool TextBlock::prepare() {
         // it has let go of (kept for this frame), so they are placed again.
         atlasGeneration_ = GlyphAtlas::generation() == generation ? generation : 0;
     }
+    if (counted)
+        b.spentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     return !quads_.empty();
 }
 
 void TextBlock::draw(RenderContext& ctx, Vec2 topLeft, const Color& color) const {
+    drawn_ = true;
     for (const TextQuad& q : quads_) {
         const float tw = static_cast<float>(q.page->width()), th = static_cast<float>(q.page->height());
         const float x0 = topLeft.x + q.at.x, y0 = topLeft.y + q.at.y;
@@ -133,6 +161,7 @@ void TextBlock::draw(RenderContext& ctx, Vec2 topLeft, const Color& color) const
 }
 
 void TextBlock::drawMapped(RenderContext& ctx, Vec2 origin, Vec2 alongX, Vec2 alongY, const Color& color) const {
+    drawn_ = true;
     auto map = [&](float x, float y) { return origin + alongX * x + alongY * y; };
     for (const TextQuad& q : quads_) {
         const float tw = static_cast<float>(q.page->width()), th = static_cast<float>(q.page->height());

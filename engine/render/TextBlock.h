@@ -71,6 +71,20 @@ public:
     // How many times the glyphs were placed (tests).
     int renderCount() const { return renders_; }
 
+    // A frame's time for texts drawn for the first time. Laying out and
+    // rendering the glyphs of a new screen (a window opening, a scene's
+    // credits) can take longer than a frame; with a budget open, a text that
+    // has never been drawn waits for a later frame once this frame spent the
+    // budget on such texts, so a new screen fills in over a few frames
+    // instead of stalling one. Texts already drawn are never held back, and
+    // outside an open budget (the renderer opens one for its pass) nothing is.
+    static void openFirstDrawBudget(double milliseconds);
+    static void closeFirstDrawBudget();
+    // Texts held back since the budget was last opened.
+    static int heldBackCount();
+    // A budget is open and not spent yet.
+    static bool firstDrawBudgetLeft();
+
     // One-off measuring without a block: size in pixels of text at fontSize.
     static Vec2 measureText(std::string_view text, int fontSize, float lineSpacing = 1.0f);
 
@@ -84,6 +98,7 @@ private:
     uint64_t atlasGeneration_ = 0;
     bool layoutDirty_ = true;
     bool imageDirty_ = true;
+    mutable bool drawn_ = false;  // drawn at least once
     int renders_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIMask.h"
+#include "engine/ui/UIText.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ void UICanvasDrawer::drawAll(RenderContext& ctx) {
     // Scripts may have added rows or moved things since the UI's pass.
     UIEventSystem::applyLayouts();
     for (Canvas* c : canvases) draw(*c, ctx);
+    // What is left of the frame's time for new texts readies hidden ones.
+    UIText::prepareQueued();
 }
 
 void UICanvasDrawer::draw(const Canvas& canvas, RenderContext& ctx) {

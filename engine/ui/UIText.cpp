@@ -1,6 +1,9 @@
 #include "engine/ui/UIText.h"
 
 #include <cmath>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 #include "engine/render/RenderContext.h"
 #include "engine/render/TextLayout.h"
@@ -47,6 +50,29 @@ bool UIText::glyphsFor(const UIFrame& frame) {
 
 void UIText::prepare() {
     if (RectTransform* rt = rectTransform()) glyphsFor(rt->frame());
+}
+
+namespace {
+std::vector<Ref<UIText>>& soonQueue() {
+    static std::vector<Ref<UIText>> q;
+    return q;
+}
+}  // namespace
+
+void UIText::prepareSoon() { soonQueue().emplace_back(this); }
+
+void UIText::prepareQueued() {
+    auto& q = soonQueue();
+    size_t done = 0;
+    while (done < q.size() && TextBlock::firstDrawBudgetLeft()) {
+        if (UIText* t = q[done].get()) {
+            const int held = TextBlock::heldBackCount();
+            t->prepare();
+            if (TextBlock::heldBackCount() != held) break;  // over this frame's time: next frame
+        }
+        ++done;
+    }
+    q.erase(q.begin(), q.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 void UIText::draw(RenderContext& ctx, const UIFrame& frame) {

@@ -50,6 +50,13 @@ public:
     // that showing it later costs nothing; drawing renders again only when
     // the text, its style or its box changed.
     void prepare();
+    // The same, in the coming frames: as much as the renderer's time for new
+    // texts leaves each frame (TextBlock::openFirstDrawBudget), so a screen
+    // built hidden (a window the player may open) is ready by the time it
+    // shows, without stalling the frame that built it.
+    void prepareSoon();
+    // Works through the texts asked to prepare soon (the canvas drawer calls it).
+    static void prepareQueued();
 
     void draw(RenderContext& ctx, const UIFrame& frame) override;
 

@@ -43,9 +43,9 @@ void OptionWindowScript::awake() {
         // Back in the game the window is open, and the run waits for the player.
         if (!focused && SavedOptions::s_pauseOnFocusLoss) OpenForRun();
     });
-    // Its texts are rendered now, while the scene loads, so the first time
-    // the window opens does not stall a frame.
-    for (engine::UIText* t : object()->getComponentsInChildren<engine::UIText>(true)) t->prepare();
+    // Its texts are rendered in the frames after the scene loads, so neither
+    // the load nor the first time the window opens stalls a frame.
+    for (engine::UIText* t : object()->getComponentsInChildren<engine::UIText>(true)) t->prepareSoon();
     // Its owner shows it.
     object()->setActive(false);
 }

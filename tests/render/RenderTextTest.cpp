@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/RecordingRenderBackend.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/TextBlock.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
@@ -177,4 +179,34 @@ TEST_F(RenderText, MissingFontsNameThePackagesToInstall) {
     EXPECT_GT(TextBlock::measureText("幸運", 16).x, 0);
     FontLibrary::setCandidates(primary, fallback);
     Log::setEcho(true);
+}
+
+// The renderer's time for new texts: once a frame has spent it, a text never
+// drawn waits (the first one of an unspent frame always goes), while texts
+// already on screen are never held back, even when they change; without an
+// open budget nothing waits.
+TEST_F(RenderText, TextsNeverDrawnWaitOnceTheFrameSpentItsTimeForThem) {
+    RecordingRenderBackend backend({1280, 720});
+    RenderContext ctx(backend);
+    TextBlock shown("HP 100", TextStyle{24}), fresh("Level Up!", TextStyle{24});
+    ctx.beginFrame();
+    ctx.drawText(shown, {0, 0, 400, 60});
+    ctx.submit();
+
+    TextBlock::openFirstDrawBudget(0.0);  // spent from the start
+    EXPECT_FALSE(fresh.prepare());
+    EXPECT_EQ(TextBlock::heldBackCount(), 1);
+    EXPECT_EQ(fresh.renderCount(), 0);
+    shown.setText("HP 99");
+    EXPECT_TRUE(shown.prepare()) << "a text on screen changes at once";
+    TextBlock::closeFirstDrawBudget();
+    EXPECT_TRUE(fresh.prepare()) << "no budget open: nothing waits";
+
+    TextBlock::openFirstDrawBudget(1e6);
+    TextBlock later("ステージクリア！", TextStyle{40});
+    EXPECT_TRUE(TextBlock::firstDrawBudgetLeft());
+    EXPECT_TRUE(later.prepare());
+    EXPECT_EQ(TextBlock::heldBackCount(), 0);
+    TextBlock::closeFirstDrawBudget();
+    EXPECT_FALSE(TextBlock::firstDrawBudgetLeft());
 }
