@@ -120,12 +120,18 @@ bool TextBlock::fits() {
 
 bool TextBlock::prepare() {
     FirstDrawBudget& b = budget();
-    const bool work = layoutDirty_ || imageDirty_ || atlasGeneration_ != GlyphAtlas::generation();
-    const bool counted = b.open && !drawn_ && work;
+    const bool atlasMoved = atlasGeneration_ != GlyphAtlas::generation();
+    const bool work = layoutDirty_ || imageDirty_ || atlasMoved;
+    // A text on screen whose glyphs changed may keep its old ones a frame
+    // (a language switch re-renders every label at once), unless the atlas
+    // let their page go.
+    const bool counted = b.open && work && !(drawn_ && atlasMoved);
     if (counted && b.spentMs >= b.budgetMs) {
         ++b.heldBack;
-        return false;
+        stale_ = drawn_ && !quads_.empty();
+        return stale_;
     }
+    stale_ = false;
     const auto started = counted ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     layoutIfNeeded();
     if (imageDirty_ || atlasGeneration_ != GlyphAtlas::generation()) {
@@ -174,7 +180,7 @@ void TextBlock::drawMapped(RenderContext& ctx, Vec2 origin, Vec2 alongX, Vec2 al
 }
 
 Vec2 TextBlock::placementIn(Vec2 boxTopLeft) {
-    layoutIfNeeded();
+    if (!stale_) layoutIfNeeded();  // old glyphs keep the place they were laid out for
     Vec2 f = alignFactors(style_.align);
     return {boxTopLeft.x + (box_.x - layout_.width) * f.x, boxTopLeft.y + (box_.y - layout_.height) * f.y};
 }

@@ -71,13 +71,13 @@ public:
     // How many times the glyphs were placed (tests).
     int renderCount() const { return renders_; }
 
-    // A frame's time for texts drawn for the first time. Laying out and
-    // rendering the glyphs of a new screen (a window opening, a scene's
-    // credits) can take longer than a frame; with a budget open, a text that
-    // has never been drawn waits for a later frame once this frame spent the
-    // budget on such texts, so a new screen fills in over a few frames
-    // instead of stalling one. Texts already drawn are never held back, and
-    // outside an open budget (the renderer opens one for its pass) nothing is.
+    // A frame's time for placing glyphs. Laying out and rendering the glyphs
+    // of a new screen (a window opening, a scene's credits, every label after
+    // a language switch) can take longer than a frame; with a budget open,
+    // once this frame has spent it, a text never drawn waits for a later
+    // frame and a text on screen shows its old glyphs one frame more, so the
+    // screen fills in over a few frames instead of stalling one. Outside an
+    // open budget (the renderer opens one for its pass) nothing waits.
     static void openFirstDrawBudget(double milliseconds);
     static void closeFirstDrawBudget();
     // Texts held back since the budget was last opened.
@@ -99,6 +99,7 @@ private:
     bool layoutDirty_ = true;
     bool imageDirty_ = true;
     mutable bool drawn_ = false;  // drawn at least once
+    bool stale_ = false;          // held back: the quads are the old text's
     int renders_ = 0;
 };
 

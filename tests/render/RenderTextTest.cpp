@@ -181,11 +181,10 @@ TEST_F(RenderText, MissingFontsNameThePackagesToInstall) {
     Log::setEcho(true);
 }
 
-// The renderer's time for new texts: once a frame has spent it, a text never
-// drawn waits (the first one of an unspent frame always goes), while texts
-// already on screen are never held back, even when they change; without an
-// open budget nothing waits.
-TEST_F(RenderText, TextsNeverDrawnWaitOnceTheFrameSpentItsTimeForThem) {
+// The renderer's time for placing glyphs: once a frame has spent it, a text
+// never drawn waits and a text on screen that changed keeps its old glyphs a
+// frame more; without an open budget nothing waits.
+TEST_F(RenderText, TextsWaitOnceTheFrameSpentItsTimeForGlyphs) {
     RecordingRenderBackend backend({1280, 720});
     RenderContext ctx(backend);
     TextBlock shown("HP 100", TextStyle{24}), fresh("Level Up!", TextStyle{24});
@@ -197,10 +196,16 @@ TEST_F(RenderText, TextsNeverDrawnWaitOnceTheFrameSpentItsTimeForThem) {
     EXPECT_FALSE(fresh.prepare());
     EXPECT_EQ(TextBlock::heldBackCount(), 1);
     EXPECT_EQ(fresh.renderCount(), 0);
+    const std::vector<TextQuad> before = shown.quads();
     shown.setText("HP 99");
-    EXPECT_TRUE(shown.prepare()) << "a text on screen changes at once";
+    EXPECT_TRUE(shown.prepare()) << "still drawn, with its old glyphs";
+    EXPECT_EQ(shown.quads().size(), before.size());
+    EXPECT_EQ(shown.renderCount(), 1);
+    EXPECT_EQ(TextBlock::heldBackCount(), 2);
     TextBlock::closeFirstDrawBudget();
     EXPECT_TRUE(fresh.prepare()) << "no budget open: nothing waits";
+    EXPECT_TRUE(shown.prepare());
+    EXPECT_EQ(shown.renderCount(), 2) << "the new glyphs the next time";
 
     TextBlock::openFirstDrawBudget(1e6);
     TextBlock later("ステージクリア！", TextStyle{40});
