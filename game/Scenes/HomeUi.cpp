@@ -1,5 +1,6 @@
 #include <string>
 
+#include "UI/BilingualText.h"
 #include "BuyItemScript.h"
 #include "CharaSelectScript.h"
 #include "Core/GameManager.h"
@@ -8,6 +9,7 @@
 #include "Scenes/HomeParts.h"
 #include "Scenes/RunUiParts.h"
 #include "StageMoveScript.h"
+#include "UI/BilingualText.h"
 #include "UI/UIScroll.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
@@ -33,7 +35,6 @@ constexpr Color kGold{1.0f, 0.84f, 0.29f, 1};
 constexpr int kPips = 6;
 
 bool english() { return GameManager::laungage != 0; }
-const char* tr(const char* jp, const char* en) { return english() ? en : jp; }
 
 UIImage* picture(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at) {
     UIImage* img = UIFactory::image(name, parent, size, at, Color::white(), SpriteLibrary::get(sprite));
@@ -46,9 +47,9 @@ UIText* text(const std::string& name, Transform* parent, const std::string& s, i
     return runui::label(name, parent, s, size, box, at, color, static_cast<int>(align));
 }
 
-UIButton* panelButton(const std::string& name, Transform* parent, const char* sprite, const std::string& label,
+UIButton* panelButton(const std::string& name, Transform* parent, const char* sprite, const char* jp, const char* en,
                       Vec2 size, Vec2 at) {
-    UIButton* b = UIFactory::button(name, parent, label, size, at);
+    UIButton* b = UIFactory::button(name, parent, "", size, at);
     auto* img = b->object()->getComponent<UIImage>();
     img->setSprite(SpriteLibrary::get(sprite));
     img->setType(UIImage::Type::Sliced);
@@ -59,6 +60,7 @@ UIButton* panelButton(const std::string& name, Transform* parent, const char* sp
         if (auto* t = l->object()->getComponent<UIText>()) {
             t->setColor(Color::white());
             t->setFontSize(24);
+            BilingualText::Attach(t, jp, en);
         }
     return b;
 }
@@ -92,7 +94,7 @@ void buildShopRow(SceneObject& root) {
 
     row->m_priceCoin = picture("Coin", t, "icon_coin", {27, 27}, {168, 26})->object();
     row->m_priceText = text("Price", t, "0", 26, {110, 32}, {240, 26}, kInk, TextAlign::MiddleLeft);
-    row->m_buyButton = panelButton("BuyButton", t, "ui_hub_buy", tr("購入", "Buy"), {150, 46}, {228, -20});
+    row->m_buyButton = panelButton("BuyButton", t, "ui_hub_buy", "購入", "Buy", {150, 46}, {228, -20});
 }
 
 class LockedGateHint : public Behaviour {
@@ -179,9 +181,9 @@ LevelUpShopWindowScript* buildShopWindow(Transform* root) {
     Transform* f = &frame->object()->transform();
     auto* window = holder->object()->addComponent<LevelUpShopWindowScript>();
 
-    text("Title", f, tr("ショップ", "Shop"), 34, {360, 44}, {-160, 212}, kGold, TextAlign::MiddleLeft);
-    text("Hint", f, tr("ずっと続く強化を買えます", "Upgrades that last for every run"), 18, {360, 24}, {-160, 184}, kCream,
-         TextAlign::MiddleLeft);
+    BilingualText::Attach(text("Title", f, "", 34, {360, 44}, {-160, 212}, kGold, TextAlign::MiddleLeft), "ショップ", "Shop");
+    BilingualText::Attach(text("Hint", f, "", 18, {360, 24}, {-160, 184}, kCream, TextAlign::MiddleLeft),
+                          "ずっと続く強化を買えます", "Upgrades that last for every run");
     picture("Coin", f, "icon_coin", {36, 36}, {170, 206});
     window->m_moneyText = text("Money", f, "0", 30, {150, 40}, {270, 206}, {1.0f, 0.93f, 0.6f, 1}, TextAlign::MiddleLeft);
 
@@ -198,8 +200,8 @@ LevelUpShopWindowScript* buildShopWindow(Transform* root) {
     SceneObject* first = UITemplate::Make(Prefab::find("Hub/ShopRow"), &list->content()->transform());
     window->m_template = first->getComponent<BuyItemScript>();
 
-    window->m_resetButton = panelButton("ResetButton", f, "ui_hub_reset", tr("リセット", "Reset"), {200, 50}, {-150, -210});
-    window->m_cancelButton = panelButton("CancelButton", f, "ui_hub_close", tr("とじる", "Close"), {200, 50}, {150, -210});
+    window->m_resetButton = panelButton("ResetButton", f, "ui_hub_reset", "リセット", "Reset", {200, 50}, {-150, -210});
+    window->m_cancelButton = panelButton("CancelButton", f, "ui_hub_close", "とじる", "Close", {200, 50}, {150, -210});
 
     // Z, Enter, Space and pad A while the window is open: the enter pulse
     // the list acts on (the press-to-act button is off meanwhile).

@@ -7,6 +7,7 @@
 #include "OnScreenStick.h"
 #include "Result.h"
 #include "Scenes/RunUiParts.h"
+#include "UI/BilingualText.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
@@ -170,7 +171,7 @@ UIButton* buildEnterButton(Transform* root) {
     }
     if (auto* l = b->object()->transform().find("Label")) {
         if (auto* text = l->object()->getComponent<UIText>()) {
-            text->setText(GameManager::laungage != 0 ? "OK" : "決定");
+            BilingualText::Attach(text, "決定", "OK");
             text->setFontSize(30);
         }
     }

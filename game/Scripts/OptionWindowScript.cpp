@@ -120,7 +120,7 @@ void OptionWindowScript::_FlushVolumes() {
 void OptionWindowScript::_UpdateLaungage() {
     SavedOptions::ApplyLaungage();
     if (m_uiHolder) m_uiHolder->UpdateImage();
-    BilingualText::ApplyAll(*object());
+    BilingualText::ApplyEverywhere();
 }
 
 void OptionWindowScript::_UpdateFPS() { SavedOptions::ApplyFps(); }

@@ -196,9 +196,15 @@ TEST(GameOptions, KeyboardPausesChangesStoresAppliesAndResumes) {
     EXPECT_EQ(o.rows()[4]->m_nameText->text(), "Laungage");
     EXPECT_EQ(o.rows()[5]->m_nameText->text(), "don't play the stills already.");
     EXPECT_EQ(o.window->m_option->m_textList[0].first->text(), "max HP");
+    auto enterLabel = [&] {
+        engine::Transform* l = gm.player->m_enterButton->object()->transform().find("Label");
+        return l->object()->getComponent<engine::UIText>()->text();
+    };
+    EXPECT_EQ(enterLabel(), "OK") << "the run's own labels follow the switch too";
     o.press(engine::Key::Right);
     EXPECT_EQ(o.row<UIUpDown>(4)->Word(), "Japanese") << "past the end it starts again";
     EXPECT_EQ(o.rows()[4]->m_nameText->text(), "言語");
+    EXPECT_EQ(enterLabel(), "決定");
     auto* lang = o.row<UIUpDown>(4);
     EXPECT_TRUE(lang->m_downButton->object()->activeSelf());
     EXPECT_TRUE(lang->m_upButton->object()->activeSelf());
