@@ -9,6 +9,7 @@
 #include "Player.h"
 #include "Spawner/SpawnerBase.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextBlock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/GameRun.h"
 
@@ -117,7 +118,11 @@ TEST(GamePool, DamageNumbersGoOutInBatchesNotAsSprites) {
     GameManager& gm = run.gm();
     if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);  // no kills: no gems come and go meanwhile
     engine::Renderer& r = engine::Renderer::instance();
+    // The run's texts fill in over the first frames (a slow build takes more
+    // of them): the frame to compare with draws them all.
     run.frames(1);
+    for (int i = 0; i < 600 && engine::TextBlock::heldBackCount() > 0; ++i) run.frames(1);
+    ASSERT_EQ(engine::TextBlock::heldBackCount(), 0);
     const engine::RenderStats before = r.lastFrame();
     const engine::Vec3 p = gm.player->transform().position();
     for (int i = 0; i < 200; ++i) {
