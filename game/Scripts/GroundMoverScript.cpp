@@ -22,7 +22,7 @@ void GroundMoverScript::awake() {
 void GroundMoverScript::update() {
     GameManager* gm = GameManager::instance;
     if (!gm || !gm->player) return;
-    engine::Vec3 p = gm->player->object()->transform().position();
+    const engine::Vec3 p = gm->GroundCenter();
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 2; ++r)
             if (m_areas[c][r]) m_areas[c][r]->setPosition(engine::Vec3(tilePosition(p.x, p.y, c, r)));

@@ -23,7 +23,7 @@ void GroundMoverScript2::awake() {
 void GroundMoverScript2::update() {
     GameManager* gm = GameManager::instance;
     if (!gm || !gm->player) return;
-    engine::Vec3 pos = gm->player->object()->transform().position();
+    const engine::Vec3 pos = gm->GroundCenter();
     follow(pos.x, pos.y);
 }
 

@@ -23,6 +23,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/SaveStore.h"
@@ -130,6 +131,13 @@ TEST(GameSceneFlow, TitlePlaysAStageBehindItselfThatWalksAndNeverEnds) {
     EXPECT_EQ(gm.gameTime, 0.0f);
     EXPECT_TRUE(gm.isLive);
     EXPECT_FALSE(gm.isBossMode);
+
+    // The ground lies around where the camera looks, which keeps the character
+    // off to the side of the menu: no bare edge in the view.
+    const engine::Vec3 p = gm.player->transform().position(), g = gm.GroundCenter();
+    const engine::Vec3 cam = gm.m_camera->transform().position();
+    EXPECT_LT(std::hypot(g.x - cam.x, g.y - cam.y), 1.0f);
+    EXPECT_GT(std::hypot(g.x - p.x, g.y - p.y), 5.0f);
 }
 
 TEST(GameSceneFlow, TitleWalkerTurnsAwayFromTheCrowd) {

@@ -28,6 +28,8 @@
 #include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
@@ -423,6 +425,14 @@ nlohmann::json GameManager::reportState() const {
     }
     j["gems"] = pool ? pool->expCount : 0;
     return j;
+}
+
+engine::Vec3 GameManager::GroundCenter() const {
+    engine::Vec3 at = player ? player->object()->transform().position() : engine::Vec3{};
+    if (isTitleMode && m_camera)
+        if (auto* follow = m_camera->object()->getComponent<engine::FollowCamera>())
+            at += engine::Vec3{follow->offset().x, follow->offset().y, 0};
+    return at;
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -87,6 +87,9 @@ public:
     bool isHome = false;
     const engine::Prefab* overlayTemplate = nullptr;
     engine::Camera* m_camera = nullptr;
+    // Where the ground must lie around: the player, or on the title, where
+    // the camera looks (it keeps the character off to one side of the menu).
+    engine::Vec3 GroundCenter() const;
     BossEffectScript* m_bossEffect = nullptr;
     const CharaDataList* charaDataList = nullptr;
     const ItemDataList* itemDataList = nullptr;
