@@ -12,43 +12,47 @@
 
 namespace {
 
+// Texts drawn on the recording backend, as a headless frame draws them.
+struct TextFrame {
+    engine::RecordingRenderBackend backend{{1280, 720}};
+    engine::RenderContext ctx{backend};
+    void draw(engine::TextBlock& t, const engine::RectF& box) {
+        ctx.beginFrame();
+        ctx.drawText(t, box);
+        ctx.submit();
+    }
+};
+
+bool fontsOpen(benchmark::State& state) {
+    std::string error;
+    if (engine::FontLibrary::open(&error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
 // Five labels of five sizes, drawn in turn: each one after a text of another
 // size, as screens mix them.
 void BM_TextOfAnotherSize(benchmark::State& state) {
-    std::string error;
-    if (!engine::FontLibrary::open(&error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::RecordingRenderBackend backend({1280, 720});
-    engine::RenderContext ctx(backend);
+    if (!fontsOpen(state)) return;
+    TextFrame frame;
     const char* texts[] = {"触手高原のぬし", "オーバーシア", "WARNING > WARNING", "ステージクリア！", "Level Up!"};
     int i = 0;
     for (auto _ : state) {
         engine::TextBlock t(texts[i % 5], engine::TextStyle{24 + 8 * (i % 5)});
-        ctx.beginFrame();
-        ctx.drawText(t, {0, 0, 1280, 200});
-        ctx.submit();
+        frame.draw(t, {0, 0, 1280, 200});
         ++i;
     }
 }
 BENCHMARK(BM_TextOfAnotherSize)->Unit(benchmark::kMicrosecond);
 
 void BM_TextCounter(benchmark::State& state) {
-    std::string error;
-    if (!engine::FontLibrary::open(&error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::RecordingRenderBackend backend({1280, 720});
-    engine::RenderContext ctx(backend);
+    if (!fontsOpen(state)) return;
+    TextFrame frame;
     engine::TextBlock t("", engine::TextStyle{32});
     int i = 0;
     for (auto _ : state) {
         t.setText("撃破 " + std::to_string(i++));
-        ctx.beginFrame();
-        ctx.drawText(t, {0, 0, 400, 60});
-        ctx.submit();
+        frame.draw(t, {0, 0, 400, 60});
     }
 }
 BENCHMARK(BM_TextCounter)->Unit(benchmark::kMicrosecond);
