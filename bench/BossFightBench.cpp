@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "BenchStage.h"
-#include "BenchStats.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/EnemyData.h"
-#include "Enemy.h"
-#include "InputEx.h"
-#include "Player.h"
+#include "Field/Enemy.h"
+#include "Input/InputEx.h"
+#include "Run/Player.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"

@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "BenchStats.h"
-#include "BenchStage.h"
+#include "bench/BenchStats.h"
+#include "bench/BenchStage.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
-#include "Enemy.h"
+#include "Field/Enemy.h"
 #include "Game.h"
-#include "Player.h"
+#include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
-#include "Weapon.h"
+#include "Weapons/Weapon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"

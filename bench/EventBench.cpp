@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "BenchStage.h"
-#include "BenchStats.h"
-#include "EventStillScript.h"
-#include "EventVeiwerScript.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
+#include "Events/EventStillScript.h"
+#include "Events/EventVeiwerScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "BenchStage.h"
-#include "BenchStats.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
-#include "Player.h"
+#include "Run/Player.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"

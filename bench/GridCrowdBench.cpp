@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "BenchStage.h"
-#include "BenchStats.h"
-#include "TestPhysics.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
+#include "Tools/TestPhysics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

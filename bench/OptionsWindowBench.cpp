@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "BenchStage.h"
-#include "BenchStats.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
-#include "OptionWindowScript.h"
+#include "Options/OptionWindowScript.h"
 #include "UI/SliderEx.h"
 #include "UI/UIHolderScript.h"
 #include "UI/UISlider.h"
 #include "Spawner/SpawnerBase.h"
-#include "Player.h"
+#include "Run/Player.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"

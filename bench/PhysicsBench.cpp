@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchEngine.h"
-#include "BenchStats.h"
+#include "bench/BenchEngine.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Art/GameSpriteGenerators.h"
-#include "BenchEngine.h"
-#include "BenchStats.h"
+#include "bench/BenchEngine.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "BenchStats.h"
-#include "BenchStage.h"
+#include "bench/BenchStats.h"
+#include "bench/BenchStage.h"
 #include "Core/GameManager.h"
-#include "Bullet.h"
+#include "Weapons/Bullet.h"
 #include "Core/PoolManager.h"
-#include "DamagePop.h"
+#include "Run/DamagePop.h"
 #include "Data/ItemData.h"
-#include "Enemy.h"
+#include "Field/Enemy.h"
 #include "Game.h"
-#include "Player.h"
+#include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

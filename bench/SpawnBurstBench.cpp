@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "BenchStage.h"
-#include "BenchStats.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
-#include "Enemy.h"
-#include "Player.h"
+#include "Field/Enemy.h"
+#include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
-#include "Weapon.h"
+#include "Weapons/Weapon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

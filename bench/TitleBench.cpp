@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchStage.h"
-#include "BenchStats.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
 #include "engine/core/Engine.h"
 

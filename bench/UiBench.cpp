@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "BenchEngine.h"
+#include "bench/BenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include "Core/AudioManager.h"
 #include "Core/SceneFlow.h"
-#include "InputEx.h"
+#include "Input/InputEx.h"
 #include "Util2d.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -4,8 +4,8 @@
 #include "GameFlags.h"
 #include "GameStatics.h"
 #include "GameStartup.h"
-#include "Initialize.h"
-#include "SavedOptions.h"
+#include "Flow/Initialize.h"
+#include "Options/SavedOptions.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Core/GameManager.h"
-#include "CrowdKeeper.h"
-#include "PerformanceOverlay.h"
-#include "Player.h"
-#include "Scenes/RunUiParts.h"
-#include "Scenes/Stage1Scene.h"
-#include "StartItemGiver.h"
+#include "Field/CrowdKeeper.h"
+#include "Tools/PerformanceOverlay.h"
+#include "Run/Player.h"
+#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/Run/Stage1Scene.h"
+#include "Items/StartItemGiver.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/ui/Canvas.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Art/PixelPaint.h"
-#include "Scenes/HubLayout.h"
+#include "Scenes/Hub/HubLayout.h"
 #include "engine/render/SpriteGenerators.h"
 
 namespace Quillbrook::Mirelight {

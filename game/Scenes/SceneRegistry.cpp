@@ -1,10 +1,10 @@
 #include "Scenes/SceneRegistry.h"
 
-#include "Scenes/FlowScenes.h"
-#include "Scenes/HomeScene.h"
-#include "Scenes/InitScene.h"
-#include "Scenes/Stage1Scene.h"
-#include "Scenes/TestScenes.h"
+#include "Scenes/Flow/FlowScenes.h"
+#include "Scenes/Hub/HomeScene.h"
+#include "Scenes/Flow/InitScene.h"
+#include "Scenes/Run/Stage1Scene.h"
+#include "Scenes/Tools/TestScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "AudioTestClips.h"
+#include "audio/AudioTestClips.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/HighPassFilter.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "AudioTestClips.h"
+#include "audio/AudioTestClips.h"
 #include "engine/audio/SoftLimiter.h"
 
 using namespace engine;

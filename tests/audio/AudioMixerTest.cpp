@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AudioTestClips.h"
+#include "audio/AudioTestClips.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Decibel.h"
 #include "engine/core/Log.h"

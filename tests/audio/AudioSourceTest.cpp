@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "AudioTestClips.h"
+#include "audio/AudioTestClips.h"
 #include "engine/audio/AudioMixer.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "AudioTestClips.h"
+#include "audio/AudioTestClips.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderGameArt.h"
+#include "render/RenderGameArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/PixelArtParser.h"

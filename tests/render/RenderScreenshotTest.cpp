@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "RenderGameArt.h"
-#include "Scenes/RenderTestScene.h"
+#include "render/RenderGameArt.h"
+#include "Scenes/Tools/RenderTestScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

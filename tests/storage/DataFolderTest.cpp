@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "StorageTempDir.h"
+#include "storage/StorageTempDir.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/SettingsStore.h"

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "StorageTempDir.h"
+#include "storage/StorageTempDir.h"
 #include "engine/storage/JsonFile.h"
 
 using engine::JsonFile;

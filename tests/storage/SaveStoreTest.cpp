@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "StorageTempDir.h"
+#include "storage/StorageTempDir.h"
 #include "engine/storage/JsonFile.h"
 #include "engine/storage/SaveStore.h"
 

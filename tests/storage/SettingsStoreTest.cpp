@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "StorageTempDir.h"
+#include "storage/StorageTempDir.h"
 #include "engine/storage/SettingsStore.h"
 
 using engine::Log;

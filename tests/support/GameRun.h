@@ -5,9 +5,9 @@
 
 #include "Core/GameManager.h"
 #include "Game.h"
-#include "Player.h"
+#include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
-#include "Weapon.h"
+#include "Weapons/Weapon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

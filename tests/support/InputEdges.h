@@ -1,5 +1,5 @@
 #pragma once
-#include "InputEx.h"
+#include "Input/InputEx.h"
 
 namespace testing_support {
 

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LevelBonus.h"
-#include "LevelUpItemData.h"
-#include "PlayerStatus.h"
+#include "Run/LevelBonus.h"
+#include "Items/LevelUpItemData.h"
+#include "Run/PlayerStatus.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"

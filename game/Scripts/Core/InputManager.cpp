@@ -1,6 +1,6 @@
 #include "Core/InputManager.h"
 
-#include "InputEx.h"
+#include "Input/InputEx.h"
 #include "engine/core/SceneManager.h"
 
 namespace Quillbrook::Mirelight {

@@ -1,9 +1,9 @@
 #include "Core/PoolManager.h"
 
 #include "Core/GameManager.h"
-#include "DamagePop.h"
-#include "Enemy.h"
-#include "Player.h"
+#include "Run/DamagePop.h"
+#include "Field/Enemy.h"
+#include "Run/Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "ExpScript.h"
+#include "Run/ExpScript.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/InstancedBatch.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "EnemyMoveType.h"
+#include "Field/EnemyMoveType.h"
 #include "engine/render/Sprite.h"
 
 namespace Quillbrook::Mirelight {

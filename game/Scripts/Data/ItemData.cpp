@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "CompositeFormat.h"
+#include "Data/CompositeFormat.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/AssetLookup.h"
 #include "Data/JsonFields.h"
-#include "Gear.h"
-#include "LevelUpItemData.h"
+#include "Items/Gear.h"
+#include "Items/LevelUpItemData.h"
 #include "engine/storage/SaveStore.h"
 
 namespace Quillbrook::Mirelight {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "BossEffectScript.h"
+#include "Run/BossEffectScript.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
-#include "Enemy.h"
-#include "Player.h"
+#include "Field/Enemy.h"
+#include "Run/Player.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "InputEx.h"
+#include "Input/InputEx.h"
 #include "UI/ButtonEx.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Log.h"

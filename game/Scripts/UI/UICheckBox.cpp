@@ -1,6 +1,6 @@
 #include "UI/UICheckBox.h"
 
-#include "InputEx.h"
+#include "Input/InputEx.h"
 #include "UI/CheckBoxEx.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "InputEx.h"
+#include "Input/InputEx.h"
 #include "UI/UIButton.h"
 #include "UI/UICheckBox.h"
 #include "UI/UISlider.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "InputEx.h"
+#include "Input/InputEx.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

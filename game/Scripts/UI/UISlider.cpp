@@ -1,6 +1,6 @@
 #include "UI/UISlider.h"
 
-#include "InputEx.h"
+#include "Input/InputEx.h"
 #include "UI/SliderEx.h"
 #include "engine/core/CloneMap.h"
 

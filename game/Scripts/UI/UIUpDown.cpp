@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "InputEx.h"
+#include "Input/InputEx.h"
 #include "UI/ButtonEx.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"

@@ -1,0 +1,49 @@
+#include "Core/BootScript.h"
+#include "Core/GameManager.h"
+#include "Scenes/Flow/FlowScenes.h"
+#include "Scenes/Flow/FlowUi.h"
+#include "Scenes/Run/RunUiParts.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+
+namespace Quillbrook::Mirelight {
+
+void buildBootScene(engine::Scene&) {
+    using namespace engine;
+    constexpr int kCenter = static_cast<int>(TextAlign::MiddleCenter);
+    auto* camObj = SceneObject::create("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->addComponent<Camera>()->setBackgroundColor({0.06f, 0.05f, 0.12f, 1});
+
+    Canvas* canvas = UIFactory::canvas("BootCanvas", 0);
+    Transform* root = &canvas->transform();
+    const bool en = GameManager::laungage == 1;
+
+    flowui::logo(root, 96, {0, 110});
+    runui::label("Maker", root, en ? "a game by Quillbrook" : "Quillbrook 制作", 24, {600, 34}, {0, 30},
+                 flowui::kPaper, kCenter);
+
+    // The four heroes in a row, standing on the line of the prompt.
+    for (int i = 0; i < 4; ++i) {
+        UIImage* img = UIFactory::image("Hero" + std::to_string(i), root, {64, 64},
+                                        {-126.0f + 84.0f * static_cast<float>(i), -70},
+                                        Color::white(), SpriteLibrary::get("chara" + std::to_string(i) + "_walk0"));
+        img->setPreserveAspect(true);
+        img->setRaycastTarget(false);
+    }
+
+    UIText* prompt = runui::label("Prompt", root, en ? "Tap or click to start" : "タップ・クリックでスタート", 32,
+                                  {800, 44}, {0, -160}, flowui::kPaper, kCenter);
+    prompt->setBestFit(true, 16);
+
+    auto* boot = canvas->object()->addComponent<BootScript>();
+    boot->m_promptText = prompt;
+}
+
+}  // namespace Quillbrook::Mirelight

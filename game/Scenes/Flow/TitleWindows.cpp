@@ -1,0 +1,114 @@
+// The title's special-thanks window and its confirmation before a link opens.
+#include <algorithm>
+
+#include "Core/GameManager.h"
+#include "Scenes/Flow/FlowScenes.h"
+#include "Scenes/Flow/FlowUi.h"
+#include "Scenes/Run/RunUiParts.h"
+#include "Flow/TitleScript.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIListLayout.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIText.h"
+
+namespace Quillbrook::Mirelight {
+namespace {
+using namespace engine;
+constexpr int kCenter = static_cast<int>(TextAlign::MiddleCenter);
+
+// Its own drawing on top and its dim taking every pointer outside the panel.
+RectTransform* windowRoot(const char* name, Transform* root) {
+    RectTransform* w = runui::stretchRect(name, root);
+    runui::dimmer(&w->transform(), 0.6f);
+    return w;
+}
+
+// The credits in both languages, one shown: the one of the current language.
+// Up and down scroll them (the pointer drags them, the wheel turns them).
+class CreditsList : public Behaviour {
+public:
+    UIScrollView* scroll = nullptr;
+    SceneObject* languages[2] = {nullptr, nullptr};
+    RectTransform* track = nullptr;  // the bar that shows how far down the list is
+    RectTransform* thumb = nullptr;
+
+    void onEnable() override { scroll->setVerticalNormalizedPosition(1); }
+    void update() override {
+        const int shown = GameManager::laungage == 1 ? 1 : 0;
+        for (int i = 0; i < 2; ++i)
+            if (languages[i] && languages[i]->activeSelf() != (i == shown)) languages[i]->setActive(i == shown);
+        if (Input::getKey(Key::Down)) scroll->scrollBy(6);
+        if (Input::getKey(Key::Up)) scroll->scrollBy(-6);
+        if (!track || !thumb) return;
+        const float trackH = track->size().y, range = scroll->scrollRange();
+        const float h = range > 0 ? std::max(24.0f, trackH * trackH / (trackH + range)) : trackH;
+        thumb->setSizeDelta({thumb->sizeDelta().x, h});
+        thumb->setAnchoredPosition({0, -(trackH - h) * (1 - scroll->verticalNormalizedPosition())});
+    }
+};
+
+SceneObject* creditsColumn(const char* name, Transform* content, int laungage, float width) {
+    RectTransform* column = UIFactory::rect(name, content, {width, 10}, {});
+    column->object()->addComponent<UIListLayout>()->setFitHeight(true);
+    const auto lines = FlowAssets::credits(laungage);
+    flowui::creditsRows(&column->transform(), lines, 0, lines.size(), width);
+    return column->object();
+}
+}  // namespace
+
+void buildSpecialThanksWindow(TitleScript& title, Transform* root) {
+    RectTransform* w = windowRoot("SpecialThanksWindow", root);
+    Transform* t = &w->transform();
+    runui::sliced("Panel", t, "ui_run_window", {640, 470}, {0, 0}, 3);
+    UIText* heading = runui::label("Title", t, "", 32, {560, 44}, {0, 196}, flowui::kGold, kCenter);
+    title.m_labels.push_back({heading, "スペシャルサンクス", "Special thanks"});
+
+    UIScrollView* scroll = UIFactory::scrollView("Credits", t, {580, 320}, {0, 8}, 2);
+    if (auto* frame = scroll->object()->getComponent<UIImage>()) frame->setColor({0.03f, 0.03f, 0.08f, 0.6f});
+    auto* list = scroll->object()->addComponent<CreditsList>();
+    list->scroll = scroll;
+    Transform* content = &scroll->content()->transform();
+    list->languages[0] = creditsColumn("Japanese", content, 0, 560);
+    list->languages[1] = creditsColumn("English", content, 1, 560);
+    list->languages[GameManager::laungage == 1 ? 0 : 1]->setActive(false);
+    UIImage* track = UIFactory::image("ScrollTrack", t, {6, 300}, {300, 8}, {1, 1, 1, 0.15f});
+    track->setRaycastTarget(false);
+    UIImage* thumb = UIFactory::image("ScrollThumb", &track->transform(), {6, 300}, {}, flowui::kGold);
+    thumb->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
+    thumb->rectTransform()->setPivot({0.5f, 1});
+    thumb->setRaycastTarget(false);
+    list->track = track->rectTransform();
+    list->thumb = thumb->rectTransform();
+
+    UIButton* close = flowui::paperButton("CloseButton", t, {200, 44}, {0, -190}, 24);
+    title.m_labels.push_back({flowui::buttonLabel(close), "閉じる", "Close"});
+    title.m_specialThanksCancelButton = close;
+    title.m_specialThanksWindow = w->object();
+    w->object()->setActive(false);
+}
+
+void buildCheckWindow(TitleScript& title, Transform* root) {
+    RectTransform* w = windowRoot("CheckWindow", root);
+    Transform* t = &w->transform();
+    runui::sliced("Panel", t, "ui_run_window", {560, 230}, {0, 0}, 3);
+    UIText* message = runui::label("Message", t, "", 24, {500, 90}, {0, 40}, flowui::kPaper, kCenter);
+    message->setWrap(true);
+    message->setBestFit(true, 12);
+    title.m_checkWindowText = message;
+
+    UIButton* cancel = flowui::paperButton("CancelButton", t, {200, 44}, {-112, -62}, 24);
+    title.m_labels.push_back({flowui::buttonLabel(cancel), "キャンセル", "Cancel"});
+    UIButton* open = flowui::paperButton("OpenButton", t, {200, 44}, {112, -62}, 24);
+    title.m_labels.push_back({flowui::buttonLabel(open), "開く", "Open"});
+    title.m_checkCancelWindow = cancel;
+    title.m_checkEnterWindow = open;
+    title.m_checkWindow = w->object();
+    w->object()->setActive(false);
+}
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,216 @@
+#include <string>
+
+#include "UI/BilingualText.h"
+#include "Hub/BuyItemScript.h"
+#include "Hub/CharaSelectScript.h"
+#include "Core/GameManager.h"
+#include "Input/InputEx.h"
+#include "Hub/LevelUpShopWindowScript.h"
+#include "Scenes/Hub/HomeParts.h"
+#include "Scenes/Run/RunUiParts.h"
+#include "Hub/StageMoveScript.h"
+#include "UI/BilingualText.h"
+#include "UI/UIScroll.h"
+#include "UI/UITemplate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIListLayout.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIText.h"
+
+namespace Quillbrook::Mirelight {
+namespace {
+using namespace engine;
+
+constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
+constexpr Color kCream{1.0f, 0.95f, 0.82f, 1};
+constexpr Color kGold{1.0f, 0.84f, 0.29f, 1};
+// Longest maxLevel of the catalogue's upgrades, and then some.
+constexpr int kPips = 6;
+
+bool english() { return GameManager::laungage != 0; }
+
+UIImage* picture(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at) {
+    UIImage* img = UIFactory::image(name, parent, size, at, Color::white(), SpriteLibrary::get(sprite));
+    img->setRaycastTarget(false);
+    return img;
+}
+
+UIText* text(const std::string& name, Transform* parent, const std::string& s, int size, Vec2 box, Vec2 at,
+             Color color, TextAlign align) {
+    return runui::label(name, parent, s, size, box, at, color, static_cast<int>(align));
+}
+
+UIButton* panelButton(const std::string& name, Transform* parent, const char* sprite, const char* jp, const char* en,
+                      Vec2 size, Vec2 at) {
+    UIButton* b = UIFactory::button(name, parent, "", size, at);
+    auto* img = b->object()->getComponent<UIImage>();
+    img->setSprite(SpriteLibrary::get(sprite));
+    img->setType(UIImage::Type::Sliced);
+    img->setBorderScale(2.0f);
+    img->setColor(Color::white());
+    b->setNavigable(false);
+    if (auto* l = b->object()->transform().find("Label"))
+        if (auto* t = l->object()->getComponent<UIText>()) {
+            t->setColor(Color::white());
+            t->setFontSize(24);
+            BilingualText::Attach(t, jp, en);
+        }
+    return b;
+}
+
+// One shop row: 640 x 104 units, a paper card the list's cursor tints.
+void buildShopRow(SceneObject& root) {
+    auto* r = root.addComponent<RectTransform>();
+    r->setSizeDelta({640, 104});
+    auto* card = root.addComponent<UIImage>(SpriteLibrary::get("ui_run_card"));
+    card->setType(UIImage::Type::Sliced);
+    card->setBorderScale(2.0f);
+    auto* row = root.addComponent<BuyItemScript>();
+    Transform* t = &root.transform();
+
+    UIImage* iconBack = picture("IconBack", t, "ui_hub_iconback", {80, 80}, {-268, 0});
+    iconBack->setType(UIImage::Type::Sliced);
+    iconBack->setBorderScale(3.0f);
+    row->m_itemImage = picture("Icon", t, "icon_item0", {64, 64}, {-268, 0});
+    row->m_itemImage->setPreserveAspect(true);
+    row->m_itemNameText = text("Name", t, "", 26, {300, 32}, {-60, 28}, kInk, TextAlign::MiddleLeft);
+    row->m_itemNameText->setBestFit(true, 16);
+    row->m_itemDescriptText = text("Descript", t, "", 20, {300, 28}, {-60, -2}, {0.36f, 0.24f, 0.14f, 1},
+                                   TextAlign::MiddleLeft);
+    row->m_itemDescriptText->setBestFit(true, 12);
+    for (int i = 0; i < kPips; ++i) {
+        UIImage* pip = picture("Pip" + std::to_string(i), t, "ui_hub_pip", {22, 22}, {-198.0f + 28.0f * i, -32});
+        row->m_levelImages.push_back(pip);
+    }
+    row->m_enableColor = kGold;
+    row->m_disableColor = {0.45f, 0.38f, 0.32f, 1};
+
+    row->m_priceCoin = picture("Coin", t, "icon_coin", {27, 27}, {168, 26})->object();
+    row->m_priceText = text("Price", t, "0", 26, {110, 32}, {240, 26}, kInk, TextAlign::MiddleLeft);
+    row->m_buyButton = panelButton("BuyButton", t, "ui_hub_buy", "購入", "Buy", {150, 46}, {228, -20});
+}
+
+class LockedGateHint : public Behaviour {
+public:
+    std::vector<Ref<StageMoveScript>> gates;
+    SceneObject* plate = nullptr;
+    UIText* text = nullptr;
+
+protected:
+    void lateUpdate() override {
+        StageMoveScript* at = nullptr;
+        for (const auto& g : gates)
+            if (g && g->m_isHit && !g->isEnable) at = g.get();
+        plate->setActive(at != nullptr);
+        if (!at) return;
+        // Stage numbers count from 1 for the player, as on the gates' plaques.
+        const std::string before = std::to_string(at->m_id);
+        text->setText(english() ? "Clear stage " + before + " to open" : "ステージ" + before + "をクリアすると開きます");
+        Vec3 p = at->transform().position();
+        plate->getComponent<RectTransform>()->followWorldPoint({p.x, p.y + 4.1f, 0});
+    }
+};
+
+RectTransform* anchored(RectTransform* r, Vec2 anchor, Vec2 pivot, Vec2 at) {
+    r->setAnchors(anchor, anchor);
+    r->setPivot(pivot);
+    r->setAnchoredPosition(at);
+    return r;
+}
+}  // namespace
+
+CharaSelectScript* buildCharaPanel(Transform* root) {
+    // The card sits at the lower left; the portrait carries it and slides in.
+    RectTransform* holder = UIFactory::rect("CharaPanel", root, {600, 150});
+    anchored(holder, {0, 0}, {0, 0}, {20, 20});
+    auto* panel = holder->object()->addComponent<CharaSelectScript>();
+    panel->m_outer.push_back(holder->object());
+
+    UIImage* portrait = picture("Portrait", &holder->transform(), "chara0_thumb", {135, 135}, {});
+    portrait->rectTransform()->setAnchors({0, 0.5f}, {0, 0.5f});
+    portrait->rectTransform()->setPivot({0, 0.5f});
+    Transform* p = &portrait->object()->transform();
+    UIImage* frame = picture("Frame", p, "ui_hub_frame", {143, 143}, {});
+    frame->setType(UIImage::Type::Sliced);
+    frame->setBorderScale(2.0f);
+    frame->rectTransform()->stretch(-4, -4, -4, -4);
+    UIImage* box = picture("InfoBox", p, "ui_hub_card", {450, 128}, {});
+    box->setType(UIImage::Type::Sliced);
+    box->setBorderScale(2.0f);
+    anchored(box->rectTransform(), {1, 0.5f}, {0, 0.5f}, {12, 0});
+    panel->m_nameText = text("Name", &box->object()->transform(), "", 28, {420, 34}, {0, 36}, kGold, TextAlign::MiddleLeft);
+    panel->m_descriptText =
+        text("Descript", &box->object()->transform(), "", 20, {420, 72}, {0, -14}, kCream, TextAlign::UpperLeft);
+    panel->m_descriptText->setWrap(true);
+    panel->m_descriptText->setBestFit(true, 12);
+    panel->m_charaThumb = portrait;
+    return panel;
+}
+
+void buildLockedGateHint(Transform* root, const std::vector<StageMoveScript*>& gates) {
+    auto* holder = SceneObject::create("GateHint", root);
+    holder->addComponent<RectTransform>()->stretch();
+    auto* hint = holder->addComponent<LockedGateHint>();
+    for (auto* g : gates) hint->gates.emplace_back(g);
+    UIImage* plate = picture("Plate", &holder->transform(), "ui_run_bar", {330, 40}, {});
+    plate->setType(UIImage::Type::Sliced);
+    plate->setBorderScale(2.0f);
+    plate->rectTransform()->setAnchors({0, 0}, {0, 0});
+    hint->plate = plate->object();
+    hint->text = text("Text", &plate->object()->transform(), "", 20, {310, 32}, {}, kCream, TextAlign::MiddleCenter);
+    hint->text->setBestFit(true, 12);
+    hint->plate->setActive(false);
+}
+
+LevelUpShopWindowScript* buildShopWindow(Transform* root) {
+    Prefab::registerPrefab("Hub/ShopRow", buildShopRow);
+
+    RectTransform* holder = runui::stretchRect("ShopWindow", root);
+    runui::dimmer(&holder->transform(), 0.55f);
+    UIImage* frame = picture("Frame", &holder->transform(), "ui_hub_window", {720, 500}, {0, 0});
+    frame->setType(UIImage::Type::Sliced);
+    frame->setBorderScale(3.0f);
+    frame->setRaycastTarget(true);
+    Transform* f = &frame->object()->transform();
+    auto* window = holder->object()->addComponent<LevelUpShopWindowScript>();
+
+    BilingualText::Attach(text("Title", f, "", 34, {360, 44}, {-160, 212}, kGold, TextAlign::MiddleLeft), "ショップ", "Shop");
+    BilingualText::Attach(text("Hint", f, "", 18, {360, 24}, {-160, 184}, kCream, TextAlign::MiddleLeft),
+                          "ずっと続く強化を買えます", "Upgrades that last for every run");
+    picture("Coin", f, "icon_coin", {36, 36}, {170, 206});
+    window->m_moneyText = text("Money", f, "0", 30, {150, 40}, {270, 206}, {1.0f, 0.93f, 0.6f, 1}, TextAlign::MiddleLeft);
+
+    UIScrollView* list = UIFactory::scrollView("List", f, {676, 344}, {0, -4}, 8);
+    if (auto* img = list->object()->getComponent<UIImage>()) {
+        img->setSprite(SpriteLibrary::get("ui_hub_list"));
+        img->setType(UIImage::Type::Sliced);
+        img->setBorderScale(2.0f);
+        img->setColor(Color::white());
+    }
+    if (auto* layout = list->content()->object()->getComponent<UIListLayout>()) layout->setPadding(10, 10, 10, 10);
+    list->setScrollSensitivity(60);
+    list->object()->addComponent<UIScroll>();
+    SceneObject* first = UITemplate::Make(Prefab::find("Hub/ShopRow"), &list->content()->transform());
+    window->m_template = first->getComponent<BuyItemScript>();
+
+    window->m_resetButton = panelButton("ResetButton", f, "ui_hub_reset", "リセット", "Reset", {200, 50}, {-150, -210});
+    window->m_cancelButton = panelButton("CancelButton", f, "ui_hub_close", "とじる", "Close", {200, 50}, {150, -210});
+
+    // Z, Enter, Space and pad A while the window is open: the enter pulse
+    // the list acts on (the press-to-act button is off meanwhile).
+    RectTransform* enter = UIFactory::rect("EnterKey", f, {0, 0});
+    auto* key = enter->object()->addComponent<UIButton>();
+    key->setSubmitTarget(true);
+    key->setNavigable(false);
+    key->addClickListener([] { InputEx::SetEnter(); });
+    return window;
+}
+
+}  // namespace Quillbrook::Mirelight

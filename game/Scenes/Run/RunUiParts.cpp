@@ -1,0 +1,220 @@
+#include "Scenes/Run/RunUiParts.h"
+
+#include "Run/BossEffectScript.h"
+#include "Prefabs/Field/StageBoss.h"
+#include "Core/GameManager.h"
+#include "Items/ChestBoxScript.h"
+#include "Items/Item.h"
+#include "Prefabs/Field/FieldDecorations.h"
+#include "Items/RewardItemScript.h"
+#include "UI/UITemplate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UISelectable.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UIText.h"
+
+namespace Quillbrook::Mirelight {
+namespace runui {
+using namespace engine;
+
+RectTransform* rectOn(SceneObject& o, Vec2 size, Vec2 at) {
+    auto* r = o.getComponent<RectTransform>();
+    if (!r) r = o.addComponent<RectTransform>();
+    r->setSizeDelta(size);
+    r->setAnchoredPosition(at);
+    return r;
+}
+
+UIImage* image(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at) {
+    auto* o = SceneObject::create(name, parent);
+    rectOn(*o, size, at);
+    auto* img = o->addComponent<UIImage>(SpriteLibrary::get(sprite));
+    img->setRaycastTarget(false);
+    return img;
+}
+
+}  // namespace runui
+
+namespace {
+using namespace engine;
+using runui::image;
+using runui::rectOn;
+
+constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
+
+// A level-up offer: a paper card with icon, name, level and offer text,
+// 160 x 23 units (the panel column scales it up).
+void buildOfferPanel(SceneObject& root) {
+    rectOn(root, {160, 23});
+    auto* frame = root.addComponent<UIImage>(SpriteLibrary::get("ui_run_card"));
+    frame->setType(UIImage::Type::Sliced);
+    frame->setBorderScale(0.4f);
+    auto* item = root.addComponent<Item>();
+    item->m_mainFrame = frame;
+    item->m_newColor = {0.85f, 0.25f, 0.08f, 1};
+    item->m_defaultColor = {0.15f, 0.30f, 0.70f, 1};
+    Transform* t = &root.transform();
+    auto* iconBack = image("IconBack", t, "ui_run_slot", {19, 19}, {-68, 0});
+    iconBack->setType(UIImage::Type::Sliced);
+    iconBack->setBorderScale(0.5f);
+    item->icon = image("Icon", t, "icon_item0", {16, 16}, {-68, 0});
+    item->icon->setPreserveAspect(true);
+    item->textName = runui::label("Name", t, "", 6, {96, 9}, {-2, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleLeft));
+    item->textName->setBestFit(true, 4);
+    item->textLevel = runui::label("Level", t, "", 5, {34, 9}, {58, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleRight));
+    item->textDesc = runui::label("Desc", t, "", 5, {124, 11}, {12, -4.5f}, kInk, static_cast<int>(TextAlign::UpperLeft));
+    item->textDesc->setWrap(true);
+    item->textDesc->setBestFit(true, 3);
+}
+
+// A roulette reward: 84 x 50 units under the wheel's scale.
+void buildRewardPanel(SceneObject& root) {
+    rectOn(root, {84, 50});
+    auto* frame = root.addComponent<UIImage>(SpriteLibrary::get("ui_run_card"));
+    frame->setType(UIImage::Type::Sliced);
+    frame->setBorderScale(0.4f);
+    auto* reward = root.addComponent<RewardItemScript>();
+    Transform* t = &root.transform();
+    auto* iconBack = image("IconBack", t, "ui_run_slot", {19, 19}, {-29, 12});
+    iconBack->setType(UIImage::Type::Sliced);
+    iconBack->setBorderScale(0.5f);
+    reward->m_itemImage = image("Icon", t, "icon_item0", {16, 16}, {-29, 12});
+    reward->m_itemImage->setPreserveAspect(true);
+    reward->m_itemNameText = runui::label("Name", t, "", 6, {56, 9}, {10, 16}, kInk, static_cast<int>(TextAlign::MiddleLeft));
+    reward->m_itemNameText->setBestFit(true, 4);
+    reward->m_levelText = runui::label("Level", t, "", 5, {56, 8}, {10, 7}, {0.85f, 0.25f, 0.08f, 1},
+                                       static_cast<int>(TextAlign::MiddleLeft));
+    reward->m_descriptText = runui::label("Desc", t, "", 5, {76, 22}, {0, -11}, kInk, static_cast<int>(TextAlign::UpperLeft));
+    reward->m_descriptText->setWrap(true);
+    reward->m_descriptText->setBestFit(true, 3);
+}
+
+void buildIconSlot(SceneObject& root) {
+    auto* r = rectOn(root, {7, 7});
+    r->setAnchors({0, 1}, {0, 1});
+    r->setPivot({0, 1});
+    auto* img = root.addComponent<UIImage>(SpriteLibrary::get("ui_run_slot"));
+    img->setType(UIImage::Type::Sliced);
+    img->setBorderScale(0.2f);
+    img->setRaycastTarget(false);
+}
+
+// A wheel segment: the white disc cut by a radial fill (its holder mirrors
+// it, so the fill and the turn of each segment run clockwise on screen).
+void buildSegment(SceneObject& root) {
+    rectOn(root, {100, 100});
+    auto* img = root.addComponent<UIImage>(SpriteLibrary::get("ui_run_disc"));
+    img->setType(UIImage::Type::Filled);
+    img->setFillOrigin(UIImage::FillOrigin::Bottom);
+    img->setFillClockwise(false);
+    img->setRaycastTarget(false);
+}
+
+void buildSegmentIcon(SceneObject& root) {
+    rectOn(root, {18, 18}, {0, -32});
+    auto* img = root.addComponent<UIImage>(SpriteLibrary::get("icon_item0"));
+    img->setPreserveAspect(true);
+    img->setRaycastTarget(false);
+}
+
+void buildCursor(SceneObject& root) {
+    rectOn(root, {11, 12}, {0, 56});
+    root.addComponent<UIImage>(SpriteLibrary::get("ui_run_cursor"))->setRaycastTarget(false);
+}
+
+// The chest box: six frames, no collider (the roulette opens by distance).
+void buildChestBox(SceneObject& root) {
+    root.setTag("ChestBox");
+    auto* sr = root.addComponent<SpriteRenderer>();
+    sr->setSortingOrder(2);
+    auto* chest = root.addComponent<ChestBoxScript>();
+    chest->m_sr = sr;
+    chest->m_sprites = spriteSetFrames("chest");
+    if (!chest->m_sprites.empty()) sr->setSprite(chest->m_sprites[0]);
+    addChestGlow(root);
+}
+}  // namespace
+
+void registerRunUiPrefabs() {
+    Prefab::registerPrefab("RunUi/OfferPanel", buildOfferPanel);
+    Prefab::registerPrefab("RunUi/RewardPanel", buildRewardPanel);
+    Prefab::registerPrefab("RunUi/IconSlot", buildIconSlot);
+    Prefab::registerPrefab("RunUi/Segment", buildSegment);
+    Prefab::registerPrefab("RunUi/SegmentIcon", buildSegmentIcon);
+    Prefab::registerPrefab("RunUi/Cursor", buildCursor);
+    Prefab::registerPrefab("ChestBox", buildChestBox);
+}
+
+void setDefaultBossTexts(BossEffectScript& effect, int stageId) {
+    const StageBoss& s = StageBoss::ForStage(stageId);
+    const bool en = GameManager::laungage != 0;
+    effect.SetDefaultData(en ? s.nameEn : s.nameJp, en ? s.titleEn : s.titleJp, SpriteLibrary::find(s.PictureName()));
+}
+
+namespace runui {
+
+RectTransform* stretchRect(const std::string& name, Transform* parent) {
+    auto* o = SceneObject::create(name, parent);
+    auto* r = o->addComponent<RectTransform>();
+    r->stretch();
+    return r;
+}
+
+UIText* label(const std::string& name, Transform* parent, const std::string& text, int size, Vec2 box, Vec2 at,
+              Color color, int align) {
+    auto* o = SceneObject::create(name, parent);
+    rectOn(*o, box, at);
+    auto* t = o->addComponent<UIText>(text, size);
+    t->setAlignment(static_cast<TextAlign>(align));
+    t->setColor(color);
+    return t;
+}
+
+void dimmer(Transform* parent, float alpha) {
+    auto* dim = SceneObject::create("Dim", parent);
+    dim->addComponent<RectTransform>()->stretch(-400, -200, -400, -200);
+    dim->addComponent<UIImage>()->setColor({0.02f, 0.02f, 0.06f, alpha});
+}
+
+UIImage* sliced(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at, float borderScale) {
+    UIImage* img = image(name, parent, sprite, size, at);
+    img->setType(UIImage::Type::Sliced);
+    img->setBorderScale(borderScale);
+    return img;
+}
+
+UISlider* gauge(const std::string& name, Transform* parent, Vec2 size, Vec2 at, Color fill) {
+    auto* o = SceneObject::create(name, parent);
+    RectTransform* root = rectOn(*o, size, at);
+    UIImage* back = sliced("Background", &root->transform(), "ui_run_bar", {}, {}, 1.0f);
+    back->rectTransform()->stretch();
+    RectTransform* area = stretchRect("Fill Area", &root->transform());
+    area->stretch(3, 3, 3, 3);
+    auto* fo = SceneObject::create("Fill", &area->transform());
+    auto* fr = fo->addComponent<RectTransform>();
+    fr->setAnchors({0, 0}, {1, 1});
+    fr->setOffsets({0, 0}, {0, 0});
+    auto* fi = fo->addComponent<UIImage>();
+    fi->setColor(fill);
+    fi->setRaycastTarget(false);
+    auto* s = o->addComponent<UISlider>();
+    s->setFillRect(fr);
+    s->setRange(0, 1);
+    s->setInteractable(false);
+    s->setNavigable(false);
+    UIColorBlock colors;
+    colors.disabled = Color::white();
+    s->setColors(colors);
+    s->setTargetGraphic(back);
+    s->setValueWithoutNotify(0);
+    return s;
+}
+
+}  // namespace runui
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,205 @@
+// The run display, the result panel, the boss introduction and the touch controls.
+#include "Run/BossEffectScript.h"
+#include "Input/EnterButtonView.h"
+#include "Core/GameManager.h"
+#include "Run/GameUI.h"
+#include "Run/HUD.h"
+#include "Input/OnScreenStick.h"
+#include "Run/Result.h"
+#include "Scenes/Run/RunUiParts.h"
+#include "UI/BilingualText.h"
+#include "UI/UITemplate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIMask.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UIText.h"
+
+namespace Quillbrook::Mirelight {
+namespace {
+using namespace engine;
+
+constexpr Color kGold{1.0f, 0.86f, 0.42f, 1};
+constexpr Color kPaper{0.96f, 0.95f, 0.90f, 1};
+constexpr int kLeft = static_cast<int>(TextAlign::MiddleLeft);
+constexpr int kCenter = static_cast<int>(TextAlign::MiddleCenter);
+constexpr int kRight = static_cast<int>(TextAlign::MiddleRight);
+
+// The item icons sit 8 units apart; the grid is scaled to thumb size.
+constexpr float kGridScale = 3.6f;
+
+void anchorTopLeft(RectTransform* r) {
+    r->setAnchors({0, 1}, {0, 1});
+    r->setPivot({0, 1});
+}
+void anchorTop(RectTransform* r) {
+    r->setAnchors({0.5f, 1}, {0.5f, 1});
+    r->setPivot({0.5f, 1});
+}
+}  // namespace
+
+GameUI* buildRunDisplay(Transform* root) {
+    RectTransform* ui = runui::stretchRect("GameUI", root);
+    Transform* t = &ui->transform();
+
+    // Experience along the very top edge.
+    UISlider* exp = runui::gauge("ExpBar", t, {0, 12}, {0, 0}, {0.45f, 0.80f, 1.0f, 1});
+    auto* er = exp->object()->getComponent<RectTransform>();
+    er->setAnchors({0, 1}, {1, 1});
+    er->setPivot({0.5f, 1});
+    er->setOffsets({0, -12}, {0, 0});
+    exp->object()->addComponent<HUD>()->type = HUD::InfoType::Exp;
+
+    // Time left, top centre on a plate.
+    UIImage* plate = runui::sliced("TimePlate", t, "ui_run_bar", {150, 46}, {0, -18}, 2);
+    anchorTop(plate->rectTransform());
+    UIText* time = runui::label("Time", &plate->transform(), "", 32, {150, 46}, {}, kPaper, kCenter);
+
+    // Level and kills under the menu button; the item icons below them.
+    UIImage* infoPlate = runui::sliced("InfoPlate", t, "ui_run_bar", {132, 64}, {12, -62}, 2);
+    anchorTopLeft(infoPlate->rectTransform());
+    Transform* ip = &infoPlate->transform();
+    UIText* level = runui::label("Level", ip, "Lv.1", 24, {110, 28}, {10, 14}, kGold, kLeft);
+    UIImage* skull = runui::sliced("Skull", ip, "ui_run_skull", {20, 20}, {-46, -15}, 1);
+    skull->setType(UIImage::Type::Simple);
+    UIText* kills = runui::label("Kills", ip, "0", 22, {80, 28}, {20, -15}, kPaper, kLeft);
+
+    auto* grid = SceneObject::create("ItemGrid", t);
+    auto* gr = grid->addComponent<RectTransform>();
+    anchorTopLeft(gr);
+    gr->setSizeDelta({40, 16});
+    gr->setAnchoredPosition({12, -134});
+    grid->transform().setLocalScale({kGridScale, kGridScale, 1});
+    SceneObject* slot0 = UITemplate::Make(Prefab::find("RunUi/IconSlot"), &grid->transform());
+
+    // The boss bar takes the time's place while a boss lives (the stage time
+    // has run out by then, and the time text is empty).
+    UIImage* bossPlate = runui::sliced("BossBar", t, "ui_run_plate", {580, 46}, {0, -18}, 2);
+    RectTransform* boss = bossPlate->rectTransform();
+    anchorTop(boss);
+    UIText* bossName =
+        runui::label("BossLabel", &boss->transform(), "BOSS", 22, {170, 30}, {-187, 0}, {1, 0.45f, 0.45f, 1}, kLeft);
+    bossName->setBestFit(true, 12);
+    UISlider* bossGauge = runui::gauge("Gauge", &boss->transform(), {270, 24}, {33, 0}, {0.95f, 0.25f, 0.30f, 1});
+    UIText* vital = runui::label("Vital", &boss->transform(), "", 22, {80, 30}, {230, 0}, kPaper, kRight);
+    boss->object()->setActive(false);
+
+    auto* g = ui->object()->addComponent<GameUI>();
+    g->m_template = slot0->getComponent<RectTransform>();
+    g->m_timeText = time;
+    g->m_levelText = level;
+    g->m_killText = kills;
+    g->m_bossHpBarMain = boss;
+    g->m_bossHpBarGauge = bossGauge;
+    g->m_bossVitalText = vital;
+    g->m_bossNameText = bossName;
+    return g;
+}
+
+Result* buildResultPanel(Transform* root) {
+    RectTransform* panel = runui::stretchRect("Result", root);
+    Transform* t = &panel->transform();
+    runui::dimmer(t, 0.65f);
+    runui::sliced("Window", t, "ui_run_window", {600, 300}, {0, 0}, 3);
+    UIText* lose = runui::label("LoseTitle", t, "", 56, {560, 80}, {0, 70}, {1.0f, 0.42f, 0.42f, 1}, kCenter);
+    UIText* win = runui::label("WinTitle", t, "", 56, {560, 80}, {0, 70}, kGold, kCenter);
+    lose->setBestFit(true, 24);
+    win->setBestFit(true, 24);
+    UIText* summary = runui::label("Summary", t, "", 24, {540, 36}, {0, -10}, kPaper, kCenter);
+    summary->setBestFit(true, 12);
+    UIText* hint = runui::label("Hint", t, "", 20, {540, 30}, {0, -90}, {0.75f, 0.80f, 1.0f, 1}, kCenter);
+    hint->setBestFit(true, 10);
+
+    auto* r = panel->object()->addComponent<Result>();
+    r->titles = {lose->object(), win->object()};
+    r->m_summaryText = summary;
+    r->m_hintText = hint;
+    panel->object()->setActive(false);
+    return r;
+}
+
+BossEffectScript* buildBossCutIn(Transform* root) {
+    RectTransform* fx = runui::stretchRect("BossEffect", root);
+    Transform* t = &fx->transform();
+
+    UIImage* band = runui::sliced("Band", t, "ui_run_band", {1400, 44}, {}, 3);
+    UIImage* frame = runui::sliced("Frame", t, "ui_run_frame", {376, 28}, {}, 3);
+    frame->object()->addComponent<UIMask>();
+    Transform* ft = &frame->transform();
+    auto* picObj = SceneObject::create("Picture", ft);
+    auto* pr = picObj->addComponent<RectTransform>();
+    pr->setSizeDelta({260, 260});
+    pr->setAnchoredPosition({0, 40});
+    auto* picture = picObj->addComponent<UIImage>();
+    picture->setPreserveAspect(true);
+    picture->setRaycastTarget(false);
+    UIText* logo = runui::label("Logo", ft, "", 22, {470, 30}, {0, -112}, kGold, kCenter);
+    logo->setBestFit(true, 12);
+    UIText* name = runui::label("Name", ft, "", 40, {470, 50}, {0, -152}, kPaper, kCenter);
+    name->setBestFit(true, 16);
+
+    UIImage* w1 = runui::sliced("Warning1", t, "ui_run_warning", {2688, 52}, {-624, 232}, 1);
+    w1->setType(UIImage::Type::Simple);
+    UIImage* w2 = runui::sliced("Warning2", t, "ui_run_warning", {2688, 52}, {624, -232}, 1);
+    w2->setType(UIImage::Type::Simple);
+
+    auto* b = fx->object()->addComponent<BossEffectScript>();
+    b->m_underT = band->rectTransform();
+    b->m_maskT = frame->rectTransform();
+    b->m_warning1 = w1->rectTransform();
+    b->m_warning2 = w2->rectTransform();
+    b->m_mainImage = picture;
+    b->m_logoText = logo;
+    b->m_nameText = name;
+    fx->object()->setActive(false);
+    return b;
+}
+
+UIButton* buildEnterButton(Transform* root) {
+    UIButton* b = UIFactory::button("EnterButton", root, "", {112, 112}, {-22, 22});
+    auto* r = b->object()->getComponent<RectTransform>();
+    r->setAnchors({1, 0}, {1, 0});
+    r->setPivot({1, 0});
+    if (auto* img = b->object()->getComponent<UIImage>()) {
+        img->setSprite(SpriteLibrary::get("ui_run_enter"));
+        img->setColor(Color::white());
+    }
+    if (auto* l = b->object()->transform().find("Label")) {
+        if (auto* text = l->object()->getComponent<UIText>()) {
+            BilingualText::Attach(text, "決定", "OK");
+            text->setFontSize(30);
+        }
+    }
+    b->setSubmitTarget(true);
+    b->setNavigable(false);
+    // Drawn only for a touch player, and only while it has something to do.
+    b->object()->addComponent<EnterButtonView>();
+    return b;
+}
+
+OnScreenStick* buildStick(Transform* root, Canvas* canvas) {
+    RectTransform* area = runui::stretchRect("Stick", root);
+    auto* base = SceneObject::create("StickBase", &area->transform());
+    auto* br = base->addComponent<RectTransform>();
+    br->setSizeDelta({136, 136});
+    base->addComponent<UIImage>(SpriteLibrary::get("ui_run_stick_base"))->setRaycastTarget(false);
+    base->setActive(false);
+    auto* knob = SceneObject::create("StickThumb", &area->transform());
+    auto* kr = knob->addComponent<RectTransform>();
+    kr->setSizeDelta({64, 64});
+    knob->addComponent<UIImage>(SpriteLibrary::get("ui_run_stick_thumb"))->setRaycastTarget(false);
+    knob->setActive(false);
+    auto* stick = area->object()->addComponent<OnScreenStick>();
+    stick->m_base = br;
+    stick->m_thumb = kr;
+    stick->m_canvas = canvas;
+    stick->m_radius = 64;
+    return stick;
+}
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,64 @@
+#include "Hub/StageMoveScript.h"
+
+#include "Core/AudioManager.h"
+#include "Core/GameManager.h"
+#include "Core/SaveKeys.h"
+#include "Hub/HubSceneLoad.h"
+#include "Hub/HubStand.h"
+#include "Input/InputEx.h"
+#include "Run/Player.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/SaveStore.h"
+
+namespace Quillbrook::Mirelight {
+
+void StageMoveScript::start() {
+    if (engine::SaveStore::global().exists(SaveKeys::Cleared(m_id - 1))) {
+        isEnable = true;
+    }
+    // A barrier only ever stands in front of a locked stage (the scene may
+    // open the first one without any save).
+    if (isEnable && m_blockSr) m_blockSr->object()->setActive(false);
+}
+
+void StageMoveScript::update() {
+    if (!isEnable) {
+        if (m_isHit && InputEx::IsEnter()) {
+            ++missCount;
+            if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::Miss);
+        }
+        return;
+    }
+    const float a = m_isHit ? 0.8f : 1.0f;
+    if (m_sr) m_sr->setColor({a, a, a, 1});
+    if (m_isHit && InputEx::IsEnter()) {
+        m_longTime += engine::Time::deltaTime();
+        if (m_longTime >= 0 && !started) {
+            started = true;
+            GameManager::StageId = m_id;
+            engine::Log::info("stage " + std::to_string(m_id));
+            // Until the intro card exists the stage itself is the nearest scene.
+            LoadHubDestination("ending", "Stage1");
+            if (GameManager::instance && GameManager::instance->player) GameManager::instance->player->HideButtonUI();
+            GameManager::isTitleMode = false;
+        }
+    } else {
+        m_longTime = 0;
+    }
+    if (m_longTimeSr) m_longTimeSr->transform().setLocalScale({m_longTime, m_longTime, 0});
+}
+
+void StageMoveScript::onTriggerEnter(engine::Collider& other) {
+    HubStand::Begin(this, other, m_isHit);
+}
+
+void StageMoveScript::onTriggerExit(engine::Collider& other) {
+    HubStand::End(this, other, m_isHit);
+}
+
+void StageMoveScript::onDestroy() { HubStand::Forget(this); }
+
+}  // namespace Quillbrook::Mirelight

@@ -1,0 +1,218 @@
+#include "Options/OptionWindowScript.h"
+
+#include "Core/GameManager.h"
+#include "Core/SaveKeys.h"
+#include "Options/GameOptionScript.h"
+#include "Input/InputEx.h"
+#include "Options/SavedOptions.h"
+#include "UI/BilingualText.h"
+#include "UI/CheckBoxEx.h"
+#include "UI/SliderEx.h"
+#include "UI/UICheckBox.h"
+#include "UI/UIHolderScript.h"
+#include "UI/UISlider.h"
+#include "UI/UIUpDown.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
+
+namespace Quillbrook::Mirelight {
+namespace {
+// The window that answers for the report, and what it showed last.
+engine::Ref<OptionWindowScript> s_current;
+nlohmann::json s_lastSeen;
+
+engine::SaveStore& store() { return engine::SaveStore::global(); }
+}  // namespace
+
+void OptionWindowScript::awake() {
+    s_current.reset(this);
+    if (!m_audioMixer) m_audioMixer = &engine::AudioSystem::instance().mixer();
+    if (m_option) m_option->UpdateImage();
+    _BuildRows();
+    _UpdateFPS();
+    _UpdateLaungage();
+    if (m_cancelButton) m_cancelButton->addClickListener([this] { Close(); });
+    m_focusListener = engine::Application::addFocusListener([this](bool focused) {
+        // Back in the game the window is open, and the run waits for the player.
+        if (!focused && SavedOptions::s_pauseOnFocusLoss) OpenForRun();
+    });
+    // Its texts are rendered in the frames after the scene loads, so neither
+    // the load nor the first time the window opens stalls a frame.
+    for (engine::UIText* t : object()->getComponentsInChildren<engine::UIText>(true)) t->prepareSoon();
+    // Its owner shows it.
+    object()->setActive(false);
+}
+
+void OptionWindowScript::_BuildRows() {
+    if (!m_uiHolder) return;
+    UIHolderScript& h = *m_uiHolder;
+    const struct {
+        const char* key;
+        const char* group;
+    } volumes[3] = {{SaveKeys::Master, "Master"}, {SaveKeys::Bgm, "Bgm"}, {SaveKeys::Se, "Se"}};
+    for (int i = 0; i < 3; ++i) {
+        PendingVolume& p = m_volumes[i];
+        p.key = volumes[i].key;
+        const char* group = volumes[i].group;
+        UISlider* row = h.AddSlider({group, group}, SavedOptions::Volume(p.key), -40, 0,
+                                    [this, &p, group](float v) { _OnVolume(p, group, v); });
+        p.slider = row ? row->m_slider : nullptr;
+        if (p.slider) p.slider->SetOnEndDrag([this, &p] { _StoreVolume(p); });
+    }
+    h.AddUpDownButton({"FPS", "FPS"}, false, SavedOptions::Fps(), {30, 60}, [this](int v) {
+        engine::Log::info(std::to_string(v));
+        engine::Time::setTargetFrameRate(v);
+        store().save(SaveKeys::Fps, v);
+        SavedOptions::PlayerChoseFps();
+        _UpdateFPS();
+    });
+    h.AddUpDownButton({"言語", "Laungage"}, true, GameManager::laungage == 1 ? "en" : "jp", {"Japanese", "English"},
+                      {"jp", "en"}, [this](const std::string& key) {
+                          store().save(SaveKeys::Laungage, key);
+                          SavedOptions::PlayerChoseLaungage();
+                          _UpdateLaungage();
+                          if (m_option) m_option->UpdateImage();
+                      });
+    h.AddCheckBox({"既に見たスチルを\n出さない", "don't play the stills already."}, SavedOptions::Still(), [](bool v) {
+        store().save(SaveKeys::Still, v);
+        GameManager::IsAlreadyStillDontShow(v);
+    });
+    h.AddCheckBox({"ダメージ数値の表示", "Damage numbers"}, SavedOptions::DamageNumbers(), [](bool v) {
+        store().save(SaveKeys::DamageNumbers, v);
+        SavedOptions::s_damageNumbers = v;
+    });
+    h.AddCheckBox({"フラッシュを抑える", "Reduce flashes"}, SavedOptions::ReduceFlashes(), [](bool v) {
+        store().save(SaveKeys::ReduceFlashes, v);
+        SavedOptions::s_reduceFlashes = v;
+    });
+    h.AddCheckBox({"ウィンドウを離れたら一時停止", "Pause when the window loses focus"},
+                  SavedOptions::PauseOnFocusLoss(), [](bool v) {
+                      store().save(SaveKeys::PauseOnFocusLoss, v);
+                      SavedOptions::s_pauseOnFocusLoss = v;
+                  });
+}
+
+void OptionWindowScript::_OnVolume(PendingVolume& p, const char* group, float value) {
+    if (m_audioMixer) m_audioMixer->setFloat(group, value);
+    p.value = value;
+    p.dirty = true;
+    // A drag moves the value dozens of times a second: it is stored once, when it ends.
+    if (!p.slider || !p.slider->isDragging()) _StoreVolume(p);
+}
+
+void OptionWindowScript::_StoreVolume(PendingVolume& p) {
+    if (!p.dirty || !p.key) return;
+    store().save(p.key, p.value);
+    p.dirty = false;
+}
+
+void OptionWindowScript::_FlushVolumes() {
+    for (PendingVolume& p : m_volumes) _StoreVolume(p);
+}
+
+void OptionWindowScript::_UpdateLaungage() {
+    SavedOptions::ApplyLaungage();
+    if (m_uiHolder) m_uiHolder->UpdateImage();
+    BilingualText::ApplyEverywhere();
+}
+
+void OptionWindowScript::_UpdateFPS() { SavedOptions::ApplyFps(); }
+
+void OptionWindowScript::UpdateAll() {
+    SavedOptions::ApplySwitches();
+    _UpdateLaungage();
+    _UpdateFPS();
+    if (m_option) m_option->UpdateImage();
+    if (m_audioMixer) SavedOptions::ApplyVolumes(*m_audioMixer);
+}
+
+void OptionWindowScript::Open() {
+    if (IsOpen()) return;
+    m_openedFrame = engine::Time::frameCount();
+    object()->setActive(true);
+    UpdateAll();
+    engine::Time::setTimeScale(0);
+}
+
+bool OptionWindowScript::OpenForRun() {
+    GameManager* gm = GameManager::instance;
+    if (IsOpen() || !gm || GameManager::isTitleMode || !gm->isLive || gm->isWait || gm->isBossDestroy ||
+        engine::Time::timeScale() == 0)
+        return false;
+    Open();
+    return true;
+}
+
+void OptionWindowScript::Close() {
+    if (!IsOpen()) return;
+    engine::Time::setTimeScale(GameManager::baseTimeScale);
+    object()->setActive(false);
+    m_closedFrame = engine::Time::frameCount();
+}
+
+bool OptionWindowScript::IsOpen() const { return object()->activeSelf(); }
+bool OptionWindowScript::ClosedThisFrame() const { return m_closedFrame == engine::Time::frameCount(); }
+
+void OptionWindowScript::update() {
+    // The press that opened it does not close it.
+    if (m_openedFrame != engine::Time::frameCount() && InputEx::IsCancel()) {
+        Close();
+    }
+}
+
+// The status list belongs on screen whenever the window is.
+void OptionWindowScript::onEnable() {
+    if (m_option) m_option->object()->setActive(true);
+}
+
+void OptionWindowScript::onDisable() {
+    _FlushVolumes();
+    s_lastSeen = _Report();
+}
+
+void OptionWindowScript::onDestroy() {
+    _FlushVolumes();
+    // As it stood when the game quit or the scene went (open or not).
+    s_lastSeen = _Report();
+    if (m_focusListener) engine::Application::removeFocusListener(m_focusListener);
+    m_focusListener = 0;
+}
+
+nlohmann::json OptionWindowScript::_Report() const {
+    nlohmann::json j;
+    j["shown"] = object()->activeInHierarchy();
+    j["paused"] = object()->activeInHierarchy() && engine::Time::timeScale() == 0;
+    j["cursor"] = m_uiHolder ? m_uiHolder->m_currentIndex : 0;
+    nlohmann::json rows = nlohmann::json::array();
+    if (m_uiHolder)
+        for (UIComponentBase* r : m_uiHolder->object()->getComponentsInChildren<UIComponentBase>(true)) {
+            nlohmann::json row{{"name", r->Name()}};
+            if (auto* s = dynamic_cast<UISlider*>(r)) row["value"] = s->m_slider ? s->m_slider->value() : 0.0f;
+            else if (auto* u = dynamic_cast<UIUpDown*>(r)) row["value"] = u->Word();
+            else if (auto* c = dynamic_cast<UICheckBox*>(r)) row["value"] = c->m_checkBox && c->m_checkBox->isCheck();
+            else row["value"] = nullptr;
+            rows.push_back(row);
+        }
+    j["rows"] = rows;
+    return j;
+}
+
+void OptionWindowScript::ResetReport() {
+    s_current.reset(nullptr);
+    s_lastSeen = nullptr;
+}
+
+nlohmann::json OptionWindowScript::ReportWindow() {
+    if (OptionWindowScript* w = s_current.get(); w && !w->object()->isDestroyed()) return w->_Report();
+    if (!s_lastSeen.is_null()) return s_lastSeen;
+    return {{"shown", false}};
+}
+
+}  // namespace Quillbrook::Mirelight
