@@ -1,6 +1,6 @@
 #include "CarScript.h"
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,7 +10,7 @@ namespace Quillbrook::Mirelight {
 void CarScript::awake() { m_t = &transform(); }
 
 void CarScript::start() {
-    const int id = GameManager::playerId;
+    const int id = GameSettings::playerId;
     if (m_charaSprite && id >= 0 && id < static_cast<int>(m_sprites.size())) m_charaSprite->setSprite(m_sprites[id]);
     // The frame rate is the player's choice from the options: it stays as saved.
     engine::Vec3 p = m_t->localPosition();

@@ -1,6 +1,6 @@
 #include "EndingMover.h"
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/SceneFlow.h"
 #include "Util2d.h"
 #include "engine/core/Random.h"
@@ -52,8 +52,8 @@ std::string EndingMover::TipAt(const std::string& tipsText, size_t index, int la
 }
 
 void EndingMover::start() {
-    const int stage = GameManager::StageId;
-    const int lang = GameManager::laungage;
+    const int stage = GameSettings::StageId;
+    const int lang = GameSettings::laungage;
     if (m_stageIdText) m_stageIdText->setText("STAGE " + std::to_string(stage + 1));
     std::string name = StageName(stage, lang);
     if (m_stageNameText) m_stageNameText->setText(name);

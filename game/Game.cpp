@@ -1,6 +1,6 @@
 #include "Game.h"
 
-#include "Core/GameManager.h"
+#include "Core/Wallet.h"
 #include "GameFlags.h"
 #include "GameStatics.h"
 #include "GameStartup.h"
@@ -20,7 +20,7 @@ void registerGame() {
         // Until the title screen applies them, start-up does: a restart keeps every option.
         SavedOptions::ApplyAtStartup();
         // The coins are in memory before any scene could save them.
-        GameManager::LoadMoney();
+        Wallet::LoadMoney();
         Startup::RuntimeInitialize();
         return true;
     });

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Field/CrowdKeeper.h"
 #include "Tools/PerformanceOverlay.h"
 #include "Run/Player.h"
@@ -61,9 +61,9 @@ void registerGameFlags() {
     registerRunUiFlags();
     using engine::CommandLine;
     CommandLine::addOption({"--player", "N", "play character N (0-3)",
-                            [](const std::string& v) { return parseInt(v, GameManager::playerId, 0, 3); }});
+                            [](const std::string& v) { return parseInt(v, GameSettings::playerId, 0, 3); }});
     CommandLine::addOption({"--stage", "N", "play stage N (0-3)",
-                            [](const std::string& v) { return parseInt(v, GameManager::StageId, 0, 3); }});
+                            [](const std::string& v) { return parseInt(v, GameSettings::StageId, 0, 3); }});
     CommandLine::addOption({"--invincible", "", "touching enemies costs no health (developer)",
                             [](const std::string&) { return Player::s_forceInvincible = true; }});
     CommandLine::addOption({"--max-game-time", "S", "stage length in seconds instead of the stage's own (developer)",

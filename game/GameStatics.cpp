@@ -4,6 +4,8 @@
 #include "Hub/CharaSelectScript.h"
 #include "Core/AudioManager.h"
 #include "Core/SaveKeys.h"
+#include "Core/GameSettings.h"
+#include "Core/Wallet.h"
 #include "Core/GameManager.h"
 #include "Field/CrowdKeeper.h"
 #include "Field/Enemy.h"
@@ -27,14 +29,8 @@ namespace {
 // every scene.
 void resetGameStatics() {
     GameManager::instance = nullptr;
-    GameManager::playerId = 0;
-    GameManager::StageId = 0;
-    GameManager::baseTimeScale = 1;
-    GameManager::TimeScale = 1;
-    GameManager::laungage = 0;
-    GameManager::isTitleMode = false;
-    GameManager::ResetMoneyState();  // no coins, and none saved until start-up loads them
-    GameManager::IsAlreadyStillDontShow(false);
+    GameSettings::Reset();
+    Wallet::ResetMoneyState();  // no coins, and none saved until start-up loads them
     AudioManager::instance = nullptr;
     SaveNoticeScript::instance = nullptr;
     CharaSelectScript::s_instance = nullptr;

@@ -1,4 +1,4 @@
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
 #include "Scenes/Run/RunUiParts.h"
@@ -19,7 +19,7 @@ void buildEventUIScene(engine::Scene&) {
     using namespace engine;
     Canvas* canvas = UIFactory::canvas("EventUICanvas", kEventUIOrder);
     Transform* root = &canvas->transform();
-    const bool en = GameManager::laungage == 1;
+    const bool en = GameSettings::laungage == 1;
 
     // A dark bar along the bottom keeps the prompt readable on any still.
     UIImage* bar = UIFactory::image("PromptBar", root, {0, 56}, {}, {0, 0, 0, 0.45f});

@@ -1,4 +1,4 @@
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
 #include "Data/EventListData.h"
@@ -34,7 +34,7 @@ constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
 constexpr Color kPaper{0.96f, 0.96f, 1, 1};
 constexpr Color kGold{1.0f, 0.88f, 0.55f, 1};
 
-bool jp() { return GameManager::laungage == 0; }
+bool jp() { return GameSettings::laungage == 0; }
 
 // A button on a paper face with a dark label.
 UIButton* paperButton(const std::string& name, Transform* parent, const std::string& label, Vec2 size, Vec2 at) {

@@ -1,10 +1,11 @@
 // A plain card for the last stage's victory event, until the event scenes
 // exist: the hero and the fallen boss with one caption line. Like every
 // event reached after a run, it adds the continue screen.
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
 #include "Scenes/Run/RunUiParts.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -44,12 +45,12 @@ void buildStandInEventScene(engine::Scene&) {
     auto* cam = camObj->addComponent<Camera>();
     cam->setBackgroundColor({0.10f, 0.07f, 0.16f, 1});
     cam->setOrthographicSize(5);
-    const int hero = GameManager::playerId >= 0 && GameManager::playerId < 4 ? GameManager::playerId : 0;
+    const int hero = GameSettings::playerId >= 0 && GameSettings::playerId < 4 ? GameSettings::playerId : 0;
     actor("Hero", ("chara" + std::to_string(hero) + "_walk0").c_str(), {-2.2f, -1.5f, 0}, 3, false);
     actor("Boss", "enemy60_walk0", {2.4f, -1.5f, 0}, 1, true);
 
     Canvas* canvas = UIFactory::canvas("EventCanvas", 0);
-    const bool en = GameManager::laungage == 1;
+    const bool en = GameSettings::laungage == 1;
     UIText* caption = runui::label("Caption", &canvas->transform(),
                                    en ? "The light returns to the innermost lab." : "ラボの最奥に、光がもどった。", 32,
                                    {900, 48}, {0, 180}, flowui::kPaper, static_cast<int>(TextAlign::MiddleCenter));

@@ -1,5 +1,5 @@
 #include "Core/BootScript.h"
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
 #include "Scenes/Run/RunUiParts.h"
@@ -23,7 +23,7 @@ void buildBootScene(engine::Scene&) {
 
     Canvas* canvas = UIFactory::canvas("BootCanvas", 0);
     Transform* root = &canvas->transform();
-    const bool en = GameManager::laungage == 1;
+    const bool en = GameSettings::laungage == 1;
 
     flowui::logo(root, 96, {0, 110});
     runui::label("Maker", root, en ? "a game by Quillbrook" : "Quillbrook 制作", 24, {600, 34}, {0, 30},

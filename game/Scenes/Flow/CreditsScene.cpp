@@ -1,6 +1,6 @@
 // The credits roll ("ending2"): the game's name over two columns of credits,
 // rolling up over the heroes walking home.
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Data/FlowAssets.h"
 #include "EndingMover2.h"
 #include "Scenes/Flow/FlowScenes.h"
@@ -41,7 +41,7 @@ void buildCreditsScene(engine::Scene&) {
     Canvas* canvas = UIFactory::canvas("CreditsCanvas", 0);
     Transform* root = &canvas->transform();
 
-    const std::vector<CreditsLine> lines = FlowAssets::credits(GameManager::laungage);
+    const std::vector<CreditsLine> lines = FlowAssets::credits(GameSettings::laungage);
     // The game's name and the gap after it head the roll; the sections share
     // two columns, the left filled first to about half the height.
     std::vector<size_t> starts;

@@ -1,7 +1,7 @@
 // The title's special-thanks window and its confirmation before a link opens.
 #include <algorithm>
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
 #include "Scenes/Run/RunUiParts.h"
@@ -39,7 +39,7 @@ public:
 
     void onEnable() override { scroll->setVerticalNormalizedPosition(1); }
     void update() override {
-        const int shown = GameManager::laungage == 1 ? 1 : 0;
+        const int shown = GameSettings::laungage == 1 ? 1 : 0;
         for (int i = 0; i < 2; ++i)
             if (languages[i] && languages[i]->activeSelf() != (i == shown)) languages[i]->setActive(i == shown);
         if (Input::getKey(Key::Down)) scroll->scrollBy(6);
@@ -75,7 +75,7 @@ void buildSpecialThanksWindow(TitleScript& title, Transform* root) {
     Transform* content = &scroll->content()->transform();
     list->languages[0] = creditsColumn("Japanese", content, 0, 560);
     list->languages[1] = creditsColumn("English", content, 1, 560);
-    list->languages[GameManager::laungage == 1 ? 0 : 1]->setActive(false);
+    list->languages[GameSettings::laungage == 1 ? 0 : 1]->setActive(false);
     UIImage* track = UIFactory::image("ScrollTrack", t, {6, 300}, {300, 8}, {1, 1, 1, 0.15f});
     track->setRaycastTarget(false);
     UIImage* thumb = UIFactory::image("ScrollThumb", &track->transform(), {6, 300}, {}, flowui::kGold);

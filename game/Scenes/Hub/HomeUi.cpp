@@ -3,7 +3,7 @@
 #include "UI/BilingualText.h"
 #include "Hub/BuyItemScript.h"
 #include "Hub/CharaSelectScript.h"
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Input/InputEx.h"
 #include "Hub/LevelUpShopWindowScript.h"
 #include "Scenes/Hub/HomeParts.h"
@@ -34,7 +34,7 @@ constexpr Color kGold{1.0f, 0.84f, 0.29f, 1};
 // Longest maxLevel of the catalogue's upgrades, and then some.
 constexpr int kPips = 6;
 
-bool english() { return GameManager::laungage != 0; }
+bool english() { return GameSettings::laungage != 0; }
 
 UIImage* picture(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at) {
     UIImage* img = UIFactory::image(name, parent, size, at, Color::white(), SpriteLibrary::get(sprite));

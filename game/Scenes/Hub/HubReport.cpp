@@ -2,6 +2,8 @@
 
 #include "Hub/CharaSelectScript.h"
 #include "Hub/CharacterChangeScript.h"
+#include "Core/GameSettings.h"
+#include "Core/Wallet.h"
 #include "Core/GameManager.h"
 #include "Data/CharaData.h"
 #include "Hub/EventViewerMoveScript.h"
@@ -33,8 +35,8 @@ public:
 
     nlohmann::json state() const {
         nlohmann::json j;
-        j["playerId"] = GameManager::playerId;
-        j["money"] = GameManager::Money;
+        j["playerId"] = GameSettings::playerId;
+        j["money"] = Wallet::Money;
         const GameManager* gm = GameManager::instance;
         j["buttonShown"] = gm && gm->player && gm->player->m_buttonUISr && gm->player->m_buttonUISr->enabled();
         j["picker"] = nullptr;

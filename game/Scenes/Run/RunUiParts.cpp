@@ -2,7 +2,7 @@
 
 #include "Run/BossEffectScript.h"
 #include "Prefabs/Field/StageBoss.h"
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Items/ChestBoxScript.h"
 #include "Items/Item.h"
 #include "Prefabs/Field/FieldDecorations.h"
@@ -152,7 +152,7 @@ void registerRunUiPrefabs() {
 
 void setDefaultBossTexts(BossEffectScript& effect, int stageId) {
     const StageBoss& s = StageBoss::ForStage(stageId);
-    const bool en = GameManager::laungage != 0;
+    const bool en = GameSettings::laungage != 0;
     effect.SetDefaultData(en ? s.nameEn : s.nameJp, en ? s.titleEn : s.titleJp, SpriteLibrary::find(s.PictureName()));
 }
 

@@ -1,4 +1,4 @@
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/PoolManager.h"
 #include "Prefabs/Field/EnemyPrefabs.h"
 #include "Scenes/Run/Stage1Parts.h"
@@ -16,7 +16,7 @@ void addEnemyParts(Stage1Parts& parts) {
     if (parts.pool) parts.pool->m_enemyTemplate = engine::Prefab::named("Enemy");
     // The stage's spawner, chosen by stage number like the ground.
     auto* spawner = engine::SceneObject::create("Spawner");
-    attachStageSpawner(*spawner, GameManager::StageId);
+    attachStageSpawner(*spawner, GameSettings::StageId);
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "Run/BossEffectScript.h"
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Run/GameUI.h"
 #include "Items/LevelUp.h"
@@ -41,7 +42,7 @@ void registerRunUiFlags() {
                                         if (v != "en" && v != "jp") return false;
                                         // Holds over the saved language until the player picks one.
                                         SavedOptions::OverrideLaungage(v == "en" ? 1 : 0);
-                                        GameManager::laungage = v == "en" ? 1 : 0;
+                                        GameSettings::laungage = v == "en" ? 1 : 0;
                                         return true;
                                     }});
 }
@@ -65,7 +66,7 @@ void addRunUiParts(Stage1Parts& parts) {
     gm->m_roullete = buildRoulette(root);
     gm->uiLevelUp = buildLevelUpWindow(root);
     gm->m_bossEffect = buildBossCutIn(root);
-    setDefaultBossTexts(*gm->m_bossEffect, GameManager::StageId);
+    setDefaultBossTexts(*gm->m_bossEffect, GameSettings::StageId);
     gm->uiResult = buildResultPanel(root);
 
     provide("levelUp", gm->uiLevelUp);

@@ -1,5 +1,6 @@
 #include "Scenes/Run/Stage1Scene.h"
 
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/CharaData.h"
@@ -67,7 +68,7 @@ void buildStage1Scene(engine::Scene&) {
     addBossFallEffect();
     // Achievements are earned in runs; the notice shows over the run display.
     addAchiveManager(&canvas.canvas->transform(), {}, {});
-    if (GameManager::isTitleMode) makeTitleRun(parts);
+    if (GameSettings::isTitleMode) makeTitleRun(parts);
 }
 
 }  // namespace Quillbrook::Mirelight

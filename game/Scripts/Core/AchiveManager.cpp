@@ -1,6 +1,7 @@
 #include "Core/AchiveManager.h"
 
 #include "Core/AudioManager.h"
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "engine/core/Report.h"
@@ -50,7 +51,7 @@ bool AchiveManager::conditionHolds(Achive achive) const {
     const GameManager* gm = GameManager::instance;
     // Only the player's own runs count: not the one playing itself behind
     // the title, and not the hub, whose clock runs while the player walks.
-    if (!gm || GameManager::isTitleMode || gm->isHome || !gm->isLive) return false;
+    if (!gm || GameSettings::isTitleMode || gm->isHome || !gm->isLive) return false;
     switch (achive) {
     case Achive::UnlockPotato: return gm->kill >= 20;
     // The clock moves in frame steps and rarely lands on the stage time

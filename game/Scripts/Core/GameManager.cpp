@@ -7,6 +7,7 @@
 #include "Run/BossEffectScript.h"
 #include "Core/AudioManager.h"
 #include "Core/PoolManager.h"
+#include "Core/RunReport.h"
 #include "Core/SaveKeys.h"
 #include "Core/SceneFlow.h"
 #include "Data/CharaData.h"
@@ -37,18 +38,6 @@
 namespace Quillbrook::Mirelight {
 
 GameManager* GameManager::instance = nullptr;
-int GameManager::playerId = 0;
-int GameManager::StageId = 0;
-float GameManager::baseTimeScale = 1;
-float GameManager::TimeScale = 1;
-int GameManager::laungage = 0;
-bool GameManager::isTitleMode = false;
-int GameManager::Money = 0;
-bool GameManager::s_isAlreadyStillDontShow = false;
-bool GameManager::s_isMoneyLoaded = false;
-
-bool GameManager::IsAlreadyStillDontShow() { return s_isAlreadyStillDontShow; }
-void GameManager::IsAlreadyStillDontShow(bool value) { s_isAlreadyStillDontShow = value; }
 
 void GameManager::awake() {
     instance = this;
@@ -90,7 +79,7 @@ void GameManager::awake() {
             engine::Log::error("No ground for stage " + std::to_string(StageId));
         }
     }
-    engine::Report::setProvider("run", [this] { return reportState(); });
+    engine::Report::setProvider("run", [this] { return RunReport(*this); });
 }
 
 void GameManager::onDestroy() {
@@ -160,16 +149,13 @@ void GameManager::update() {
     for (auto& entry : levelUpItems)
         if (entry.weapon) entry.weapon->Update();
     if (!isTitleMode) {
-        // Escape, or Start on a pad, opens the options and again closes them;
-        // the run then goes on at its own speed. Without a window it does
-        // nothing: a pause with nothing on screen looks like a hang.
-        if (engine::Input::getKeyDown(engine::Key::Escape) || engine::Input::getPadButtonDown(engine::PadButton::Start)) {
-            if (m_optionScript) {
-                if (m_optionScript->IsOpen()) m_optionScript->Close();
-                else if (!m_optionScript->ClosedThisFrame()) m_optionScript->OpenForRun();
-            }
+        // The menu key opens and closes the options; the run then goes on at
+        // its own speed. Without a window it does nothing: a pause with
+        // nothing on screen looks like a hang.
+        if (m_optionScript ? m_optionScript->ToggleByMenuKey()
+                           : engine::Input::getKeyDown(engine::Key::Escape) ||
+                                 engine::Input::getPadButtonDown(engine::PadButton::Start))
             return;
-        }
         gameTime += engine::Time::deltaTime();
     }
     levelUpTest();
@@ -349,82 +335,18 @@ void GameManager::GetExp(int addExp) {
     exp += (1.0f + status.expBonus * 0.01f) * static_cast<float>(addExp);
 }
 
-namespace {
-// The balance stays within 0..the largest int, however much is added.
-int addCoins(int money, long long v) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(money) + v, 0, INT_MAX));
-}
-}  // namespace
-
 void GameManager::AddMoney(float v) {
     if (isTitleMode) return;
     m_addMoney += (static_cast<float>(status.moneyBonus) + 1.0f) * v;
     if (m_addMoney > 1.0f) {
         m_addMoney -= 1.0f;
-        Money = addCoins(Money, 1);
+        Wallet::Add(1);
     }
 }
 
 void GameManager::AddMoney(int v) {
     if (isTitleMode) return;
-    Money = addCoins(Money, v);
-}
-
-bool GameManager::PayMoney(int moneyValue) {
-    // A negative price would hand out coins.
-    if (moneyValue < 0 || Money < moneyValue) return false;
-    Money -= moneyValue;
-    SaveMoney();
-    return true;
-}
-
-void GameManager::SaveMoney() {
-    if (!s_isMoneyLoaded) {
-        engine::Log::error("Coins not saved: the saved balance was never loaded");
-        return;
-    }
-    engine::SaveStore::global().save(SaveKeys::Money, Money);
-}
-
-void GameManager::LoadMoney() {
-    Money = std::max(0, engine::SaveStore::global().load(SaveKeys::Money, SaveKeys::MoneyDefault));
-    s_isMoneyLoaded = true;
-}
-
-void GameManager::ResetMoneyState() {
-    Money = 0;
-    s_isMoneyLoaded = false;
-}
-
-nlohmann::json GameManager::reportState() const {
-    nlohmann::json j;
-    j["scene"] = object()->scene() ? object()->scene()->name() : "";
-    j["gameTime"] = gameTime;
-    j["maxGameTime"] = maxGameTime;
-    j["level"] = level;
-    j["exp"] = exp;
-    j["health"] = health;
-    j["status.health"] = status.health;
-    j["kill"] = kill;
-    j["playerId"] = playerId;
-    j["StageId"] = StageId;
-    j["status"] = {{"health", status.health},       {"damage", status.damage},     {"moveSpeed", status.moveSpeed},
-                   {"coolTime", status.coolTime},   {"healPower", status.healPower}, {"plusBulletNum", status.plusBulletNum},
-                   {"caputureArea", status.caputureArea}, {"bulletSize", status.bulletSize}, {"expBonus", status.expBonus},
-                   {"moneyBonus", status.moneyBonus}, {"lukcy", status.lukcy}};
-    j["Money"] = Money;
-    j["enemyCount"] = enemyCount;
-    j["isLive"] = isLive;
-    j["isWait"] = isWait;
-    j["isBossMode"] = isBossMode;
-    j["isVictory"] = isVictory;
-    j["timeScale"] = engine::Time::timeScale();
-    if (player) {
-        engine::Vec3 p = player->object()->transform().position();
-        j["player"] = {{"x", p.x}, {"y", p.y}};
-    }
-    j["gems"] = pool ? pool->expCount : 0;
-    return j;
+    Wallet::Add(v);
 }
 
 engine::Vec3 GameManager::GroundCenter() const {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/GameSettings.h"
+#include "Core/Wallet.h"
 #include "Run/LevelBonus.h"
 #include "Items/LevelUpItemData.h"
 #include "Run/PlayerStatus.h"
@@ -42,16 +44,18 @@ class SpawnerBase;
 class GameManager : public engine::Behaviour {
 public:
     // Game-wide, for the whole program run.
+    // Game-wide, for the whole program run: the settings and the coins live
+    // in their own small classes, named here as well.
     static GameManager* instance;
-    static int playerId;
-    static int StageId;
-    static float baseTimeScale;
-    static float TimeScale;
-    static int laungage;  // 0 Japanese, 1 English
-    static bool isTitleMode;
-    static int Money;
-    static bool IsAlreadyStillDontShow();
-    static void IsAlreadyStillDontShow(bool value);
+    static inline int& playerId = GameSettings::playerId;
+    static inline int& StageId = GameSettings::StageId;
+    static inline float& baseTimeScale = GameSettings::baseTimeScale;
+    static inline float& TimeScale = GameSettings::TimeScale;
+    static inline int& laungage = GameSettings::laungage;  // 0 Japanese, 1 English
+    static inline bool& isTitleMode = GameSettings::isTitleMode;
+    static inline int& Money = Wallet::Money;
+    static bool IsAlreadyStillDontShow() { return GameSettings::isAlreadyStillDontShow; }
+    static void IsAlreadyStillDontShow(bool value) { GameSettings::isAlreadyStillDontShow = value; }
 
     // Run state.
     bool isLive = false;
@@ -143,14 +147,9 @@ public:
     void GetExp(int addExp);
     void AddMoney(float v);
     void AddMoney(int v);
-    static bool PayMoney(int moneyValue);  // only the static balance: callable where no run plays
-    // Saving is refused until the balance was loaded once in this program
-    // run: a save before that would overwrite the player's coins.
-    static void SaveMoney();
-    static void LoadMoney();
-    static bool IsMoneyLoaded() { return s_isMoneyLoaded; }
-    // Back to a fresh program's state: no coins, nothing loaded yet.
-    static void ResetMoneyState();
+    static bool PayMoney(int moneyValue) { return Wallet::PayMoney(moneyValue); }
+    static void SaveMoney() { Wallet::SaveMoney(); }
+    static void LoadMoney() { Wallet::LoadMoney(); }
     int GetMoney() const { return Money; }
 
     // The event scene a finished run leads to (without the seen-and-skip rule).
@@ -168,10 +167,6 @@ private:
     engine::Routine GameOverRoutine();
     engine::Routine ChestBoxModeCor();
     void levelUpTest();
-    nlohmann::json reportState() const;
-
-    static bool s_isAlreadyStillDontShow;
-    static bool s_isMoneyLoaded;
 };
 
 }  // namespace Quillbrook::Mirelight

@@ -1,6 +1,6 @@
 #include "Core/SceneFlow.h"
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/Scene.h"
@@ -40,8 +40,8 @@ void SceneFlow::Load(const std::string& name) {
         bool passesHome = false;
         for (std::string s = name; !s.empty() && s != next; s = standIn(s)) passesHome = passesHome || s == "Home";
         if (passesHome) {
-            GameManager::isTitleMode = false;
-            engine::Time::setTimeScale(GameManager::baseTimeScale);
+            GameSettings::isTitleMode = false;
+            engine::Time::setTimeScale(GameSettings::baseTimeScale);
         }
     }
     if (next.empty() || !engine::SceneManager::hasScene(next)) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/CompositeFormat.h"
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/AssetLookup.h"
@@ -13,7 +14,7 @@
 
 namespace Quillbrook::Mirelight {
 namespace {
-bool english() { return GameManager::laungage != 0; }
+bool english() { return GameSettings::laungage != 0; }
 
 template <class T>
 T at(const std::vector<T>& v, int i) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Core/AudioManager.h"
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Input/InputEx.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -43,7 +43,7 @@ void EventStillScript::ShowStill(int index) {
     m_elapsed = 0;
     if (m_camera && index < static_cast<int>(m_skies.size())) m_camera->setBackgroundColor(m_skies[index]);
     if (m_caption) {
-        const auto& texts = GameManager::laungage == 0 ? m_captionJp : m_captionEn;
+        const auto& texts = GameSettings::laungage == 0 ? m_captionJp : m_captionEn;
         m_caption->setText(index < static_cast<int>(texts.size()) ? texts[index] : "");
     }
     if (m_page) m_page->setText(std::to_string(index + 1) + " / " + std::to_string(n));

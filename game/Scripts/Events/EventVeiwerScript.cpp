@@ -1,7 +1,8 @@
 #include "Events/EventVeiwerScript.h"
 
 #include "Core/AudioManager.h"
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
+#include "Core/Wallet.h"
 #include "Core/SceneFlow.h"
 #include "Data/CharaData.h"
 #include "Data/EventListData.h"
@@ -48,7 +49,7 @@ void EventVeiwerScript::buildEntries() {
     const CharaDataList& charas = charaDataList ? *charaDataList : CharaDataList::main();
     auto& store = engine::SaveStore::global();
     for (const EventEntry& e : list.entries) {
-        if (EventListData::CharaLabel(e.chara, GameManager::laungage, charas) == "?")
+        if (EventListData::CharaLabel(e.chara, GameSettings::laungage, charas) == "?")
             engine::Log::error("event list line " + std::to_string(e.line + 1) + ": no character number " +
                                std::to_string(e.chara));
         engine::SceneObject* copy = UITemplate::Copy(*m_buttonTemplate);
@@ -62,7 +63,7 @@ void EventVeiwerScript::buildEntries() {
         // row, so the row's own place in the list is what the cursor needs.
         entry.position = copy->transform().siblingIndex();
         if (auto* label = copy->getComponentInChildren<engine::UIText>())
-            label->setText(EventListData::Label(e, GameManager::laungage, charas));
+            label->setText(EventListData::Label(e, GameSettings::laungage, charas));
         if (copy->transform().childCount() > 1) {
             entry.lockMarker = copy->transform().child(1)->object();
             entry.lockMarker->setActive(!entry.open);
@@ -90,13 +91,13 @@ void EventVeiwerScript::onClickEntry(size_t index) {
     m_currentLockIndex = e.position;
     m_currentLockButton = e.button;
     if (m_lockText)
-        m_lockText->setText(GameManager::laungage == 0 ? "一度シーンを見ると解放されます"
+        m_lockText->setText(GameSettings::laungage == 0 ? "一度シーンを見ると解放されます"
                                                        : "Watch this scene once to unlock it.");
     if (m_lockObj) m_lockObj->setActive(true);
 }
 
 void EventVeiwerScript::ShowUnlockWindow(const std::string& id) {
-    if (m_unlockMessageText) m_unlockMessageText->setText(GameManager::laungage == 0 ? "金の力で解放" : "Unlock with money power");
+    if (m_unlockMessageText) m_unlockMessageText->setText(GameSettings::laungage == 0 ? "金の力で解放" : "Unlock with money power");
     if (m_unlockMoneyValueText) m_unlockMoneyValueText->setText(std::to_string(kUnlockPrice));
     if (!m_unlockButton) return;
     m_unlockButton->removeAllListeners();
@@ -109,7 +110,7 @@ void EventVeiwerScript::ShowUnlockWindow(const std::string& id) {
 
 void EventVeiwerScript::unlock(size_t index) {
     if (index >= m_entries.size()) return;
-    if (!GameManager::PayMoney(kUnlockPrice)) return;
+    if (!Wallet::PayMoney(kUnlockPrice)) return;
     Entry& e = m_entries[index];
     engine::SaveStore::global().save(e.id, true);
     e.open = true;
@@ -134,7 +135,7 @@ void EventVeiwerScript::Show(const std::string& id) {
 
 void EventVeiwerScript::update() {
     EventStillScript::s_reservedLeft = m_mainObj && m_mainObj->activeSelf() ? m_panelWidth : 0;
-    if (m_moneyText) m_moneyText->setText(std::to_string(GameManager::Money));
+    if (m_moneyText) m_moneyText->setText(std::to_string(Wallet::Money));
     if (m_emptyNote) m_emptyNote->setActive(m_currentId.empty());
     if (m_canChange && InputEx::IsCancel()) SceneFlow::Load("Home");
     if (!m_currentId.empty() && !engine::SceneManager::isLoaded(m_currentId)) return;

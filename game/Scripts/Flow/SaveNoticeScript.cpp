@@ -1,6 +1,6 @@
 #include "Flow/SaveNoticeScript.h"
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -38,7 +38,7 @@ void SaveNoticeScript::_OnWrite(bool ok) {
     if (isFailing) return;
     isFailing = true;
     ++shownCount;
-    if (m_text) m_text->setText(NoticeText(GameManager::laungage));
+    if (m_text) m_text->setText(NoticeText(GameSettings::laungage));
     if (m_panel) m_panel->setActive(true);
     m_shownTime = 0;
 }

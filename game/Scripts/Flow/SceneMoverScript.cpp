@@ -1,6 +1,6 @@
 #include "Flow/SceneMoverScript.h"
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/SaveKeys.h"
 #include "Core/SceneFlow.h"
 #include "Input/InputEx.h"
@@ -25,7 +25,7 @@ void easeTo(engine::UIImage* image, const engine::Color& target) {
 }
 }  // namespace
 
-void SceneMoverScript::start() { engine::Time::setTimeScale(GameManager::baseTimeScale); }
+void SceneMoverScript::start() { engine::Time::setTimeScale(GameSettings::baseTimeScale); }
 
 void SceneMoverScript::update() {
     m_elapsedTime += engine::Time::deltaTime();

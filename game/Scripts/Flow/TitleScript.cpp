@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Core/AudioManager.h"
+#include "Core/GameSettings.h"
+#include "Core/Wallet.h"
 #include "Core/GameManager.h"
 #include "Core/SceneFlow.h"
 #include "Data/FlowAssets.h"
@@ -34,9 +36,9 @@ void replaceClick(engine::UIButton* b, std::function<void()> fn) {
 }  // namespace
 
 void TitleScript::start() {
-    GameManager::isTitleMode = true;
-    GameManager::LoadMoney();
-    m_moneyLoaded = GameManager::Money;
+    GameSettings::isTitleMode = true;
+    Wallet::LoadMoney();
+    m_moneyLoaded = Wallet::Money;
     // The self-playing run behind the menu.
     engine::SceneManager::loadSceneAdditive("Stage1");
 
@@ -84,7 +86,7 @@ void TitleScript::_OpenCheckWindow(Link link) {
 
 void TitleScript::_UpdateCheckText() {
     if (!m_checkWindowText || m_checkLink == Link::None) return;
-    const bool en = GameManager::laungage == 1;
+    const bool en = GameSettings::laungage == 1;
     if (m_checkLink == Link::FeedbackPage)
         m_checkWindowText->setText(en ? "Open the game's feedback page in your browser?"
                                       : "フィードバックのページをブラウザで開きます");
@@ -146,7 +148,7 @@ void TitleScript::update() {
     } else if (InputEx::IsCancel()) {
         _HideWindow(window);
     }
-    if (m_textLaungage != GameManager::laungage) _UpdateTexts();
+    if (m_textLaungage != GameSettings::laungage) _UpdateTexts();
     _UpdateCursor();
     _TrackStage();
 }
@@ -154,7 +156,7 @@ void TitleScript::update() {
 void TitleScript::lateUpdate() { m_windowWasOpen = OpenWindow() != nullptr; }
 
 void TitleScript::_UpdateTexts() {
-    m_textLaungage = GameManager::laungage;
+    m_textLaungage = GameSettings::laungage;
     const bool en = m_textLaungage == 1;
     for (auto& l : m_labels)
         if (l.text) l.text->setText(en ? l.english : l.japanese);
@@ -193,7 +195,7 @@ void TitleScript::_TrackStage() {
 
 nlohmann::json TitleScript::reportState() const {
     nlohmann::json j;
-    j["titleMode"] = GameManager::isTitleMode;
+    j["titleMode"] = GameSettings::isTitleMode;
     j["moneyLoaded"] = m_moneyLoaded;
     j["stageFrames"] = m_stageFrames;
     if (m_seenPlayer) {

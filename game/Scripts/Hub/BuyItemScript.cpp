@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/AudioManager.h"
+#include "Core/Wallet.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/ItemData.h"
@@ -69,7 +70,7 @@ void BuyItemScript::_Buy() {
     if (!m_itemData) return;
     GameManager* gm = GameManager::instance;
     const int cost = m_itemData->CalcCost();
-    if (gm && GameManager::Money >= cost) {
+    if (gm && Wallet::Money >= cost) {
         gm->PayMoney(cost);
         engine::SaveStore::global().save(SaveKeys::Bought(m_itemData->itemId), BoughtCount() + 1);
         SetData(*m_itemData);

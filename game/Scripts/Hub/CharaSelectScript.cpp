@@ -1,5 +1,6 @@
 #include "Hub/CharaSelectScript.h"
 
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Data/CharaData.h"
 #include "Run/Player.h"
@@ -33,7 +34,7 @@ void CharaSelectScript::SetChara(const CharaData& data) {
         m_charaThumb->object()->setActive(true);
         r->setAnchoredPosition({-240, 0});
     }
-    const bool en = GameManager::laungage != 0;
+    const bool en = GameSettings::laungage != 0;
     if (m_nameText) m_nameText->setText(en ? data.charaNameEn : data.charaName);
     if (m_descriptText) m_descriptText->setText(en ? data.descriptEn : data.descript);
     if (GameManager::instance && GameManager::instance->player) GameManager::instance->player->ShowButtonUI("");

@@ -2,6 +2,7 @@
 
 #include "Hub/CharaSelectScript.h"
 #include "Core/AudioManager.h"
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Data/CharaData.h"
 #include "Hub/HubStand.h"
@@ -17,7 +18,7 @@ void CharacterChangeScript::start() { m_col = object()->getComponentsInChildren<
 
 void CharacterChangeScript::update() {
     if (!m_charaData) return;
-    if (m_charaData->id == GameManager::playerId) {
+    if (m_charaData->id == GameSettings::playerId) {
         if (m_sr) m_sr->setEnabled(false);
         for (engine::Collider* c : m_col) c->setEnabled(false);
         return;

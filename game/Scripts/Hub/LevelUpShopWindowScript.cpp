@@ -2,6 +2,7 @@
 
 #include "Hub/BuyItemScript.h"
 #include "Core/AudioManager.h"
+#include "Core/Wallet.h"
 #include "Core/GameManager.h"
 #include "Data/ItemData.h"
 #include "Input/InputEx.h"
@@ -75,14 +76,14 @@ void LevelUpShopWindowScript::_Reset() {
     object()->setActive(true);
     for (const ItemData& item : catalogue().List)
         if (listed(item)) item.Reset();
-    GameManager::SaveMoney();
+    Wallet::SaveMoney();
     ++resetCount;
     if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::Select);
     Show();
 }
 
 void LevelUpShopWindowScript::update() {
-    if (m_moneyText) m_moneyText->setText(std::to_string(GameManager::Money));
+    if (m_moneyText) m_moneyText->setText(std::to_string(Wallet::Money));
 }
 
 void LevelUpShopWindowScript::lateUpdate() {

@@ -1,6 +1,7 @@
 #include "Hub/ShopScript.h"
 
 #include "Core/AudioManager.h"
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Hub/HubStand.h"
 #include "Input/InputEx.h"
@@ -11,7 +12,7 @@
 namespace Quillbrook::Mirelight {
 
 void ShopScript::start() {
-    GameManager::isTitleMode = false;
+    GameSettings::isTitleMode = false;
     if (AudioManager::instance) AudioManager::instance->PlayBgm(AudioManager::Bgm::Home);
 }
 

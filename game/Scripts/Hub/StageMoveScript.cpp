@@ -1,6 +1,7 @@
 #include "Hub/StageMoveScript.h"
 
 #include "Core/AudioManager.h"
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Hub/HubSceneLoad.h"
@@ -38,12 +39,12 @@ void StageMoveScript::update() {
         m_longTime += engine::Time::deltaTime();
         if (m_longTime >= 0 && !started) {
             started = true;
-            GameManager::StageId = m_id;
+            GameSettings::StageId = m_id;
             engine::Log::info("stage " + std::to_string(m_id));
             // Until the intro card exists the stage itself is the nearest scene.
             LoadHubDestination("ending", "Stage1");
             if (GameManager::instance && GameManager::instance->player) GameManager::instance->player->HideButtonUI();
-            GameManager::isTitleMode = false;
+            GameSettings::isTitleMode = false;
         }
     } else {
         m_longTime = 0;

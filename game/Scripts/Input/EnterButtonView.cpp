@@ -1,5 +1,6 @@
 #include "Input/EnterButtonView.h"
 
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Input/InputEx.h"
 #include "Run/Player.h"
@@ -20,7 +21,7 @@ void EnterButtonView::awake() {
 bool EnterButtonView::ShouldShow(const engine::UIButton& button) {
     if (!InputEx::IsTouchPlayer() || !button.interactable()) return false;
     GameManager* gm = GameManager::instance;
-    if (!gm || GameManager::isTitleMode || !gm->player || !gm->player->IsButtonUIShown()) return false;
+    if (!gm || GameSettings::isTitleMode || !gm->player || !gm->player->IsButtonUIShown()) return false;
     // The level-up window and the result stop the run; the roulette, the cut-in
     // and the hub's shop window make it wait; the options window stops time.
     return gm->isLive && !gm->isWait && engine::Time::timeScale() != 0;

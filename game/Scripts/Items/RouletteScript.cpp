@@ -9,7 +9,7 @@
 #include "Items/RewardItemScript.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Random.h"
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +21,7 @@ namespace Quillbrook::Mirelight {
 void RouletteScript::_SetPhase(const char* name) {
     phase = name;
     if (!m_hintText) return;
-    const bool en = GameManager::laungage != 0;
+    const bool en = GameSettings::laungage != 0;
     if (phase == "spinning") m_hintText->setText(en ? "Press Z or tap to stop!" : "Z キー / タップでストップ！");
     else if (phase == "waitClose") m_hintText->setText(en ? "Press Z or tap to go on" : "Z キー / タップでつづける");
     else m_hintText->setText("");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Application.h"
@@ -81,7 +82,7 @@ void GameOptionScript::UpdateImage() {
     }
     if (m_textList.empty()) m_textList.push_back(_TemplatePair());
     m_cursorIndex = 0;
-    const bool en = GameManager::laungage == 1;
+    const bool en = GameSettings::laungage == 1;
     const PlayerStatus& s = gm->status;
     auto row = [&](bool when, const char* jp, const char* enName, const std::string& value) {
         if (!when) return;

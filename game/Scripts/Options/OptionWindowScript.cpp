@@ -1,5 +1,6 @@
 #include "Options/OptionWindowScript.h"
 
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Options/GameOptionScript.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
@@ -73,7 +75,7 @@ void OptionWindowScript::_BuildRows() {
         SavedOptions::PlayerChoseFps();
         _UpdateFPS();
     });
-    h.AddUpDownButton({"言語", "Laungage"}, true, GameManager::laungage == 1 ? "en" : "jp", {"Japanese", "English"},
+    h.AddUpDownButton({"言語", "Laungage"}, true, GameSettings::laungage == 1 ? "en" : "jp", {"Japanese", "English"},
                       {"jp", "en"}, [this](const std::string& key) {
                           store().save(SaveKeys::Laungage, key);
                           SavedOptions::PlayerChoseLaungage();
@@ -82,7 +84,7 @@ void OptionWindowScript::_BuildRows() {
                       });
     h.AddCheckBox({"既に見たスチルを\n出さない", "don't play the stills already."}, SavedOptions::Still(), [](bool v) {
         store().save(SaveKeys::Still, v);
-        GameManager::IsAlreadyStillDontShow(v);
+        GameSettings::isAlreadyStillDontShow = v;
     });
     h.AddCheckBox({"ダメージ数値の表示", "Damage numbers"}, SavedOptions::DamageNumbers(), [](bool v) {
         store().save(SaveKeys::DamageNumbers, v);
@@ -143,7 +145,7 @@ void OptionWindowScript::Open() {
 
 bool OptionWindowScript::OpenForRun() {
     GameManager* gm = GameManager::instance;
-    if (IsOpen() || !gm || GameManager::isTitleMode || !gm->isLive || gm->isWait || gm->isBossDestroy ||
+    if (IsOpen() || !gm || GameSettings::isTitleMode || !gm->isLive || gm->isWait || gm->isBossDestroy ||
         engine::Time::timeScale() == 0)
         return false;
     Open();
@@ -152,13 +154,21 @@ bool OptionWindowScript::OpenForRun() {
 
 void OptionWindowScript::Close() {
     if (!IsOpen()) return;
-    engine::Time::setTimeScale(GameManager::baseTimeScale);
+    engine::Time::setTimeScale(GameSettings::baseTimeScale);
     object()->setActive(false);
     m_closedFrame = engine::Time::frameCount();
 }
 
 bool OptionWindowScript::IsOpen() const { return object()->activeSelf(); }
 bool OptionWindowScript::ClosedThisFrame() const { return m_closedFrame == engine::Time::frameCount(); }
+
+bool OptionWindowScript::ToggleByMenuKey() {
+    if (!engine::Input::getKeyDown(engine::Key::Escape) && !engine::Input::getPadButtonDown(engine::PadButton::Start))
+        return false;
+    if (IsOpen()) Close();
+    else if (!ClosedThisFrame()) OpenForRun();
+    return true;
+}
 
 void OptionWindowScript::update() {
     // The press that opened it does not close it.

@@ -45,6 +45,10 @@ public:
     bool IsOpen() const;
     // Closed in this frame already (so the same key press does not reopen it).
     bool ClosedThisFrame() const;
+    // Escape, or Start on a pad, opens the window over a run and again closes
+    // it. True when one of them went down this frame (the run then skips the
+    // rest of its frame).
+    bool ToggleByMenuKey();
 
     // The window's part of the report's "options" section: shown, the cursor
     // row and every row's name and value (the last ones seen, once it is gone).

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/SaveKeys.h"
 #include "Options/OptionWindowScript.h"
 #include "engine/audio/AudioMixer.h"
@@ -62,16 +62,16 @@ void SavedOptions::ApplyFps() { engine::Time::setTargetFrameRate(s_fpsOverride ?
 
 void SavedOptions::ApplyLaungage() {
     if (s_laungageOverride) {
-        GameManager::laungage = *s_laungageOverride == 1 ? 1 : 0;
+        GameSettings::laungage = *s_laungageOverride == 1 ? 1 : 0;
         return;
     }
     std::string key = LaungageKey();
     engine::Log::info(key);
-    GameManager::laungage = key == SaveKeys::LaungageEnglish ? 1 : 0;
+    GameSettings::laungage = key == SaveKeys::LaungageEnglish ? 1 : 0;
 }
 
 void SavedOptions::ApplySwitches() {
-    GameManager::IsAlreadyStillDontShow(Still());
+    GameSettings::isAlreadyStillDontShow = Still();
     s_damageNumbers = DamageNumbers();
     s_reduceFlashes = ReduceFlashes();
     s_pauseOnFocusLoss = PauseOnFocusLoss();
@@ -108,8 +108,8 @@ nlohmann::json SavedOptions::Report() {
     }
     j["mixer"] = mixer;
     j["targetFps"] = engine::Time::targetFrameRate();
-    j["laungage"] = GameManager::laungage == 1 ? SaveKeys::LaungageEnglish : SaveKeys::LaungageDefault;
-    j["still"] = GameManager::IsAlreadyStillDontShow();
+    j["laungage"] = GameSettings::laungage == 1 ? SaveKeys::LaungageEnglish : SaveKeys::LaungageDefault;
+    j["still"] = GameSettings::isAlreadyStillDontShow;
     j["damageNumbers"] = s_damageNumbers;
     j["reduceFlashes"] = s_reduceFlashes;
     j["pauseOnFocusLoss"] = s_pauseOnFocusLoss;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Core/Wallet.h"
 #include "Core/GameManager.h"
 #include "Data/ItemData.h"
 #include "Field/Enemy.h"
@@ -71,7 +72,7 @@ void GameUI::update() {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (m_killText) m_killText->setText(std::to_string(gm->kill));
-    if (m_moneyText) m_moneyText->setText(std::to_string(GameManager::Money));
+    if (m_moneyText) m_moneyText->setText(std::to_string(Wallet::Money));
     if (m_levelText) m_levelText->setText("Lv." + std::to_string(gm->level + 1));
     if (m_timeText) m_timeText->setText(TimeText(gm->maxGameTime, gm->gameTime));
     if (m_bossHpBarMain && m_bossHpBarGauge) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/AudioManager.h"
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Run/DamagePop.h"
@@ -114,8 +115,8 @@ void Player::fixedUpdate() {
     }
 
     const CharaDataList* list = m_charaDataList ? m_charaDataList : gm->charaDataList;
-    if (spriter && list && GameManager::playerId < static_cast<int>(list->List.size())) {
-        const CharaData& c = list->List[GameManager::playerId];
+    if (spriter && list && GameSettings::playerId < static_cast<int>(list->List.size())) {
+        const CharaData& c = list->List[GameSettings::playerId];
         if (gm->health <= 0) {
             spriter->setSprite(c.deadSprite);
         } else if (!c.sprites.empty()) {
@@ -205,7 +206,7 @@ void Player::_OnHit(engine::SceneObject* obj, const std::string& tag) {
             pop->t->setPosition({p.x + engine::Random::range(-0.3f, 0.3f), p.y + engine::Random::range(-0.3f, 0.3f), p.z});
         }
     }
-    if (GameManager::isTitleMode) gm->health = static_cast<float>(gm->status.health);
+    if (GameSettings::isTitleMode) gm->health = static_cast<float>(gm->status.health);
     if (gm->health < 0) {
         const auto& kids = transform().children();
         for (size_t i = 2; i < kids.size(); ++i) kids[i]->object()->setActive(false);

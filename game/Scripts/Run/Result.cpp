@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Core/GameSettings.h"
+#include "Core/Wallet.h"
 #include "Core/GameManager.h"
 #include "Run/BossEffectScript.h"
 #include "Input/InputEx.h"
@@ -41,7 +43,7 @@ void Result::_Show(int title) {
     m_title = title;
     for (size_t i = 0; i < titles.size(); ++i)
         if (titles[i]) titles[i]->setActive(static_cast<int>(i) == title);
-    const bool en = GameManager::laungage != 0;
+    const bool en = GameSettings::laungage != 0;
     static const char* texts[2][2] = {{"ゲームオーバー", "GAME OVER"}, {"ステージクリア！", "STAGE CLEAR!"}};
     for (size_t i = 0; i < titles.size() && i < 2; ++i)
         if (titles[i])
@@ -51,7 +53,7 @@ void Result::_Show(int title) {
     if (m_summaryText && gm) {
         char buf[160];
         std::snprintf(buf, sizeof buf, en ? "Level %d    Kills %d    Coins %d" : "レベル %d    撃破 %d    コイン %d",
-                      gm->level + 1, gm->kill, GameManager::Money);
+                      gm->level + 1, gm->kill, Wallet::Money);
         m_summaryText->setText(buf);
     }
     nlohmann::json last = {{"title", titleName(title)}, {"isVictory", title == 1}, {"left", false}};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Run/BossEffectScript.h"
+#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Field/Enemy.h"
@@ -41,9 +42,9 @@ int SpawnerBase::WindowIndex(float gameTime) {
     return i;
 }
 
-const std::string& SpawnerBase::BossName() const { return GameManager::laungage == 0 ? bossNameJp : bossNameEn; }
+const std::string& SpawnerBase::BossName() const { return GameSettings::laungage == 0 ? bossNameJp : bossNameEn; }
 const std::string& SpawnerBase::BossJobName() const {
-    return GameManager::laungage == 0 ? bossJobNameJp : bossJobNameEn;
+    return GameSettings::laungage == 0 ? bossJobNameJp : bossJobNameEn;
 }
 
 void SpawnerBase::start() {
@@ -56,7 +57,7 @@ void SpawnerBase::start() {
 
     handBossToIntro();
 
-    if (!GameManager::isTitleMode && AudioManager::instance) AudioManager::instance->PlayBgm(bgm);
+    if (!GameSettings::isTitleMode && AudioManager::instance) AudioManager::instance->PlayBgm(bgm);
 
     Enemy::ResetInitCounts();
     m_reporting = true;

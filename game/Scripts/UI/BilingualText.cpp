@@ -1,13 +1,13 @@
 #include "UI/BilingualText.h"
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIText.h"
 
 void BilingualText::Apply() {
     if (auto* t = object()->getComponent<engine::UIText>())
-        t->setText(m_texts[Quillbrook::Mirelight::GameManager::laungage == 1 ? 1 : 0]);
+        t->setText(m_texts[Quillbrook::Mirelight::GameSettings::laungage == 1 ? 1 : 0]);
 }
 
 void BilingualText::ApplyAll(engine::SceneObject& root) {

@@ -1,6 +1,6 @@
 #include "UI/UIComponentBase.h"
 
-#include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "UI/ButtonEx.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
@@ -11,7 +11,7 @@
 
 namespace {
 // 0 Japanese, 1 English; anything else reads as Japanese.
-int language() { return Quillbrook::Mirelight::GameManager::laungage == 1 ? 1 : 0; }
+int language() { return Quillbrook::Mirelight::GameSettings::laungage == 1 ? 1 : 0; }
 }  // namespace
 
 UIComponentBase::UIComponentBase(const UIComponentBase& o)

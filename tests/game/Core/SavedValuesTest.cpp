@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Core/GameManager.h"
+#include "Core/Wallet.h"
 #include "Core/SaveKeys.h"
 #include "Data/ItemData.h"
 #include "Run/LevelBonus.h"
@@ -55,7 +56,7 @@ TEST(GameSavedValues, CoinsSurviveEveryProgramRun) {
 
 TEST(GameSavedValues, TheBalanceIsNeverSavedBeforeItWasLoaded) {
     GameRun run;  // its own data folder, whose save holds no balance yet
-    GameManager::ResetMoneyState();
+    Wallet::ResetMoneyState();
     GameManager::Money = 7;
     GameManager::SaveMoney();
     EXPECT_FALSE(engine::SaveStore::global().exists(SaveKeys::Money)) << "it would overwrite the saved balance";

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Quillbrook::Mirelight {
+
+// The player's coins, kept across runs and program runs. The shop and the
+// gallery pay from it, a run adds to it; the run manager names its
+// operations as its own.
+class Wallet {
+public:
+    static inline int Money = 0;
+
+    // Adds v (negative takes away); the balance stays within 0..INT_MAX.
+    static void Add(long long v);
+    // Takes the price if the balance holds it, and saves; a negative price
+    // is refused (it would hand out coins).
+    static bool PayMoney(int moneyValue);
+    // Saving is refused until the balance was loaded once in this program
+    // run: a save before that would overwrite the player's coins.
+    static void SaveMoney();
+    static void LoadMoney();
+    static bool IsMoneyLoaded() { return s_isMoneyLoaded; }
+    // Back to a fresh program's state: no coins, nothing loaded yet.
+    static void ResetMoneyState();
+
+private:
+    static inline bool s_isMoneyLoaded = false;
+};
+
+}  // namespace Quillbrook::Mirelight
