@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchStage.h"
-#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/EnemyData.h"
 #include "Field/Enemy.h"
 #include "Input/InputEx.h"
 #include "Run/Player.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -77,10 +77,11 @@ void BM_LongBossFight(benchmark::State& state) {
     state.counters["boss_made_max"] = maxMade;
     state.counters["frame_ms_median"] = percentile(frames, 0.5);
     state.counters["frame_ms_p99"] = percentile(frames, 0.99);
-    std::printf("boss fight on stage %d, 3 minutes: live enemies %d at the end (max %d), made by the boss %d (max %d); "
-                "frame median %.2f ms, p99 %.2f ms, max %.2f ms\n",
-                stage, live, maxLive, made, maxMade, percentile(frames, 0.5), percentile(frames, 0.99),
-                percentile(frames, 1.0));
+    std::printf(
+        "boss fight on stage %d, 3 minutes: live enemies %d at the end (max %d), made by the boss %d (max %d); "
+        "frame median %.2f ms, p99 %.2f ms, max %.2f ms\n",
+        stage, live, maxLive, made, maxMade, percentile(frames, 0.5), percentile(frames, 0.99),
+        percentile(frames, 1.0));
 }
 
 }  // namespace

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchStage.h"
-#include "bench/BenchStats.h"
-#include "Run/BossEffectScript.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Field/Enemy.h"
+#include "Run/BossEffectScript.h"
 #include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
 #include "Weapons/Weapon.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -54,10 +54,10 @@ void BM_BossIntro(benchmark::State& state) {
         engine::Engine::shutdown();
     }
     bench_support::reportFrames(state, frames);
-    std::printf("boss intro over 1,200: %zu frames, CPU median %.2f ms, p99 %.2f ms, worst %.2f ms at frame %d of "
-                "the cut-in\n",
-                frames.size(), bench_support::percentile(frames, 0.5), bench_support::percentile(frames, 0.99), worst,
-                worstAt);
+    std::printf(
+        "boss intro over 1,200: %zu frames, CPU median %.2f ms, p99 %.2f ms, worst %.2f ms at frame %d of "
+        "the cut-in\n",
+        frames.size(), bench_support::percentile(frames, 0.5), bench_support::percentile(frames, 0.99), worst, worstAt);
 }
 
 }  // namespace

@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchStats.h"
-#include "bench/BenchStage.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Field/Enemy.h"
@@ -24,6 +22,8 @@
 #include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
 #include "Weapons/Weapon.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
@@ -107,7 +107,7 @@ void BM_Stage1Crowd(benchmark::State& state) {
     GameManager& gm = *GameManager::instance;
     if (gm.m_spwaner) gm.m_spwaner->setEnabled(false);
     for (auto& item : gm.levelUpItems) item.weapon.reset();  // no weapons: nothing dies
-    gm.player->isInvinsible = true;                           // and the run goes on
+    gm.player->isInvinsible = true;                          // and the run goes on
 
     // Scattered over a ring around the player, inside the relocation box.
     engine::Vec3 p = gm.player->transform().position();
@@ -157,14 +157,15 @@ void BM_Stage1Crowd(benchmark::State& state) {
     state.counters["touching_pairs"] = static_cast<double>(touching);
     state.counters["overlap_mean"] = overlap.mean;
     state.counters["overlap_max"] = overlap.max;
-    std::printf("crowd %d (%d counted): whole frame median %.3f ms, p95 %.3f ms; frames with a physics step "
-                "median %.3f ms: fixed steps %.3f (Box2D step + contact dispatch %.3f, so fixedUpdates and the "
-                "rest %.3f), updates and routines %.3f, drawing %.3f; %zu touching pairs, overlap mean %.3f max %.3f "
-                "units; player pushed %.1f units\n",
-                crowd, counted, percentile(frames, 0.5), percentile(frames, 0.95), percentile(stepFrames, 0.5),
-                percentile(fixed, 0.5), percentile(physics, 0.5), percentile(fixed, 0.5) - percentile(physics, 0.5),
-                percentile(updates, 0.5), percentile(render, 0.5), touching, overlap.mean, overlap.max,
-                std::sqrt(drift.x * drift.x + drift.y * drift.y));
+    std::printf(
+        "crowd %d (%d counted): whole frame median %.3f ms, p95 %.3f ms; frames with a physics step "
+        "median %.3f ms: fixed steps %.3f (Box2D step + contact dispatch %.3f, so fixedUpdates and the "
+        "rest %.3f), updates and routines %.3f, drawing %.3f; %zu touching pairs, overlap mean %.3f max %.3f "
+        "units; player pushed %.1f units\n",
+        crowd, counted, percentile(frames, 0.5), percentile(frames, 0.95), percentile(stepFrames, 0.5),
+        percentile(fixed, 0.5), percentile(physics, 0.5), percentile(fixed, 0.5) - percentile(physics, 0.5),
+        percentile(updates, 0.5), percentile(render, 0.5), touching, overlap.mean, overlap.max,
+        std::sqrt(drift.x * drift.x + drift.y * drift.y));
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchStage.h"
-#include "bench/BenchStats.h"
 #include "Events/EventStillScript.h"
 #include "Events/EventVeiwerScript.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -37,8 +37,7 @@ engine::LaunchOptions drawn() {
 void report(benchmark::State& state, const std::vector<double>& total, const char* what) {
     state.counters["frame_ms_median"] = percentile(total, 0.5);
     state.counters["frame_ms_p95"] = percentile(total, 0.95);
-    std::printf("%s: whole frame median %.2f ms, p95 %.2f ms\n", what, percentile(total, 0.5),
-                percentile(total, 0.95));
+    std::printf("%s: whole frame median %.2f ms, p95 %.2f ms\n", what, percentile(total, 0.5), percentile(total, 0.95));
 }
 
 void BM_EventStillFrame(benchmark::State& state) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchStage.h"
-#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
 #include "Run/Player.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "Tools/TestPhysics.h"
 #include "bench/BenchStage.h"
 #include "bench/BenchStats.h"
-#include "Tools/TestPhysics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -58,11 +58,12 @@ void BM_GridCrowd(benchmark::State& state) {
     bench_support::reportFrames(state, frames);
     state.counters["solver_ms_median"] = percentile(solver, 0.5);
     state.counters["solver_ms_p95"] = percentile(solver, 0.95);
-    std::printf("grid crowd %d circles (%d on the grid): whole frame median %.3f ms, p95 %.3f ms; grid solver "
-                "(move + %d sub-steps) median %.3f ms, p95 %.3f ms; largest overlap on the grid %.2f of a radius\n",
-                r["circles"].get<int>(), r["onGrid"].get<int>(), percentile(frames, 0.5), percentile(frames, 0.95),
-                TestPhysics::PHYSICS_COUNT, percentile(solver, 0.5), percentile(solver, 0.95),
-                r["onGridLargestOverlapOfRadius"].get<double>());
+    std::printf(
+        "grid crowd %d circles (%d on the grid): whole frame median %.3f ms, p95 %.3f ms; grid solver "
+        "(move + %d sub-steps) median %.3f ms, p95 %.3f ms; largest overlap on the grid %.2f of a radius\n",
+        r["circles"].get<int>(), r["onGrid"].get<int>(), percentile(frames, 0.5), percentile(frames, 0.95),
+        TestPhysics::PHYSICS_COUNT, percentile(solver, 0.5), percentile(solver, 0.95),
+        r["onGridLargestOverlapOfRadius"].get<double>());
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "Art/CampGroundGenerator.h"
+#include "Core/GameManager.h"
+#include "Hub/LevelUpShopWindowScript.h"
+#include "Input/InputEx.h"
 #include "bench/BenchStage.h"
 #include "bench/BenchStats.h"
-#include "Core/GameManager.h"
-#include "Input/InputEx.h"
-#include "Hub/LevelUpShopWindowScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"

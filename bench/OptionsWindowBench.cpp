@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "bench/BenchStage.h"
-#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
 #include "Options/OptionWindowScript.h"
+#include "Run/Player.h"
+#include "Spawner/SpawnerBase.h"
 #include "UI/SliderEx.h"
 #include "UI/UIHolderScript.h"
 #include "UI/UISlider.h"
-#include "Spawner/SpawnerBase.h"
-#include "Run/Player.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"

@@ -221,13 +221,14 @@ void BM_PhysicsCrowd(benchmark::State& state) {
     state.counters["crowd_radius"] = crowdRadius;
     state.counters["stays_per_step"] = static_cast<double>(g_tally.collisionStays) / steps;
     state.counters["hits_per_step"] = static_cast<double>(g_tally.bulletHits) / steps;
-    std::printf("crowd %d + %d bullets: step+dispatch median %.3f ms, p95 %.3f ms (step %.3f, dispatch %.3f); "
-                "crowd radius %.1f, %zu touching pairs, %.0f collision stays, %.1f bullet hits, %.1f relaunches "
-                "per step\n",
-                crowd, bullets, percentile(g_times.totalMs, 0.5), percentile(g_times.totalMs, 0.95),
-                percentile(g_times.stepMs, 0.5), percentile(g_times.dispatchMs, 0.5), crowdRadius, touching,
-                static_cast<double>(g_tally.collisionStays) / steps, static_cast<double>(g_tally.bulletHits) / steps,
-                static_cast<double>(g_tally.relaunches) / steps);
+    std::printf(
+        "crowd %d + %d bullets: step+dispatch median %.3f ms, p95 %.3f ms (step %.3f, dispatch %.3f); "
+        "crowd radius %.1f, %zu touching pairs, %.0f collision stays, %.1f bullet hits, %.1f relaunches "
+        "per step\n",
+        crowd, bullets, percentile(g_times.totalMs, 0.5), percentile(g_times.totalMs, 0.95),
+        percentile(g_times.stepMs, 0.5), percentile(g_times.dispatchMs, 0.5), crowdRadius, touching,
+        static_cast<double>(g_tally.collisionStays) / steps, static_cast<double>(g_tally.bulletHits) / steps,
+        static_cast<double>(g_tally.relaunches) / steps);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchStage.h"
-#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
 #include "Run/Player.h"
 #include "Weapons/Weapon.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -65,13 +65,14 @@ void BM_RealRun(benchmark::State& state) {
     bench_support::reportFrames(state, wall, "wall_");
     state.counters["enemies"] = enemies;
     state.counters["rss_mb"] = rssMb;
-    std::printf("real run: %.0f s of game time, %d enemies at the end, %zu touching pairs; CPU per frame median "
-                "%.3f ms, p95 %.3f, p99 %.3f, max %.3f (frame %lld); wall median %.3f, p99 %.3f, max %.3f; "
-                "resident %.1f MB\n",
-                gameTime, enemies, touching, bench_support::percentile(cpu, 0.5), bench_support::percentile(cpu, 0.95),
-                bench_support::percentile(cpu, 0.99), worst, static_cast<long long>(worstFrame),
-                bench_support::percentile(wall, 0.5), bench_support::percentile(wall, 0.99),
-                bench_support::percentile(wall, 1.0), rssMb);
+    std::printf(
+        "real run: %.0f s of game time, %d enemies at the end, %zu touching pairs; CPU per frame median "
+        "%.3f ms, p95 %.3f, p99 %.3f, max %.3f (frame %lld); wall median %.3f, p99 %.3f, max %.3f; "
+        "resident %.1f MB\n",
+        gameTime, enemies, touching, bench_support::percentile(cpu, 0.5), bench_support::percentile(cpu, 0.95),
+        bench_support::percentile(cpu, 0.99), worst, static_cast<long long>(worstFrame),
+        bench_support::percentile(wall, 0.5), bench_support::percentile(wall, 0.99),
+        bench_support::percentile(wall, 1.0), rssMb);
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ class TextScreen : public engine::Behaviour {
 public:
     void awake() override {
         for (int i = 0; i < 28; ++i) {
-            lines_.emplace_back(std::string(i % 2 ? "武器クールタイム 移動スピード 幸運 最大HP アイテム回収範囲 EXPボーナス "
-                                                  : "Level Up! Choose one item - move speed, weapon cool time, lucky ") +
+            lines_.emplace_back(std::string(
+                                    i % 2 ? "武器クールタイム 移動スピード 幸運 最大HP アイテム回収範囲 EXPボーナス "
+                                          : "Level Up! Choose one item - move speed, weapon cool time, lucky ") +
                                     std::to_string(i),
                                 engine::TextStyle{16, {1, 1, 1, 0.9f}});
         }
@@ -48,8 +49,7 @@ public:
     }
     void onEnable() override {
         id_ = engine::Renderer::instance().addOverlayDrawer(0, [this](engine::RenderContext& ctx) {
-            for (size_t i = 0; i < lines_.size(); ++i)
-                ctx.drawText(lines_[i], {8, 8 + 25.0f * i, 1264, 24});
+            for (size_t i = 0; i < lines_.size(); ++i) ctx.drawText(lines_[i], {8, 8 + 25.0f * i, 1264, 24});
             counter_.setText(std::to_string(engine::Time::frameCount()));
             ctx.drawText(counter_, {0, 8, 1272, 40});
         });

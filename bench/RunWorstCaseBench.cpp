@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchStats.h"
-#include "bench/BenchStage.h"
 #include "Core/GameManager.h"
-#include "Weapons/Bullet.h"
 #include "Core/PoolManager.h"
-#include "Run/DamagePop.h"
 #include "Data/ItemData.h"
 #include "Field/Enemy.h"
 #include "Game.h"
+#include "Run/DamagePop.h"
 #include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
+#include "Weapons/Bullet.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -115,13 +115,14 @@ void BM_RunWorstCase(benchmark::State& state) {
     bench_support::reportFrames(state, total, "wall_");
     state.counters["bullets_median"] = percentile(bullets, 0.5);
     state.counters["damage_numbers_median"] = percentile(pops, 0.5);
-    std::printf("worst case (%s, %d enemies, %d gems, %.0f bullets, %.0f damage numbers, %d sprites drawn): CPU per "
-                "frame median %.2f ms, p99 %.2f ms; wall median %.2f ms, p95 %.2f ms; fixed steps with physics "
-                "%.2f / %.2f; frame steps %.2f / %.2f; drawing %.2f / %.2f (median / p95)\n",
-                driver.c_str(), enemies, gems, percentile(bullets, 0.5), percentile(pops, 0.5), drawn.sprites,
-                percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(total, 0.5), percentile(total, 0.95),
-                percentile(fixed, 0.5), percentile(fixed, 0.95), percentile(updates, 0.5), percentile(updates, 0.95),
-                percentile(render, 0.5), percentile(render, 0.95));
+    std::printf(
+        "worst case (%s, %d enemies, %d gems, %.0f bullets, %.0f damage numbers, %d sprites drawn): CPU per "
+        "frame median %.2f ms, p99 %.2f ms; wall median %.2f ms, p95 %.2f ms; fixed steps with physics "
+        "%.2f / %.2f; frame steps %.2f / %.2f; drawing %.2f / %.2f (median / p95)\n",
+        driver.c_str(), enemies, gems, percentile(bullets, 0.5), percentile(pops, 0.5), drawn.sprites,
+        percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(total, 0.5), percentile(total, 0.95),
+        percentile(fixed, 0.5), percentile(fixed, 0.95), percentile(updates, 0.5), percentile(updates, 0.95),
+        percentile(render, 0.5), percentile(render, 0.95));
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchStage.h"
-#include "bench/BenchStats.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Field/Enemy.h"
 #include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
 #include "Weapons/Weapon.h"
+#include "bench/BenchStage.h"
+#include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -64,10 +64,11 @@ void BM_SpawnBurst(benchmark::State& state) {
     bench_support::reportFrames(state, all);
     state.counters["spawn_frame_ms_max"] = bench_support::percentile(spawnFrames, 1.0);
     state.counters["spawn_frame_ms_median"] = bench_support::percentile(spawnFrames, 0.5);
-    std::printf("spawn of 1,200 from the pool: the spawn frame median %.2f ms, max %.2f ms; the next 30 frames "
-                "median %.2f ms, max %.2f ms; %zu touching pairs half a second later\n",
-                bench_support::percentile(spawnFrames, 0.5), bench_support::percentile(spawnFrames, 1.0),
-                bench_support::percentile(after, 0.5), bench_support::percentile(after, 1.0), touching);
+    std::printf(
+        "spawn of 1,200 from the pool: the spawn frame median %.2f ms, max %.2f ms; the next 30 frames "
+        "median %.2f ms, max %.2f ms; %zu touching pairs half a second later\n",
+        bench_support::percentile(spawnFrames, 0.5), bench_support::percentile(spawnFrames, 1.0),
+        bench_support::percentile(after, 0.5), bench_support::percentile(after, 1.0), touching);
 }
 
 }  // namespace

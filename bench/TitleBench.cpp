@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/GameManager.h"
 #include "bench/BenchStage.h"
 #include "bench/BenchStats.h"
-#include "Core/GameManager.h"
 #include "engine/core/Engine.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/render/RecordingRenderBackend.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvasDrawer.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIFactory.h"
@@ -31,7 +31,8 @@ void buildBusyScreen(Scene&) {
         UIFactory::button("B" + std::to_string(i), &hud->transform(), "ボタン " + std::to_string(i), {90, 30},
                           {-440.0f + 95.0f * (i % 10), 240.0f - 36.0f * (i / 10)});
     for (int i = 0; i < 8; ++i)
-        UIFactory::slider("S" + std::to_string(i), &hud->transform(), {200, 20}, {-340, -40.0f - 26 * i}, 0, 10, 3, true);
+        UIFactory::slider("S" + std::to_string(i), &hud->transform(), {200, 20}, {-340, -40.0f - 26 * i}, 0, 10, 3,
+                          true);
     Canvas* window = UIFactory::canvas("Window", 1);
     UIScrollView* list = UIFactory::scrollView("List", &window->transform(), {300, 400}, {250, -50});
     for (int i = 0; i < 30; ++i)

@@ -1,10 +1,10 @@
 #include "Game.h"
 
 #include "Core/Wallet.h"
-#include "GameFlags.h"
-#include "GameStatics.h"
-#include "GameStartup.h"
 #include "Flow/Initialize.h"
+#include "GameFlags.h"
+#include "GameStartup.h"
+#include "GameStatics.h"
 #include "Options/SavedOptions.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"

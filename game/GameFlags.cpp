@@ -6,11 +6,11 @@
 
 #include "Core/GameSettings.h"
 #include "Field/CrowdKeeper.h"
-#include "Tools/PerformanceOverlay.h"
+#include "Items/StartItemGiver.h"
 #include "Run/Player.h"
 #include "Scenes/Run/RunUiParts.h"
 #include "Scenes/Run/Stage1Scene.h"
-#include "Items/StartItemGiver.h"
+#include "Tools/PerformanceOverlay.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/ui/Canvas.h"
 
@@ -73,8 +73,10 @@ void registerGameFlags() {
                                 g_maxGameTimeOverride = static_cast<float>(s);
                                 return true;
                             }});
-    CommandLine::addOption({"--safe-area", "L,T,R,B", "keep the UI inside these insets from the window edges, in pixels (a phone's notch and corners; developer)",
-                            parseSafeArea});
+    CommandLine::addOption(
+        {"--safe-area", "L,T,R,B",
+         "keep the UI inside these insets from the window edges, in pixels (a phone's notch and corners; developer)",
+         parseSafeArea});
     CommandLine::addOption({"--perf-overlay", "", "show the frame rate and memory overlay (F3 toggles it)",
                             [](const std::string&) { return PerformanceOverlay::s_visible = true; }});
     CommandLine::addOption({"--give", "ITEM[,ITEM...]",

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
         ClassCreator::PropertyData p;
         std::string why;
         if (!ParseProperty(l.text, p, &why)) {
-            std::fprintf(stderr, "code_text: %s:%d: %s\n", path == "-" ? "<stdin>" : path.c_str(), l.number, why.c_str());
+            std::fprintf(stderr, "code_text: %s:%d: %s\n", path == "-" ? "<stdin>" : path.c_str(), l.number,
+                         why.c_str());
             return 2;
         }
         properties.push_back(std::move(p));

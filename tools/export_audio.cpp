@@ -33,16 +33,11 @@ int main(int argc, char** argv) {
     int rate = 48000;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--assets" && i + 1 < argc)
-            root = argv[++i];
-        else if (a == "--rate" && i + 1 < argc)
-            rate = std::atoi(argv[++i]);
-        else if (a == "--help" || a == "-h")
-            return usage();
-        else if (!a.empty() && a[0] != '-' && outDir.empty())
-            outDir = a;
-        else
-            return usage();
+        if (a == "--assets" && i + 1 < argc) root = argv[++i];
+        else if (a == "--rate" && i + 1 < argc) rate = std::atoi(argv[++i]);
+        else if (a == "--help" || a == "-h") return usage();
+        else if (!a.empty() && a[0] != '-' && outDir.empty()) outDir = a;
+        else return usage();
     }
     if (outDir.empty() || rate < 8000 || rate > 192000) return usage();
 

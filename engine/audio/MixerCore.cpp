@@ -46,55 +46,46 @@ void MixerCore::apply(AudioCommand& c) {
     if (c.target < 0 || c.target >= static_cast<int>(voices_.size())) return;
     Voice& v = voices_[c.target];
     switch (c.type) {
-        case Type::Play:
-            retire(v.clip);
-            retire(v.filter);
-            v.clip = std::move(c.clip);
-            v.filter = std::move(c.filter);
-            v.active = v.clip && v.clip->frames() > 0;
-            v.waiting = v.clip && !v.clip->ready();
-            v.stopping = false;
-            v.position = 0.0;
-            v.gain = v.targetGain = c.value;  // no fade-in: keep the attack
-            v.loop = c.loop;
-            v.bypass = c.bypass;
-            v.group = c.group;
-            v.serial = c.serial;
-            v.filterState.reset();
-            v.listenerState.reset();
-            break;
-        case Type::Stop:
-            // A short fade instead of a cut, so stopping never clicks.
-            if (v.active) v.stopping = true;
-            if (v.waiting) {
-                v.waiting = false;
-                retire(v.clip);
-            }
-            break;
-        case Type::SetVolume:
-            v.targetGain = c.value;
-            break;
-        case Type::SetLoop:
-            v.loop = c.loop;
-            break;
-        case Type::SetOutput:
-            v.group = c.group;
-            break;
-        case Type::SetBypass:
-            v.bypass = c.bypass;
-            break;
-        case Type::SetSourceFilter:
-            retire(v.filter);
-            v.filter = std::move(c.filter);
-            break;
-        case Type::Release:
-            v.active = false;
+    case Type::Play:
+        retire(v.clip);
+        retire(v.filter);
+        v.clip = std::move(c.clip);
+        v.filter = std::move(c.filter);
+        v.active = v.clip && v.clip->frames() > 0;
+        v.waiting = v.clip && !v.clip->ready();
+        v.stopping = false;
+        v.position = 0.0;
+        v.gain = v.targetGain = c.value;  // no fade-in: keep the attack
+        v.loop = c.loop;
+        v.bypass = c.bypass;
+        v.group = c.group;
+        v.serial = c.serial;
+        v.filterState.reset();
+        v.listenerState.reset();
+        break;
+    case Type::Stop:
+        // A short fade instead of a cut, so stopping never clicks.
+        if (v.active) v.stopping = true;
+        if (v.waiting) {
             v.waiting = false;
             retire(v.clip);
-            retire(v.filter);
-            break;
-        default:
-            break;
+        }
+        break;
+    case Type::SetVolume: v.targetGain = c.value; break;
+    case Type::SetLoop: v.loop = c.loop; break;
+    case Type::SetOutput: v.group = c.group; break;
+    case Type::SetBypass: v.bypass = c.bypass; break;
+    case Type::SetSourceFilter:
+        retire(v.filter);
+        v.filter = std::move(c.filter);
+        break;
+    case Type::Release:
+        v.active = false;
+        v.waiting = false;
+        retire(v.clip);
+        retire(v.filter);
+        break;
+    default: break;
     }
 }
 

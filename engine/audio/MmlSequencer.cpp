@@ -174,41 +174,39 @@ public:
             if (tie && !(t.kind == Token::Letter && t.letter != 'r' && !MmlSequencer::isCommandLetter(t.letter)))
                 return fail(t.line, "'&' must be followed by a note");
             switch (t.kind) {
-                case Token::Up:
-                    if (++octave > 8) return fail(t.line, "'>' goes above octave 8");
-                    continue;
-                case Token::Down:
-                    if (--octave < 0) return fail(t.line, "'<' goes below octave 0");
-                    continue;
-                case Token::Tie:
-                    if (ch.notes.empty()) return fail(t.line, "'&' must follow a note");
-                    tie = true;
-                    tieLine = t.line;
-                    continue;
-                case Token::Bar:
-                    if (time % ctx_.ticksPerBar != 0) {
-                        double beats = static_cast<double>(time % ctx_.ticksPerBar) / MusicScore::ticksPerQuarter;
-                        std::string b = std::to_string(beats);
-                        b.erase(b.find_last_not_of('0') + 1);
-                        if (b.back() == '.') b.pop_back();
-                        return fail(t.line, "bar line " + b + " beats into bar " +
-                                                std::to_string(time / ctx_.ticksPerBar + 1) + " (a bar is miscounted)");
-                    }
-                    continue;
-                case Token::Instrument: {
-                    if (ctx_.kit) return fail(t.line, "a drum kit channel cannot change instruments");
-                    int found = -1;
-                    for (std::size_t k = 0; k < ctx_.instruments->size(); ++k)
-                        if ((*ctx_.instruments)[k].name == t.name) found = static_cast<int>(k);
-                    if (found < 0) return fail(t.line, "unknown instrument '@" + t.name + "'");
-                    instrument = found;
-                    continue;
+            case Token::Up:
+                if (++octave > 8) return fail(t.line, "'>' goes above octave 8");
+                continue;
+            case Token::Down:
+                if (--octave < 0) return fail(t.line, "'<' goes below octave 0");
+                continue;
+            case Token::Tie:
+                if (ch.notes.empty()) return fail(t.line, "'&' must follow a note");
+                tie = true;
+                tieLine = t.line;
+                continue;
+            case Token::Bar:
+                if (time % ctx_.ticksPerBar != 0) {
+                    double beats = static_cast<double>(time % ctx_.ticksPerBar) / MusicScore::ticksPerQuarter;
+                    std::string b = std::to_string(beats);
+                    b.erase(b.find_last_not_of('0') + 1);
+                    if (b.back() == '.') b.pop_back();
+                    return fail(t.line, "bar line " + b + " beats into bar " +
+                                            std::to_string(time / ctx_.ticksPerBar + 1) + " (a bar is miscounted)");
                 }
-                case Token::Open:
-                case Token::Close:
-                    continue;  // already expanded
-                case Token::Letter:
-                    break;
+                continue;
+            case Token::Instrument: {
+                if (ctx_.kit) return fail(t.line, "a drum kit channel cannot change instruments");
+                int found = -1;
+                for (std::size_t k = 0; k < ctx_.instruments->size(); ++k)
+                    if ((*ctx_.instruments)[k].name == t.name) found = static_cast<int>(k);
+                if (found < 0) return fail(t.line, "unknown instrument '@" + t.name + "'");
+                instrument = found;
+                continue;
+            }
+            case Token::Open:
+            case Token::Close: continue;  // already expanded
+            case Token::Letter: break;
             }
             const char c = t.letter;
             if (ctx_.kit && !MmlSequencer::isCommandLetter(c)) {
@@ -227,35 +225,34 @@ public:
             }
             int v = 0;
             switch (c) {
-                case 'r': {
-                    if (t.sign != 0) return fail(t.line, "a rest takes no sharp or flat");
-                    std::int64_t len;
-                    if (!lengthOf(t, defaultLength, len)) return false;
-                    time += len;
-                    break;
-                }
-                case 'o':
-                    if (!needNumber(t, 0, 8, v)) return false;
-                    octave = v;
-                    break;
-                case 'l':
-                    if (!t.hasNumber) return fail(t.line, "'l' needs a length");
-                    if (!lengthOf(t, defaultLength, defaultLength)) return false;
-                    break;
-                case 'v':
-                    if (!needNumber(t, 0, 15, v)) return false;
-                    velocity = static_cast<float>(v) / 15.0f;
-                    break;
-                case 'q':
-                    if (!needNumber(t, 1, 8, v)) return false;
-                    gate = v;
-                    break;
-                case 't':
-                    if (!needNumber(t, -48, 48, v)) return false;
-                    transpose = v;
-                    break;
-                default:
-                    return fail(t.line, std::string("unknown command '") + c + "'");
+            case 'r': {
+                if (t.sign != 0) return fail(t.line, "a rest takes no sharp or flat");
+                std::int64_t len;
+                if (!lengthOf(t, defaultLength, len)) return false;
+                time += len;
+                break;
+            }
+            case 'o':
+                if (!needNumber(t, 0, 8, v)) return false;
+                octave = v;
+                break;
+            case 'l':
+                if (!t.hasNumber) return fail(t.line, "'l' needs a length");
+                if (!lengthOf(t, defaultLength, defaultLength)) return false;
+                break;
+            case 'v':
+                if (!needNumber(t, 0, 15, v)) return false;
+                velocity = static_cast<float>(v) / 15.0f;
+                break;
+            case 'q':
+                if (!needNumber(t, 1, 8, v)) return false;
+                gate = v;
+                break;
+            case 't':
+                if (!needNumber(t, -48, 48, v)) return false;
+                transpose = v;
+                break;
+            default: return fail(t.line, std::string("unknown command '") + c + "'");
             }
         }
         if (tie) return fail(tieLine, "'&' at the end has no note after it");

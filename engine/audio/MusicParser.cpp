@@ -205,16 +205,11 @@ bool MusicParser::parse(std::string_view text, const std::string& file, MusicSco
                 if (eq == std::string::npos || !SourceText::toFloat(w[i].substr(eq + 1), x))
                     return fail(line.number, "'" + w[i] + "' is not key=number");
                 std::string k = w[i].substr(0, eq);
-                if (k == "volume" && x >= 0 && x <= 4)
-                    ch.volume = x;
-                else if (k == "echo" && x >= 0 && x <= 4)
-                    ch.echoBeats = x;
-                else if (k == "echo_feedback" && x >= 0 && x <= 0.9f)
-                    ch.echoFeedback = x;
-                else if (k == "echo_mix" && x >= 0 && x <= 1)
-                    ch.echoMix = x;
-                else
-                    return fail(line.number, "unknown or out-of-range channel setting '" + w[i] + "'");
+                if (k == "volume" && x >= 0 && x <= 4) ch.volume = x;
+                else if (k == "echo" && x >= 0 && x <= 4) ch.echoBeats = x;
+                else if (k == "echo_feedback" && x >= 0 && x <= 0.9f) ch.echoFeedback = x;
+                else if (k == "echo_mix" && x >= 0 && x <= 1) ch.echoMix = x;
+                else return fail(line.number, "unknown or out-of-range channel setting '" + w[i] + "'");
             }
             out.channels.push_back(ch);
             sources.push_back({w[2], {}});
@@ -230,10 +225,8 @@ bool MusicParser::parse(std::string_view text, const std::string& file, MusicSco
         ctx.instruments = &out.instruments;
         ctx.ticksPerBar = out.ticksPerBar();
         auto kit = kits.find(sources[ci].source);
-        if (kit != kits.end())
-            ctx.kit = &kit->second;
-        else
-            ctx.instrument = findInstrument(sources[ci].source);
+        if (kit != kits.end()) ctx.kit = &kit->second;
+        else ctx.instrument = findInstrument(sources[ci].source);
         MmlSequencer::Failure f;
         if (!MmlSequencer::run(sources[ci].chunks, ctx, out.channels[ci], f)) return fail(f.line, f.message);
     }

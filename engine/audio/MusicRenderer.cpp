@@ -172,7 +172,8 @@ MusicRenderer::Result MusicRenderer::render(const MusicScore& score, int sampleR
     // on from before the loop (the intro, or the end of the previous pass)
     // has died away on both sides of the jump, so the jump lands on the very
     // sound that playing on would give.
-    const std::size_t lead = std::min(loopLength, static_cast<std::size_t>(ringSeconds(score, rate, maxLeadSeconds) * rate));
+    const std::size_t lead =
+        std::min(loopLength, static_cast<std::size_t>(ringSeconds(score, rate, maxLeadSeconds) * rate));
     const std::size_t clipLength = length + lead;
     const std::size_t total = clipLength + static_cast<std::size_t>(tailSeconds * rate);
 

@@ -39,39 +39,31 @@ float Oscillator::next(float hz, float duty, float sampleRate) {
     const float t = static_cast<float>(phase_);
     float out = 0.0f;
     switch (wave_) {
-        case Waveform::Square:
-            duty = 0.5f;
-            [[fallthrough]];
-        case Waveform::Pulse: {
-            duty = std::clamp(duty, 0.02f, 0.98f);
-            out = t < duty ? 1.0f : -1.0f;
-            out += polyBlep(t, dt);
-            float t2 = t + 1.0f - duty;
-            if (t2 >= 1.0f) t2 -= 1.0f;
-            out -= polyBlep(t2, dt);
-            out -= 2.0f * duty - 1.0f;  // keep narrow pulses centred
-            break;
+    case Waveform::Square: duty = 0.5f; [[fallthrough]];
+    case Waveform::Pulse: {
+        duty = std::clamp(duty, 0.02f, 0.98f);
+        out = t < duty ? 1.0f : -1.0f;
+        out += polyBlep(t, dt);
+        float t2 = t + 1.0f - duty;
+        if (t2 >= 1.0f) t2 -= 1.0f;
+        out -= polyBlep(t2, dt);
+        out -= 2.0f * duty - 1.0f;  // keep narrow pulses centred
+        break;
+    }
+    case Waveform::Triangle: out = 2.0f * std::fabs(2.0f * t - 1.0f) - 1.0f; break;
+    case Waveform::Saw: out = 2.0f * t - 1.0f - polyBlep(t, dt); break;
+    case Waveform::Sine: out = std::sin(2.0f * std::numbers::pi_v<float> * t); break;
+    case Waveform::Noise:
+    case Waveform::Metal: {
+        // The register may clock several times per sample at high rates.
+        double clocks = static_cast<double>(hz) / sampleRate;
+        phase_ += clocks;
+        while (phase_ >= 1.0) {
+            phase_ -= 1.0;
+            clockNoise();
         }
-        case Waveform::Triangle:
-            out = 2.0f * std::fabs(2.0f * t - 1.0f) - 1.0f;
-            break;
-        case Waveform::Saw:
-            out = 2.0f * t - 1.0f - polyBlep(t, dt);
-            break;
-        case Waveform::Sine:
-            out = std::sin(2.0f * std::numbers::pi_v<float> * t);
-            break;
-        case Waveform::Noise:
-        case Waveform::Metal: {
-            // The register may clock several times per sample at high rates.
-            double clocks = static_cast<double>(hz) / sampleRate;
-            phase_ += clocks;
-            while (phase_ >= 1.0) {
-                phase_ -= 1.0;
-                clockNoise();
-            }
-            return held_;
-        }
+        return held_;
+    }
     }
     phase_ += dt;
     if (phase_ >= 1.0) phase_ -= 1.0;
@@ -82,47 +74,45 @@ void Oscillator::render(float* out, int count, float hz, float duty, float sampl
     const float dt = std::clamp(hz / sampleRate, 0.0f, 0.5f);
     float t = static_cast<float>(phase_);
     switch (wave_) {
-        case Waveform::Square:
-            duty = 0.5f;
-            [[fallthrough]];
-        case Waveform::Pulse: {
-            duty = std::clamp(duty, 0.02f, 0.98f);
-            const float dc = 2.0f * duty - 1.0f;
-            for (int i = 0; i < count; ++i) {
-                float v = (t < duty ? 1.0f : -1.0f) + polyBlep(t, dt);
-                float t2 = t + 1.0f - duty;
-                if (t2 >= 1.0f) t2 -= 1.0f;
-                out[i] = v - polyBlep(t2, dt) - dc;
-                t += dt;
-                if (t >= 1.0f) t -= 1.0f;
-            }
-            break;
+    case Waveform::Square: duty = 0.5f; [[fallthrough]];
+    case Waveform::Pulse: {
+        duty = std::clamp(duty, 0.02f, 0.98f);
+        const float dc = 2.0f * duty - 1.0f;
+        for (int i = 0; i < count; ++i) {
+            float v = (t < duty ? 1.0f : -1.0f) + polyBlep(t, dt);
+            float t2 = t + 1.0f - duty;
+            if (t2 >= 1.0f) t2 -= 1.0f;
+            out[i] = v - polyBlep(t2, dt) - dc;
+            t += dt;
+            if (t >= 1.0f) t -= 1.0f;
         }
-        case Waveform::Triangle:
-            for (int i = 0; i < count; ++i) {
-                out[i] = 2.0f * std::fabs(2.0f * t - 1.0f) - 1.0f;
-                t += dt;
-                if (t >= 1.0f) t -= 1.0f;
-            }
-            break;
-        case Waveform::Saw:
-            for (int i = 0; i < count; ++i) {
-                out[i] = 2.0f * t - 1.0f - polyBlep(t, dt);
-                t += dt;
-                if (t >= 1.0f) t -= 1.0f;
-            }
-            break;
-        case Waveform::Sine:
-            for (int i = 0; i < count; ++i) {
-                out[i] = std::sin(2.0f * std::numbers::pi_v<float> * t);
-                t += dt;
-                if (t >= 1.0f) t -= 1.0f;
-            }
-            break;
-        case Waveform::Noise:
-        case Waveform::Metal:
-            for (int i = 0; i < count; ++i) out[i] = next(hz, duty, sampleRate);
-            return;
+        break;
+    }
+    case Waveform::Triangle:
+        for (int i = 0; i < count; ++i) {
+            out[i] = 2.0f * std::fabs(2.0f * t - 1.0f) - 1.0f;
+            t += dt;
+            if (t >= 1.0f) t -= 1.0f;
+        }
+        break;
+    case Waveform::Saw:
+        for (int i = 0; i < count; ++i) {
+            out[i] = 2.0f * t - 1.0f - polyBlep(t, dt);
+            t += dt;
+            if (t >= 1.0f) t -= 1.0f;
+        }
+        break;
+    case Waveform::Sine:
+        for (int i = 0; i < count; ++i) {
+            out[i] = std::sin(2.0f * std::numbers::pi_v<float> * t);
+            t += dt;
+            if (t >= 1.0f) t -= 1.0f;
+        }
+        break;
+    case Waveform::Noise:
+    case Waveform::Metal:
+        for (int i = 0; i < count; ++i) out[i] = next(hz, duty, sampleRate);
+        return;
     }
     phase_ = t;
 }
@@ -143,20 +133,13 @@ bool Oscillator::parse(std::string_view name, Waveform& out) {
 
 const char* Oscillator::name(Waveform wave) {
     switch (wave) {
-        case Waveform::Square:
-            return "square";
-        case Waveform::Pulse:
-            return "pulse";
-        case Waveform::Triangle:
-            return "triangle";
-        case Waveform::Saw:
-            return "saw";
-        case Waveform::Sine:
-            return "sine";
-        case Waveform::Noise:
-            return "noise";
-        case Waveform::Metal:
-            return "metal";
+    case Waveform::Square: return "square";
+    case Waveform::Pulse: return "pulse";
+    case Waveform::Triangle: return "triangle";
+    case Waveform::Saw: return "saw";
+    case Waveform::Sine: return "sine";
+    case Waveform::Noise: return "noise";
+    case Waveform::Metal: return "metal";
     }
     return "?";
 }

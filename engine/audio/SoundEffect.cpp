@@ -62,10 +62,8 @@ std::vector<float> SoundEffect::render(int sampleRate) const {
     float peak = 0.0f;
     for (float s : out) peak = std::max(peak, std::fabs(s));
     float scale = 1.0f;
-    if (!std::isnan(peakDb) && peak > 0.0f)
-        scale = std::pow(10.0f, peakDb / 20.0f) / peak;
-    else if (peak > 0.99f)
-        scale = 0.99f / peak;  // written too hot: never past full scale
+    if (!std::isnan(peakDb) && peak > 0.0f) scale = std::pow(10.0f, peakDb / 20.0f) / peak;
+    else if (peak > 0.99f) scale = 0.99f / peak;  // written too hot: never past full scale
     if (scale != 1.0f)
         for (float& s : out) s *= scale;
     return out;

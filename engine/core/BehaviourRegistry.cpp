@@ -10,7 +10,7 @@ namespace {
 struct RegistryState {
     std::vector<Behaviour*> active;  // null slots are compacted after a pass
     std::vector<Ref<Component>> starts;
-    int passes = 0;                  // >0 while a pass walks the list
+    int passes = 0;  // >0 while a pass walks the list
     bool dirty = false;
 };
 RegistryState& reg() {

@@ -17,25 +17,54 @@ bool parseInt(const std::string& s, T& out) {
 std::vector<CommandLine::Option> engineOptions(LaunchOptions& o) {
     return {
         {"--headless", "", "run without a window or sound card, at a fixed frame time",
-         [&](const std::string&) { o.headless = true; return true; }},
+         [&](const std::string&) {
+             o.headless = true;
+             return true;
+         }},
         {"--frames", "N", "quit after N frames",
          [&](const std::string& v) { return parseInt(v, o.frames) && o.frames >= 0; }},
         {"--scene", "NAME", "start in scene NAME instead of the boot scene",
-         [&](const std::string& v) { o.scene = v; return !v.empty(); }},
+         [&](const std::string& v) {
+             o.scene = v;
+             return !v.empty();
+         }},
         {"--seed", "N", "seed of the random generator",
-         [&](const std::string& v) { uint64_t s; if (!parseInt(v, s)) return false; o.seed = s; return true; }},
-        {"--data-dir", "DIR", "folder for saves, settings and the log (else MIRELIGHT_DATA_DIR, else the user's data folder)",
-         [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
+         [&](const std::string& v) {
+             uint64_t s;
+             if (!parseInt(v, s)) return false;
+             o.seed = s;
+             return true;
+         }},
+        {"--data-dir", "DIR",
+         "folder for saves, settings and the log (else MIRELIGHT_DATA_DIR, else the user's data folder)",
+         [&](const std::string& v) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
         {"--input", "FILE", "scripted input, one event per line",
-         [&](const std::string& v) { o.inputFile = v; return !v.empty(); }},
+         [&](const std::string& v) {
+             o.inputFile = v;
+             return !v.empty();
+         }},
         {"--screenshot", "FILE", "write a PNG of the window at --screenshot-frame",
-         [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+         [&](const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
         {"--screenshot-frame", "N", "the frame to take the screenshot at",
          [&](const std::string& v) { return parseInt(v, o.screenshotFrame) && o.screenshotFrame >= 0; }},
         {"--report", "FILE", "write a JSON report at exit",
-         [&](const std::string& v) { o.report = v; return !v.empty(); }},
+         [&](const std::string& v) {
+             o.report = v;
+             return !v.empty();
+         }},
         {"--fps", "N", "target frame rate (0 or less: the platform default)",
-         [&](const std::string& v) { int f; if (!parseInt(v, f)) return false; o.fps = f; return true; }},
+         [&](const std::string& v) {
+             int f;
+             if (!parseInt(v, f)) return false;
+             o.fps = f;
+             return true;
+         }},
         {"--window", "WxH", "window size in pixels",
          [&](const std::string& v) {
              auto x = v.find('x');

@@ -155,8 +155,9 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
     if (!DataFolder::path().empty()) Log::openFile(DataFolder::path() + "/mirelight.log");
 
     uint64_t seed = options.seed ? *options.seed
-                    : options.headless ? 0
-                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+                    : options.headless
+                        ? 0
+                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::seed(seed);
     Time::setTargetFrameRate(options.fps ? *options.fps : 60);
 
@@ -265,8 +266,11 @@ void Engine::shutdown() {
     nlohmann::json frame = s.frameStats.toJson();
     frame["firstMs"] = s.firstFrameMs;
     const FrameTimings& w = s.slowestTimings;
-    frame["maxParts"] = {{"scenes", w.scenes},   {"fixedSteps", w.fixedSteps}, {"updates", w.updates},
-                         {"render", w.render},   {"destroy", w.destroy}};
+    frame["maxParts"] = {{"scenes", w.scenes},
+                         {"fixedSteps", w.fixedSteps},
+                         {"updates", w.updates},
+                         {"render", w.render},
+                         {"destroy", w.destroy}};
     Report::section("timings")["frame"] = std::move(frame);
     // Sections show the last frame, taken while their objects still live; the
     // report itself is written after the unload, whose saves may fail.

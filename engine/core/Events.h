@@ -8,8 +8,8 @@ class SceneObject;
 
 // What a solid contact reports to the collision hooks.
 struct Collision {
-    Collider* collider = nullptr;  // the other collider
-    SceneObject* object = nullptr; // the other collider's object
+    Collider* collider = nullptr;   // the other collider
+    SceneObject* object = nullptr;  // the other collider's object
 
     // A contact point in world units. Worked out when first asked (most
     // hooks never ask), so read it inside the hook.
@@ -44,10 +44,10 @@ private:
 
 // A pointer (mouse or touch) event delivered to UI elements.
 struct PointerEvent {
-    Vec2 position{};   // window pixels, origin at the top left
-    int button = 0;    // 0 primary, 1 secondary, 2 middle
-    int pointerId = 0; // -1 mouse, touch ids from 0
-    bool used = false; // set by a handler that consumed the event
+    Vec2 position{};    // window pixels, origin at the top left
+    int button = 0;     // 0 primary, 1 secondary, 2 middle
+    int pointerId = 0;  // -1 mouse, touch ids from 0
+    bool used = false;  // set by a handler that consumed the event
 };
 
 }  // namespace engine

@@ -40,8 +40,8 @@ double FrameTimeStats::percentile(double q) const {
 }
 
 nlohmann::json FrameTimeStats::toJson() const {
-    return {{"frames", count_},          {"medianMs", percentile(0.5)}, {"p95Ms", percentile(0.95)},
-            {"p99Ms", percentile(0.99)}, {"maxMs", maxMs_},             {"maxFrame", maxFrame_}};
+    return {{"frames", count_}, {"medianMs", percentile(0.5)}, {"p95Ms", percentile(0.95)}, {"p99Ms", percentile(0.99)},
+            {"maxMs", maxMs_},  {"maxFrame", maxFrame_}};
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ int Random::range(int a, int b) {
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do r = state().gen(); while (r >= limit);
+    do r = state().gen();
+    while (r >= limit);
     return static_cast<int>(a + static_cast<int64_t>(r % span));
 }
 

@@ -14,8 +14,8 @@ struct RoutineState {
     enum class Wait { None, Frame, Seconds, RealSeconds, Until, Routine };
     coro::coroutine_handle<> handle;
     Wait wait = Wait::None;
-    double until = 0;          // scaled or unscaled clock value to reach
-    int64_t afterFrame = -1;   // resume no earlier than the frame after this one
+    double until = 0;         // scaled or unscaled clock value to reach
+    int64_t afterFrame = -1;  // resume no earlier than the frame after this one
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> awaited;
     Behaviour* owner = nullptr;

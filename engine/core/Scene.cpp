@@ -39,8 +39,7 @@ void Scene::adopt(SceneObject* object) {
         for (auto* c : o->transform().children()) move(c->object());
     };
     move(object);
-    if (object->transform().parent())
-        roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+    if (object->transform().parent()) roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
 }
 
 void Scene::onParentChanged(SceneObject* object) {
@@ -78,7 +77,8 @@ void Scene::removeDestroyed() {
         for (auto* c : o->transform().children()) mark(c->object());
     };
     for (auto& o : objects_)
-        if (o->destroyed_ && (!o->transform().parent() || !o->transform().parent()->object()->destroyed_)) mark(o.get());
+        if (o->destroyed_ && (!o->transform().parent() || !o->transform().parent()->object()->destroyed_))
+            mark(o.get());
     if (doomed.empty()) return;
     for (auto* o : doomed) o->teardown();
     for (auto* o : doomed) {
@@ -90,7 +90,8 @@ void Scene::removeDestroyed() {
     }
     // Only what was torn down goes: an object destroyed by a hook during this
     // teardown waits for the next pass, so it too gets its onDisable/onDestroy.
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& p) { return p->destroyed_ && p->tornDown_; }),
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](auto& p) { return p->destroyed_ && p->tornDown_; }),
                    objects_.end());
 }
 

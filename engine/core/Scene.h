@@ -27,8 +27,8 @@ public:
     void adopt(SceneObject* object);  // moves an object and its subtree here
     void onParentChanged(SceneObject* object);
     int rootIndexOf(const SceneObject* object) const;
-    void removeDestroyed();           // frees objects marked destroyed
-    void unload();                    // teardown and free everything
+    void removeDestroyed();  // frees objects marked destroyed
+    void unload();           // teardown and free everything
     void setLoaded(bool loaded) { loaded_ = loaded; }
 
 private:

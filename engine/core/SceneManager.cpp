@@ -156,9 +156,7 @@ void SceneManager::applyPending() {
             buildScene(op.name, true);
             break;
         }
-        case PendingOp::Additive:
-            buildScene(op.name, false);
-            break;
+        case PendingOp::Additive: buildScene(op.name, false); break;
         case PendingOp::Unload:
             if (Scene* sc = sceneByName(op.name)) unloadScene(sc);
             else Log::error("Scene '" + op.name + "' is not loaded");

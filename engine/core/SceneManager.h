@@ -71,8 +71,8 @@ public:
     static void queueDestroy(SceneObject* object);
     static void queueComponentDestroy(SceneObject* owner);
     static bool hasPending();
-    static void unloadAll();        // at exit, persistent scene included
-    static void clearRegistry();    // tests
+    static void unloadAll();      // at exit, persistent scene included
+    static void clearRegistry();  // tests
 };
 
 }  // namespace engine

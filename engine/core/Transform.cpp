@@ -60,7 +60,10 @@ Transform* Transform::find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (auto* c : cur->children_)
-            if (c->owner_->name() == part) { next = c; break; }
+            if (c->owner_->name() == part) {
+                next = c;
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
         if (slash == std::string_view::npos) break;
@@ -81,9 +84,18 @@ bool Transform::isChildOf(const Transform* other) const {
     return false;
 }
 
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; markChanged(); }
-void Transform::setLocalRotation(float d) { localRotation_ = d; markChanged(); }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; markChanged(); }
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markChanged();
+}
+void Transform::setLocalRotation(float d) {
+    localRotation_ = d;
+    markChanged();
+}
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markChanged();
+}
 
 Vec3 Transform::transformPoint(Vec3 p) const {
     Vec3 out = p;
@@ -123,7 +135,8 @@ void Transform::setRotation(float d) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s{1, 1, 1};
-    for (auto* t = this; t; t = t->parent_) s = {s.x * t->localScale_.x, s.y * t->localScale_.y, s.z * t->localScale_.z};
+    for (auto* t = this; t; t = t->parent_)
+        s = {s.x * t->localScale_.x, s.y * t->localScale_.y, s.z * t->localScale_.z};
     return s;
 }
 

@@ -83,25 +83,26 @@ float Input::getAxisRaw(const std::string& name) {
     auto& s = in();
     Vec2 stick = padLeftStick();
     if (name == "Horizontal") {
-        float dpad = (s.padHeld[pb(PadButton::DPadRight)] ? 1.0f : 0.0f) - (s.padHeld[pb(PadButton::DPadLeft)] ? 1.0f : 0.0f);
-        return strongest({keyAxis(Key::Left, Key::A, Key::Right, Key::D), stick.x, dpad,
-                          mapValue(s.scriptAxes, name), mapValue(s.virtualAxes, name)});
+        float dpad =
+            (s.padHeld[pb(PadButton::DPadRight)] ? 1.0f : 0.0f) - (s.padHeld[pb(PadButton::DPadLeft)] ? 1.0f : 0.0f);
+        return strongest({keyAxis(Key::Left, Key::A, Key::Right, Key::D), stick.x, dpad, mapValue(s.scriptAxes, name),
+                          mapValue(s.virtualAxes, name)});
     }
     if (name == "Vertical") {
-        float dpad = (s.padHeld[pb(PadButton::DPadUp)] ? 1.0f : 0.0f) - (s.padHeld[pb(PadButton::DPadDown)] ? 1.0f : 0.0f);
-        return strongest({keyAxis(Key::Down, Key::S, Key::Up, Key::W), stick.y, dpad,
-                          mapValue(s.scriptAxes, name), mapValue(s.virtualAxes, name)});
+        float dpad =
+            (s.padHeld[pb(PadButton::DPadUp)] ? 1.0f : 0.0f) - (s.padHeld[pb(PadButton::DPadDown)] ? 1.0f : 0.0f);
+        return strongest({keyAxis(Key::Down, Key::S, Key::Up, Key::W), stick.y, dpad, mapValue(s.scriptAxes, name),
+                          mapValue(s.virtualAxes, name)});
     }
     return strongest({mapValue(s.scriptAxes, name), mapValue(s.virtualAxes, name)});
 }
 
 bool Input::getButtonDown(const std::string& name) {
     auto& s = in();
-    if (name == "Cancel")
-        return s.down[k(Key::Escape)] || s.down[k(Key::Backspace)] || s.padDown[pb(PadButton::B)];
+    if (name == "Cancel") return s.down[k(Key::Escape)] || s.down[k(Key::Backspace)] || s.padDown[pb(PadButton::B)];
     if (name == "Submit")
-        return s.down[k(Key::Return)] || s.down[k(Key::KeypadEnter)] || s.down[k(Key::Space)] ||
-               s.down[k(Key::Z)] || s.padDown[pb(PadButton::A)];
+        return s.down[k(Key::Return)] || s.down[k(Key::KeypadEnter)] || s.down[k(Key::Space)] || s.down[k(Key::Z)] ||
+               s.padDown[pb(PadButton::A)];
     return false;
 }
 bool Input::getButton(const std::string& name) {

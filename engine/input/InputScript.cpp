@@ -130,7 +130,9 @@ bool InputScript::parse(const std::string& text, std::string* error) {
         } else if (kind == "focus" || kind == "app") {
             // The window losing focus, a phone sending the app to the background.
             const bool focus = kind == "focus";
-            if (w.size() != 3) return fail(focus ? "expected: <frame> focus lost|gained" : "expected: <frame> app background|foreground");
+            if (w.size() != 3)
+                return fail(focus ? "expected: <frame> focus lost|gained"
+                                  : "expected: <frame> app background|foreground");
             e.kind = focus ? Event::Kind::Focus : Event::Kind::Background;
             const std::string off = focus ? "lost" : "background", on = focus ? "gained" : "foreground";
             if (w[2] != off && w[2] != on) return fail("expected " + off + " or " + on + ", got '" + w[2] + "'");
@@ -182,7 +184,10 @@ void InputScript::apply(int64_t frame) const {
             if (e.action != 0) Input::setMouseButton(0, e.action == 1);
             break;
         case Event::Kind::Touch:
-            Input::setTouch(0, e.value, e.action == 1 ? TouchPhase::Began : e.action == 2 ? TouchPhase::Ended : TouchPhase::Moved);
+            Input::setTouch(0, e.value,
+                            e.action == 1   ? TouchPhase::Began
+                            : e.action == 2 ? TouchPhase::Ended
+                                            : TouchPhase::Moved);
             break;
         // Each scripted pad its own number, so none is dropped as a duplicate.
         case Event::Kind::PadConnect: Input::padConnected(e.name, kScriptPadId + padsConnected_++); break;

@@ -22,12 +22,23 @@ namespace engine {
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Key, Axis, Mouse, Touch, PadConnect, PadDisconnect, PadStick, PadButton, Focus, Background } kind;
+        enum class Kind {
+            Key,
+            Axis,
+            Mouse,
+            Touch,
+            PadConnect,
+            PadDisconnect,
+            PadStick,
+            PadButton,
+            Focus,
+            Background
+        } kind;
         Key key = Key::Unknown;
         PadButton button = PadButton::A;
         std::string name;  // axis or pad name
         Vec2 value{};
-        int action = 0;    // 0 move, 1 down, 2 up
+        int action = 0;  // 0 move, 1 down, 2 up
         int line = 0;
     };
 

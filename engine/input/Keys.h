@@ -4,6 +4,8 @@
 namespace engine {
 
 // Keyboard keys the game and the input scripts name.
+// One row a family of keys.
+// clang-format off
 enum class Key {
     Unknown = 0,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -22,6 +24,7 @@ enum class PadButton {
     DPadUp, DPadDown, DPadLeft, DPadRight,
     Count
 };
+// clang-format on
 
 // Names used by input scripts: "A".."Z", "0".."9", "Return" (or "Enter"),
 // "Escape", "Backspace", "Tab", "Space", "Left", "Right", "Up", "Down",

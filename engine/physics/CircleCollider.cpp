@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 // Box2D wants a positive radius; a zero circle still reports contacts at its centre.
 constexpr float kMinRadius = 1e-4f;
-}
+}  // namespace
 
 void CircleCollider::setRadius(float radius) {
     if (radius == radius_) return;

@@ -92,7 +92,7 @@ void Collider::attach() {
     placement(localCenter_, scale);
     b2FixtureDef def;
     def.isSensor = isTrigger_;
-    def.density = 1;  // the Rigidbody sets its mass directly
+    def.density = 1;   // the Rigidbody sets its mass directly
     def.friction = 0;  // smooth circles: a crowd slides around whatever it presses on
     def.restitution = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);

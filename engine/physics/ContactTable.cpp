@@ -224,7 +224,8 @@ void ContactTable::dispatch() {
             Collider* a = p->a;
             Collider* b = p->b;
             const bool trigger = a->isTrigger() || b->isTrigger();
-            if (p->entered && (!p->touching || p->epochA != a->epoch_ || p->epochB != b->epoch_ || p->trigger != trigger)) {
+            if (p->entered &&
+                (!p->touching || p->epochA != a->epoch_ || p->epochB != b->epoch_ || p->trigger != trigger)) {
                 p->entered = false;
                 sendExit(index, p->epochA == a->epoch_, p->epochB == b->epoch_);
                 p = &pairs_[index];
@@ -264,8 +265,7 @@ void ContactTable::forget(Collider* collider, bool notifyPartners) {
             Collider* other = otherIsB ? p.b : p.a;
             uint32_t otherEpoch = otherIsB ? p.epochB : p.epochA;
             Scene* scene = other->object()->scene();
-            if (other->epoch_ == otherEpoch && scene && scene->isLoaded())
-                sendExit(index, !otherIsB, otherIsB);
+            if (other->epoch_ == otherEpoch && scene && scene->isLoaded()) sendExit(index, !otherIsB, otherIsB);
         }
         unlink(index);  // the slot is recycled at the next dispatch
     }

@@ -56,7 +56,7 @@ private:
     struct Pair {
         Collider* a = nullptr;
         Collider* b = nullptr;
-        b2Contact* contact = nullptr;  // Box2D's contact while touching
+        b2Contact* contact = nullptr;     // Box2D's contact while touching
         uint32_t epochA = 0, epochB = 0;  // the sides' epochs when enter was sent
         bool touching = false;
         bool entered = false;

@@ -24,10 +24,9 @@ class Rigidbody;
 //     and drag applied first), at most 2 units, from where its transform
 //     stands (so a transform moved by code is a teleport);
 //  2. the members' circles are binned in a grid of cells an ordinary
-//     diameter wide (much larger ones are met one by one), with the solid Box2D circles on layers that meet the crowd (the
-//     player) as guests, and overlapping solid pairs on layers that collide
-//     are pushed apart, each by its share of the overlap (the lighter takes
-//     more; kinematic and static ones are never pushed), in kPasses passes;
+//     diameter wide (much larger ones are met one by one), with the solid Box2D circles on layers that meet the crowd
+//     (the player) as guests, and overlapping solid pairs on layers that collide are pushed apart, each by its share of
+//     the overlap (the lighter takes more; kinematic and static ones are never pushed), in kPasses passes;
 //  3. every Box2D collider on a layer that meets the crowd (the player, the
 //     bullets) is tested against the members near it: touching pairs go to
 //     the contact table (enter, stay and exit as for Box2D contacts);
@@ -55,11 +54,11 @@ public:
 
 private:
     struct Circle {
-        Rigidbody* body = nullptr;  // a member's; null for a guest
-        b2Body* guest = nullptr;    // a guest's Box2D body
+        Rigidbody* body = nullptr;           // a member's; null for a guest
+        b2Body* guest = nullptr;             // a guest's Box2D body
         CircleCollider* collider = nullptr;  // null: moves, meets nothing
-        Vec2 pos;     // the circle's centre (the body's position without a collider)
-        Vec2 offset;  // the circle's centre off the body's position
+        Vec2 pos;                            // the circle's centre (the body's position without a collider)
+        Vec2 offset;                         // the circle's centre off the body's position
         float radius = 0;
         float inverseMass = 0;  // 0: kinematic
         int layer = 0;
@@ -77,11 +76,11 @@ private:
     std::vector<Rigidbody*> members_;
     std::vector<Circle> circles_;  // the members of the step, then the guests
     size_t memberCount_ = 0;
-    uint32_t meetsCrowd_ = 0;      // layers that touch a crowd layer
+    uint32_t meetsCrowd_ = 0;  // layers that touch a crowd layer
     // The grid of the step: cells of cellSize_ from origin_, members sorted by cell.
     Vec2 origin_;
     float cellSize_ = 1;
-    float smallRadius_ = 0;  // the largest circle in the cells
+    float smallRadius_ = 0;   // the largest circle in the cells
     std::vector<int> large_;  // circles too large for the cells: met one by one
     std::vector<float> radii_;
     int width_ = 0, height_ = 0;

@@ -10,8 +10,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/StartReset.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StartReset.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -31,8 +31,7 @@ public:
         if (!c || (!triggers && fixture->IsSensor())) return true;
         int layer = c->object()->layer();  // fresher than the step's copy
         if (layer < 0 || layer >= CollisionMatrix::kLayers || !((mask >> layer) & 1u)) return true;
-        if (b2TestOverlap(&shape, 0, fixture->GetShape(), 0, xf, fixture->GetBody()->GetTransform()))
-            out->push_back(c);
+        if (b2TestOverlap(&shape, 0, fixture->GetShape(), 0, xf, fixture->GetBody()->GetTransform())) out->push_back(c);
         return true;
     }
 };

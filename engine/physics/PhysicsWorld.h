@@ -65,8 +65,8 @@ public:
     // The same into out (cleared first), for callers that reuse a buffer;
     // unordered, the same colliders in an order that is the same for the same
     // history but not the creation order (spares sorting a crowd every step).
-    void overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers,
-                       std::vector<Collider*>& out, bool creationOrder = true);
+    void overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers, std::vector<Collider*>& out,
+                       bool creationOrder = true);
 
     // Solver iterations per step (Box2D's velocity and position passes).
     void setIterations(int velocity, int position);

@@ -162,8 +162,7 @@ void Rigidbody::setSimulated(bool simulated) {
         // Off: its contacts end with the next dispatch; on again: they start afresh.
         if (!simulated)
             for (Collider* c : colliders_) PhysicsWorld::instance().contacts().untouch(c);
-        else if (live_)
-            restartColliders();
+        else if (live_) restartColliders();
         return;
     }
     updateEnabled();

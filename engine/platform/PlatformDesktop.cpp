@@ -11,8 +11,7 @@ namespace engine::platform {
 std::unique_ptr<Backend> makeWindowBackend() { return std::make_unique<SdlBackend>(); }
 
 void runMainLoop(std::function<bool()> frame, std::function<void()> finish) {
-    while (frame()) {
-    }
+    while (frame()) {}
     finish();
 }
 

@@ -72,12 +72,16 @@ void tick() {
     bool more = l.frame();
     if (!l.firstFrameTold) {
         l.firstFrameTold = true;
-        EM_ASM({ if (Module.mirelightFirstFrame) Module.mirelightFirstFrame(); });
+        EM_ASM({
+            if (Module.mirelightFirstFrame) Module.mirelightFirstFrame();
+        });
     }
     if (more) return;
     emscripten_cancel_main_loop();
     l.finish();
-    EM_ASM({ if (Module.mirelightEnded) Module.mirelightEnded(); });
+    EM_ASM({
+        if (Module.mirelightEnded) Module.mirelightEnded();
+    });
 }
 
 }  // namespace

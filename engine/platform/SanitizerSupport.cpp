@@ -11,10 +11,12 @@ void keepGraphicsDriversLoaded() {
     static bool done = false;
     if (done) return;
     done = true;
-    const char* drivers[] = {
-        "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
-        "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so", "/usr/lib/aarch64-linux-gnu/dri/kms_swrast_dri.so",
-        "libEGL_mesa.so.0", "libGLX_mesa.so.0"};
+    const char* drivers[] = {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                             "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
+                             "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so",
+                             "/usr/lib/aarch64-linux-gnu/dri/kms_swrast_dri.so",
+                             "libEGL_mesa.so.0",
+                             "libGLX_mesa.so.0"};
     for (const char* d : drivers) dlopen(d, RTLD_LAZY | RTLD_NODELETE);
 #endif
 }

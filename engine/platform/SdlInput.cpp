@@ -15,9 +15,12 @@ std::map<SDL_JoystickID, SDL_GameController*>& controllers() {
 }
 
 Key translate(SDL_Scancode sc) {
-    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (sc - SDL_SCANCODE_A));
-    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return static_cast<Key>(static_cast<int>(Key::Num1) + (sc - SDL_SCANCODE_1));
-    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (sc - SDL_SCANCODE_F1));
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (sc - SDL_SCANCODE_A));
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+        return static_cast<Key>(static_cast<int>(Key::Num1) + (sc - SDL_SCANCODE_1));
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (sc - SDL_SCANCODE_F1));
     switch (sc) {
     case SDL_SCANCODE_0: return Key::Num0;
     case SDL_SCANCODE_RETURN: return Key::Return;
@@ -94,7 +97,10 @@ bool SdlInput::handle(const SDL_Event& e, const SdlWindow& window) {
     case SDL_MOUSEMOTION: Input::setMousePosition(toPixels(window, e.motion.x, e.motion.y)); return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                       : -1;
         Input::setMousePosition(toPixels(window, e.button.x, e.button.y));
         if (b >= 0) Input::setMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
         return true;
@@ -105,7 +111,9 @@ bool SdlInput::handle(const SDL_Event& e, const SdlWindow& window) {
     case SDL_FINGERUP: {
         Vec2i px = window.size();
         Vec2 p{e.tfinger.x * px.x, e.tfinger.y * px.y};
-        TouchPhase ph = e.type == SDL_FINGERDOWN ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+        TouchPhase ph = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                        : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                 : TouchPhase::Moved;
         Input::setTouch(static_cast<int>(e.tfinger.fingerId), p, ph);
         return true;
     }

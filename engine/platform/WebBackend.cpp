@@ -30,7 +30,7 @@ constexpr const char* kStandardPad =
 // The page's safe-area insets in CSS pixels (left, top, right, bottom), read
 // through the probe that the page script keeps (see engine/platform/web/pre.js).
 EM_JS(void, web_safe_area, (float* out), {
-    var a = Module.mirelightSafeArea ? Module.mirelightSafeArea() : [0, 0, 0, 0];
+    var a = Module.mirelightSafeArea ? Module.mirelightSafeArea() : [ 0, 0, 0, 0 ];
     for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = +a[i] || 0;
 });
 
@@ -74,7 +74,9 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
     persistListener_ = JsonFile::addWriteListener([](const std::string& path, bool ok) {
         const std::string root = platform::defaultDataFolder() + "/";
         if (ok && path.compare(0, root.size(), root) == 0)
-            EM_ASM({ if (Module.mirelightPersist) Module.mirelightPersist(); });
+            EM_ASM({
+                if (Module.mirelightPersist) Module.mirelightPersist();
+            });
     });
     return true;
 }

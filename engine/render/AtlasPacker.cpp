@@ -51,9 +51,8 @@ bool AtlasPacker::pack(const std::vector<const Image*>& images, std::vector<Imag
     placements.assign(images.size(), {});
     std::vector<size_t> order(images.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return images[a]->height() > images[b]->height();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return images[a]->height() > images[b]->height(); });
     std::vector<Page> layout;
     const int pad2 = 2 * kPadding;
     for (size_t idx : order) {

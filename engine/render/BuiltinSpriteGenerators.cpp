@@ -164,7 +164,8 @@ Image scaled(GeneratorInput& in) {
 }  // namespace
 
 std::vector<std::pair<std::string, SpriteGenerators::Generator>> builtinSpriteGenerators() {
-    return {{"circle", circle}, {"box", box}, {"panel", panel}, {"tile", tile}, {"recolor", recolor}, {"scaled", scaled}};
+    return {{"circle", circle}, {"box", box},         {"panel", panel},
+            {"tile", tile},     {"recolor", recolor}, {"scaled", scaled}};
 }
 
 }  // namespace engine

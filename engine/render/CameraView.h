@@ -6,9 +6,9 @@ namespace engine {
 // One camera's projection for one frame: world units to screen pixels
 // (top-left origin, y down), orthographic, no rotation.
 struct CameraView {
-    Vec2 center;               // world point at the middle of the screen
-    float pixelsPerUnit = 1;   // screen pixels per world unit
-    Vec2 screen;               // screen size in pixels
+    Vec2 center;              // world point at the middle of the screen
+    float pixelsPerUnit = 1;  // screen pixels per world unit
+    Vec2 screen;              // screen size in pixels
 
     Vec2 toScreen(Vec2 world) const {
         return {(world.x - center.x) * pixelsPerUnit + screen.x * 0.5f,

@@ -134,10 +134,12 @@ bool FontLibrary::open(std::string* error) {
         std::string packages, paths;
         for (auto* list : {&s.primary, &s.fallback})
             for (auto& c : *list) {
-                if (packages.find(c.package) == std::string::npos) packages += (packages.empty() ? "" : " or ") + c.package;
+                if (packages.find(c.package) == std::string::npos)
+                    packages += (packages.empty() ? "" : " or ") + c.package;
                 paths += "\n  " + c.path;
             }
-        s.error = "no Japanese font is installed; install the Debian package " + packages + " (looked for:" + paths + ")";
+        s.error =
+            "no Japanese font is installed; install the Debian package " + packages + " (looked for:" + paths + ")";
         Log::error(s.error);
         if (error) *error = s.error;
         return false;

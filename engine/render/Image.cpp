@@ -29,8 +29,7 @@ std::optional<Rgba> Rgba::parse(std::string_view text) {
 }
 
 Image::Image(int width, int height, Rgba fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
 void Image::fill(const RectI& rect, Rgba c) {
     RectI r = RectI::intersect(rect, {0, 0, width_, height_});

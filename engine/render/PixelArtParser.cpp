@@ -46,7 +46,8 @@ std::optional<int> integer(std::string_view s) {
 bool validName(std::string_view n) {
     if (n.empty()) return false;
     for (char c : n)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/')) return false;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/'))
+            return false;
     return true;
 }
 
@@ -58,7 +59,9 @@ struct Parser {
     SpritePlacement defaults;
     int lineNo = 0;
 
-    void error(std::string message, int line = -1) { errors.push_back({file, line < 0 ? lineNo : line, std::move(message)}); }
+    void error(std::string message, int line = -1) {
+        errors.push_back({file, line < 0 ? lineNo : line, std::move(message)});
+    }
 
     // pivot / ppu / slice / color; true when the line was one of them.
     bool placementLine(const std::vector<std::string_view>& w, SpritePlacement& p) {
@@ -132,8 +135,7 @@ struct Parser {
             for (int x = 0; x < w; ++x) {
                 auto it = palette.find(row[x]);
                 if (it == palette.end()) {
-                    error(std::string("'") + row[x] + "' (column " + std::to_string(x + 1) +
-                              ") is not in the palette",
+                    error(std::string("'") + row[x] + "' (column " + std::to_string(x + 1) + ") is not in the palette",
                           f.rowLines[y]);
                     ok = false;
                     break;
@@ -170,7 +172,9 @@ struct Parser {
                 // Rows never contain spaces, so a line with words is a setting
                 // (allowed only before the first row).
                 if (w.size() > 1) {
-                    if (!cur.rows.empty()) error("'" + std::string(w[0]) + "' after the rows of frame '" + cur.frame.name + "' (settings come first)");
+                    if (!cur.rows.empty())
+                        error("'" + std::string(w[0]) + "' after the rows of frame '" + cur.frame.name +
+                              "' (settings come first)");
                     else if (!placementLine(w, cur.frame.placement))
                         error("unknown setting '" + std::string(w[0]) + "' in frame '" + cur.frame.name + "'");
                     continue;

@@ -195,9 +195,7 @@ void RenderContext::drawSliced(const Sprite& sprite, const RectF& dst, const Col
         }
 }
 
-void RenderContext::drawRect(const RectF& rect, const Color& color) {
-    drawSprite(SpriteLibrary::white(), rect, color);
-}
+void RenderContext::drawRect(const RectF& rect, const Color& color) { drawSprite(SpriteLibrary::white(), rect, color); }
 
 void RenderContext::drawTexture(Texture& texture, const RectI& src, const RectF& dst, const Color& color) {
     if (texture.width() <= 0 || texture.height() <= 0) return;

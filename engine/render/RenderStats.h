@@ -12,7 +12,7 @@ struct RenderStats {
     int instances = 0;         // copies drawn by them
     int quads = 0;             // every quad, whatever drew it
     int cameras = 0;
-    int overlays = 0;          // screen-space drawers run (the UI)
+    int overlays = 0;  // screen-space drawers run (the UI)
 };
 
 }  // namespace engine

@@ -104,8 +104,9 @@ void Renderer::startRun() {
     Report::setProvider("render", [] {
         Renderer& r = Renderer::instance();
         const RenderStats& s = r.lastFrame();
-        return nlohmann::json{{"driver", r.driverName()}, {"drawCalls", s.drawCalls}, {"sprites", s.sprites},
-                              {"culled", s.culled}, {"texts", s.texts}, {"instancedBatches", s.instancedBatches},
+        return nlohmann::json{{"driver", r.driverName()}, {"drawCalls", s.drawCalls},
+                              {"sprites", s.sprites},     {"culled", s.culled},
+                              {"texts", s.texts},         {"instancedBatches", s.instancedBatches},
                               {"instances", s.instances}, {"cameras", s.cameras}};
     });
 }
@@ -173,7 +174,9 @@ void Renderer::addCamera(Camera* c) {
     cameras_.push_back(c);
 }
 
-void Renderer::removeCamera(Camera* c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end()); }
+void Renderer::removeCamera(Camera* c) {
+    cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end());
+}
 
 const std::vector<Camera*>& Renderer::cameras() {
     // Depth may change at any time; the list is short (and sorting it must
@@ -312,8 +315,8 @@ bool Renderer::savePng(const Image& image, const std::string& path, std::string*
         if (error) *error = "no pixels to write to " + path;
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.data()), image.width(),
-                                                        image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.data()), image.width(), image.height(),
+                                                        32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
         return false;

@@ -66,8 +66,7 @@ bool SdlRenderBackend::open(SDL_Window* window, bool vsync, std::string* error) 
     // replaced textures queued: memory grew by ~0.4 MB a frame. A flush after
     // the swap submits the frame; after a real swap it has nothing left to do.
     glFlush_ = nullptr;
-    if (driver_.rfind("opengl", 0) == 0)
-        glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    if (driver_.rfind("opengl", 0) == 0) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     window_ = window;
     serial_ = g_nextSerial++;
     Texture::setLiveDevice(serial_);
@@ -106,8 +105,8 @@ void SdlRenderBackend::setClip(const RectI* clip) {
 
 void SdlRenderBackend::prepareTexture(Texture& texture) { texture.deviceTexture(renderer_, serial_); }
 
-void SdlRenderBackend::drawGeometry(Texture* texture, const RenderVertex* vertices, int vertexCount,
-                                    const int* indices, int indexCount) {
+void SdlRenderBackend::drawGeometry(Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
     SDL_Texture* tex = texture ? texture->deviceTexture(renderer_, serial_) : nullptr;
     if (texture && !tex) return;
     SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);

@@ -17,8 +17,8 @@ struct Sprite {
     RectI rect;
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 16.0f;
-    Borders border;          // 9-slice insets (pixels), for panels
-    std::string_view name;   // the library's name for it; empty for ad-hoc sprites
+    Borders border;         // 9-slice insets (pixels), for panels
+    std::string_view name;  // the library's name for it; empty for ad-hoc sprites
 
     explicit operator bool() const { return texture != nullptr && !rect.empty(); }
     bool operator==(const Sprite& o) const { return texture == o.texture && rect == o.rect; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/render/BuiltinSpriteGenerators.h"
 #include "engine/core/NumberText.h"
+#include "engine/render/BuiltinSpriteGenerators.h"
 
 namespace engine {
 namespace {

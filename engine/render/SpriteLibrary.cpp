@@ -127,8 +127,9 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
                         int line) {
         auto [it, fresh] = frames.try_emplace(name, FrameSource{img, p, file, line});
         if (!fresh) {
-            errors.push_back({file, line, "frame '" + name + "' is already defined at " + it->second.file + ":" +
-                                              std::to_string(it->second.line)});
+            errors.push_back({file, line,
+                              "frame '" + name + "' is already defined at " + it->second.file + ":" +
+                                  std::to_string(it->second.line)});
             return;
         }
         order.push_back(name);
@@ -180,14 +181,14 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
             auto next = std::make_unique<Library>();
             for (auto& p : pages) next->pages.push_back(std::make_unique<Texture>(std::move(p)));
             RectI w = placed[0].rect;
-            next->white = {next->pages[placed[0].page].get(), {w.x + 1, w.y + 1, w.w - 2, w.h - 2}, {0.5f, 0.5f}, 1.0f,
-                           {}, {}};
+            next->white = {
+                next->pages[placed[0].page].get(), {w.x + 1, w.y + 1, w.w - 2, w.h - 2}, {0.5f, 0.5f}, 1.0f, {}, {}};
             for (size_t i = 0; i < order.size(); ++i) {
                 const FrameSource& fs = frames[order[i]];
                 const auto& pl = placed[i + 1];
                 auto [it, ok] = next->sprites.emplace(order[i], Sprite{});
-                it->second = {next->pages[pl.page].get(), pl.rect, fs.placement.pivot, fs.placement.pixelsPerUnit,
-                              fs.placement.border, it->first};
+                it->second = {next->pages[pl.page].get(), pl.rect,  fs.placement.pivot, fs.placement.pixelsPerUnit,
+                              fs.placement.border,        it->first};
             }
             for (auto& f : files)
                 for (auto& s : f.sequences) {
@@ -208,8 +209,8 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
         }
     }
 
-    std::string summary = "the art sources have " + std::to_string(errors.size()) + " problem" +
-                          (errors.size() == 1 ? "" : "s") + ":";
+    std::string summary =
+        "the art sources have " + std::to_string(errors.size()) + " problem" + (errors.size() == 1 ? "" : "s") + ":";
     for (size_t i = 0; i < errors.size(); ++i) {
         Log::error(errors[i].text());
         if (i < 5) summary += "\n  " + errors[i].text();
@@ -261,8 +262,8 @@ Sprite SpriteLibrary::addImage(const std::string& name, Image image, SpritePlace
     RectI rect{0, 0, image.width(), image.height()};
     s.runtimeTextures.push_back(std::make_unique<Texture>(std::move(image)));
     auto [it, fresh] = s.runtime.try_emplace(name);
-    it->second = {s.runtimeTextures.back().get(), rect, placement.pivot, placement.pixelsPerUnit, placement.border,
-                  it->first};
+    it->second = {
+        s.runtimeTextures.back().get(), rect, placement.pivot, placement.pixelsPerUnit, placement.border, it->first};
     return it->second;
 }
 

@@ -171,7 +171,8 @@ void TextBlock::drawMapped(RenderContext& ctx, Vec2 origin, Vec2 alongX, Vec2 al
     auto map = [&](float x, float y) { return origin + alongX * x + alongY * y; };
     for (const TextQuad& q : quads_) {
         const float tw = static_cast<float>(q.page->width()), th = static_cast<float>(q.page->height());
-        const float x0 = q.at.x, y0 = q.at.y, x1 = x0 + static_cast<float>(q.src.w), y1 = y0 + static_cast<float>(q.src.h);
+        const float x0 = q.at.x, y0 = q.at.y, x1 = x0 + static_cast<float>(q.src.w),
+                    y1 = y0 + static_cast<float>(q.src.h);
         const float u0 = q.src.x / tw, u1 = (q.src.x + q.src.w) / tw, v0 = q.src.y / th, v1 = (q.src.y + q.src.h) / th;
         const Vec2 corners[4] = {map(x0, y0), map(x1, y0), map(x1, y1), map(x0, y1)};
         const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};

@@ -23,7 +23,9 @@ bool TextRenderer::prepareDraw(const CameraView& view, DrawItem& item) {
     // The texture's top-left inside the box (y down), then relative to the pivot (y up).
     const float left = -pivot_.x * box.x + (box.x - textSize.x) * f.x;
     const float top = (1.0f - pivot_.y) * box.y - (box.y - textSize.y) * f.y;
-    const Vec2 local[4] = {{left, top}, {left + textSize.x, top}, {left + textSize.x, top - textSize.y},
+    const Vec2 local[4] = {{left, top},
+                           {left + textSize.x, top},
+                           {left + textSize.x, top - textSize.y},
                            {left, top - textSize.y}};
     const Transform& t = transform();
     const Vec2 origin = view.toScreen(t.position().xy());

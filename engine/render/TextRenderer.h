@@ -18,8 +18,12 @@ public:
     explicit TextRenderer(std::string_view text, const TextStyle& style = {}) : block_(text, style) { style_ = style; }
     // The text and its settings; the clone renders its own glyphs.
     TextRenderer(const TextRenderer& o)
-        : Drawable(o), block_(o.block_.text(), o.block_.style()), style_(o.style_), boxSize_(o.boxSize_),
-          pivot_(o.pivot_), pixelsPerUnit_(o.pixelsPerUnit_) {}
+        : Drawable(o),
+          block_(o.block_.text(), o.block_.style()),
+          style_(o.style_),
+          boxSize_(o.boxSize_),
+          pivot_(o.pivot_),
+          pixelsPerUnit_(o.pixelsPerUnit_) {}
     std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
 
     void setText(std::string_view text) { block_.setText(text); }

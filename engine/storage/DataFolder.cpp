@@ -28,8 +28,7 @@ std::string platformFolder() {
     char* pref = SDL_GetPrefPath("Quillbrook", "Mirelight");
     if (!pref) {
         // Saving next to the program beats losing every save of the session.
-        Log::error(std::string("DataFolder: no per-user folder (") + SDL_GetError() +
-                   "); using the current folder");
+        Log::error(std::string("DataFolder: no per-user folder (") + SDL_GetError() + "); using the current folder");
         return ".";
     }
     std::string p = pref;

@@ -174,8 +174,8 @@ bool clearTheWay(const std::string& path, bool isTemporary) {
     }
     std::string note;
     const bool moved = moveAside(path, note);
-    Log::error("Storage: " + path + " was in the way (" +
-               (fs::is_directory(st) ? "a folder" : "not a regular file") + "), " + note);
+    Log::error("Storage: " + path + " was in the way (" + (fs::is_directory(st) ? "a folder" : "not a regular file") +
+               "), " + note);
     return moved;
 }
 
@@ -237,8 +237,7 @@ bool JsonFile::readInt(const nlohmann::json& v, int& out) {
 
 bool JsonFile::writeAtomic(const std::string& path, const nlohmann::json& value) {
     // Stores check their strings; replacing keeps a bad byte from throwing here.
-    const std::string text =
-        value.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string text = value.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
     const std::string tmp = tempPath(path);
     bool tmpIsOurs = false;
     auto fail = [&](const std::string& why) {
@@ -254,10 +253,8 @@ bool JsonFile::writeAtomic(const std::string& path, const nlohmann::json& value)
     if (!f) return fail(std::strerror(errno));
     tmpIsOurs = true;
     int err = 0;
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size())
-        err = errno ? errno : EIO;
-    else if (std::fflush(f) != 0 || !syncFile(f))
-        err = errno ? errno : EIO;
+    if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) err = errno ? errno : EIO;
+    else if (std::fflush(f) != 0 || !syncFile(f)) err = errno ? errno : EIO;
     if (std::fclose(f) != 0 && err == 0) err = errno ? errno : EIO;
     if (err) return fail(std::strerror(err));
 
@@ -286,23 +283,20 @@ int JsonFile::addWriteListener(WriteListener listener) {
 }
 void JsonFile::removeWriteListener(int id) { writeListeners().listeners.erase(id); }
 
-std::optional<nlohmann::json> JsonFile::readRecovering(const std::string& path,
-                                                       const ShapeCheck& shapeOk) {
+std::optional<nlohmann::json> JsonFile::readRecovering(const std::string& path, const ShapeCheck& shapeOk) {
     using Status = Attempt::Status;
     Attempt main = readOne(path, shapeOk);
     if (main.status == Status::Good) return std::move(main.value);
 
     std::string note;
-    if (main.status == Status::Damaged)
-        note = path + " is damaged (" + main.reason + "), " + moveAside(path);
+    if (main.status == Status::Damaged) note = path + " is damaged (" + main.reason + "), " + moveAside(path);
 
     const std::string bak = backupPath(path);
     Attempt backup = readOne(bak, shapeOk);
     if (backup.status == Status::Good) {
         if (note.empty())  // a write was cut off between its two renames
             Log::info("Storage: " + path + " missing, loaded its backup");
-        else
-            Log::error("Storage: " + note + "; loaded the backup");
+        else Log::error("Storage: " + note + "; loaded the backup");
         return std::move(backup.value);
     }
     if (backup.status == Status::Damaged) {

@@ -35,8 +35,7 @@ public:
     // after damage). A damaged file (not JSON, cut short, or rejected by
     // shapeOk) is moved aside under a name no earlier copy uses, and one error
     // line names it. A missing file on its own is not an error.
-    static std::optional<nlohmann::json> readRecovering(const std::string& path,
-                                                        const ShapeCheck& shapeOk);
+    static std::optional<nlohmann::json> readRecovering(const std::string& path, const ShapeCheck& shapeOk);
 
     // JSON text is UTF-8: stores refuse keys and strings that are not.
     static bool validUtf8(const std::string& text);

@@ -23,8 +23,7 @@ bool readFloat(const json& v, float& out) {
     if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();
         if (s != kPlusInf && s != kMinusInf) return false;
-        out = s == kPlusInf ? std::numeric_limits<float>::infinity()
-                            : -std::numeric_limits<float>::infinity();
+        out = s == kPlusInf ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
         return true;
     }
     if (!v.is_number()) return false;
@@ -133,9 +132,7 @@ void SaveStore::save(const std::string& key, bool value) { put(key, value); }
 void SaveStore::save(const std::string& key, int value) { put(key, value); }
 void SaveStore::save(const std::string& key, float value) { put(key, value); }
 void SaveStore::save(const std::string& key, const std::string& value) { put(key, value); }
-void SaveStore::save(const std::string& key, const char* value) {
-    put(key, std::string(value ? value : ""));
-}
+void SaveStore::save(const std::string& key, const char* value) { put(key, std::string(value ? value : "")); }
 
 template <typename T>
 T SaveStore::get(const std::string& key, T def) const {
@@ -148,9 +145,7 @@ T SaveStore::get(const std::string& key, T def) const {
 bool SaveStore::load(const std::string& key, bool def) const { return get(key, def); }
 int SaveStore::load(const std::string& key, int def) const { return get(key, def); }
 float SaveStore::load(const std::string& key, float def) const { return get(key, def); }
-std::string SaveStore::load(const std::string& key, const std::string& def) const {
-    return get(key, def);
-}
+std::string SaveStore::load(const std::string& key, const std::string& def) const { return get(key, def); }
 std::string SaveStore::load(const std::string& key, const char* def) const {
     return get(key, std::string(def ? def : ""));
 }

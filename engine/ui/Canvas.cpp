@@ -42,7 +42,8 @@ void Canvas::setReferenceResolution(Vec2 r) {
 
 void Canvas::setSafeAreaInsets(float left, float top, float right, float bottom) {
     auto& i = reg().insets;
-    i[0] = std::max(left, 0.0f), i[1] = std::max(top, 0.0f), i[2] = std::max(right, 0.0f), i[3] = std::max(bottom, 0.0f);
+    i[0] = std::max(left, 0.0f), i[1] = std::max(top, 0.0f), i[2] = std::max(right, 0.0f),
+    i[3] = std::max(bottom, 0.0f);
 }
 
 RectF Canvas::safeArea() {

@@ -47,8 +47,8 @@ UIFrame RectTransform::frameIn(const UIFrame& parent) const {
     Placement p = place(parent.rect, anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_);
     const Transform& t = transform();
     Vec3 s = t.localScale();
-    Affine2 local = Affine2::translation(p.pivotInParent) * Affine2::rotation(t.localRotation()) *
-                    Affine2::scaling({s.x, s.y});
+    Affine2 local =
+        Affine2::translation(p.pivotInParent) * Affine2::rotation(t.localRotation()) * Affine2::scaling({s.x, s.y});
     return {parent.toScreen * local, p.rect};
 }
 

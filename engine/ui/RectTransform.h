@@ -79,8 +79,8 @@ public:
         UIRect rect;
         Vec2 pivotInParent;
     };
-    static Placement place(const UIRect& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
-                           Vec2 anchoredPosition, Vec2 sizeDelta);
+    static Placement place(const UIRect& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
+                           Vec2 sizeDelta);
     // The frame of an element outside any canvas: window pixels, unscaled.
     static UIFrame screenFrame();
 

@@ -11,7 +11,8 @@ int UIButton::addClickListener(std::function<void()> listener) {
 }
 
 void UIButton::removeClickListener(int id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; }),
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                    [id](const auto& l) { return l.first == id; }),
                      listeners_.end());
 }
 

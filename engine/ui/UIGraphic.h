@@ -31,7 +31,9 @@ public:
     RectTransform* rectTransform() const;
 
     // Engine side.
-    virtual bool hitTest(const UIFrame& frame, Vec2 screenPoint) const { return frame.containsScreenPoint(screenPoint); }
+    virtual bool hitTest(const UIFrame& frame, Vec2 screenPoint) const {
+        return frame.containsScreenPoint(screenPoint);
+    }
     virtual void draw(RenderContext& ctx, const UIFrame& frame) = 0;
 
 protected:

@@ -22,7 +22,8 @@ void UIImage::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0
 
 void UIImage::setNativeSize() {
     if (!sprite_) return;
-    if (auto* rt = rectTransform()) rt->setSize({static_cast<float>(sprite_.rect.w), static_cast<float>(sprite_.rect.h)});
+    if (auto* rt = rectTransform())
+        rt->setSize({static_cast<float>(sprite_.rect.w), static_cast<float>(sprite_.rect.h)});
 }
 
 UIRect UIImage::drawnRect(const UIRect& rect) const {
@@ -77,7 +78,8 @@ void UIImage::drawSliced(RenderContext& ctx, const UIFrame& frame, const Sprite&
     }
     const UIRect& r = frame.rect;
     // Border widths in UI units; they shrink together when the box is smaller than they are.
-    float l = b.left * borderScale_, rt = b.right * borderScale_, t = b.top * borderScale_, bo = b.bottom * borderScale_;
+    float l = b.left * borderScale_, rt = b.right * borderScale_, t = b.top * borderScale_,
+          bo = b.bottom * borderScale_;
     if (l + rt > r.width() && l + rt > 0) {
         float f = std::max(r.width(), 0.0f) / (l + rt);
         l *= f, rt *= f;

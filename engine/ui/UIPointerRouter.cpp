@@ -56,8 +56,8 @@ void UIPointerRouter::update() {
     const Vec2 m = Input::mousePosition();
     // The mouse takes part once it has been used, so the idle pointer of a
     // touch screen (parked at the corner) hovers nothing.
-    if (!mouseUsed_ && (m != lastMouse_ || Input::getMouseButton(0) || Input::getMouseButtonDown(0) ||
-                        Input::getMouseButtonUp(0)))
+    if (!mouseUsed_ &&
+        (m != lastMouse_ || Input::getMouseButton(0) || Input::getMouseButtonDown(0) || Input::getMouseButtonUp(0)))
         mouseUsed_ = true;
     lastMouse_ = m;
     std::vector<int> seen;
@@ -212,7 +212,8 @@ void UIPointerRouter::scroll(float notches) {
         if (SceneObject* o = r.get()) chain.push_back(o);
     for (SceneObject* o : chain)
         for (auto& c : o->components())
-            if (auto* d = dynamic_cast<UIDragHandler*>(c.get()); d && d->acceptsPointer() && d->onScroll(notches)) return;
+            if (auto* d = dynamic_cast<UIDragHandler*>(c.get()); d && d->acceptsPointer() && d->onScroll(notches))
+                return;
 }
 
 void UIPointerRouter::dropMissing(const std::vector<int>& seen) {

@@ -66,8 +66,8 @@ private:
         bool captured = false;  // ... and it began on the UI
         bool clickable = false;
         bool dragging = false;
-        Ref<SceneObject> target;      // got down
-        Ref<Component> dragOwner;     // the drag handler's component
+        Ref<SceneObject> target;   // got down
+        Ref<Component> dragOwner;  // the drag handler's component
         UIDragHandler* drag = nullptr;
     };
     void updateHover(Pointer& p, SceneObject* hit, PointerEvent& e);

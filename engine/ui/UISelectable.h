@@ -64,7 +64,11 @@ public:
     UISelectable() = default;
     // A clone is neither hovered nor pressed; its target graphic is the clone's.
     UISelectable(const UISelectable& o)
-        : Behaviour(o), target_(o.target_), colors_(o.colors_), interactable_(o.interactable_), navigable_(o.navigable_) {}
+        : Behaviour(o),
+          target_(o.target_),
+          colors_(o.colors_),
+          interactable_(o.interactable_),
+          navigable_(o.navigable_) {}
     std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
     void remapReferences(const CloneMap& map) override;
 

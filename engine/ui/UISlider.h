@@ -25,8 +25,15 @@ public:
     UISlider() = default;
     // Value, range and parts; listeners stay with the original.
     UISlider(const UISlider& o)
-        : UISelectable(o), UIDragHandler(o), min_(o.min_), max_(o.max_), value_(o.value_), whole_(o.whole_),
-          direction_(o.direction_), fill_(o.fill_), handle_(o.handle_) {}
+        : UISelectable(o),
+          UIDragHandler(o),
+          min_(o.min_),
+          max_(o.max_),
+          value_(o.value_),
+          whole_(o.whole_),
+          direction_(o.direction_),
+          fill_(o.fill_),
+          handle_(o.handle_) {}
     std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
     void remapReferences(const CloneMap& map) override;
 

@@ -22,8 +22,14 @@ public:
     explicit UIText(std::string_view text, int fontSize = 16) : UIGraphic(false), text_(text), fontSize_(fontSize) {}
     // The settings, not the rendered glyphs: a clone renders its own.
     UIText(const UIText& o)
-        : UIGraphic(o), text_(o.text_), fontSize_(o.fontSize_), align_(o.align_), bestFit_(o.bestFit_),
-          minFontSize_(o.minFontSize_), wrap_(o.wrap_), lineSpacing_(o.lineSpacing_) {}
+        : UIGraphic(o),
+          text_(o.text_),
+          fontSize_(o.fontSize_),
+          align_(o.align_),
+          bestFit_(o.bestFit_),
+          minFontSize_(o.minFontSize_),
+          wrap_(o.wrap_),
+          lineSpacing_(o.lineSpacing_) {}
     std::unique_ptr<Component> clone() const override { return cloneOf(*this); }
 
     void setText(const std::string& text) { text_ = text; }

@@ -19,7 +19,8 @@ namespace L = HubLayout;
 
 constexpr Rgba kGrassA{78, 140, 72, 255}, kGrassB{90, 154, 78, 255}, kGrassSpeck{64, 120, 62, 255};
 constexpr Rgba kDirtA{166, 124, 82, 255}, kDirtB{180, 138, 92, 255}, kDirtEdge{128, 96, 64, 255};
-constexpr Rgba kForest{22, 52, 40, 255}, kCrownRim{14, 32, 28, 255}, kCrown{40, 92, 58, 255}, kCrownHi{62, 122, 72, 255};
+constexpr Rgba kForest{22, 52, 40, 255}, kCrownRim{14, 32, 28, 255}, kCrown{40, 92, 58, 255},
+    kCrownHi{62, 122, 72, 255};
 constexpr Rgba kLeaf{108, 176, 90, 255}, kPetal{255, 226, 120, 255}, kPetalPink{246, 160, 190, 255};
 constexpr Rgba kStone{126, 130, 136, 255}, kStoneHi{172, 176, 180, 255}, kInk{26, 16, 38, 255};
 
@@ -100,7 +101,8 @@ private:
 void ground(Canvas& c, uint32_t seed) {
     Image& img = c.img;
     const CoarseField grass(c, [&](float wx, float wy) {
-        return 0.65f * valueNoise(seed, wx / 4.0f, wy / 4.0f, 1024) + 0.35f * valueNoise(seed + 101, wx / 2.0f, wy / 2.0f, 1024);
+        return 0.65f * valueNoise(seed, wx / 4.0f, wy / 4.0f, 1024) +
+               0.35f * valueNoise(seed + 101, wx / 2.0f, wy / 2.0f, 1024);
     });
     const CoarseField dirt(c, [&](float wx, float wy) { return valueNoise(seed + 11, wx * 0.8f, wy * 0.8f, 1024); });
     for (int y = 0; y < img.height(); ++y)

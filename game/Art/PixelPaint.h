@@ -19,7 +19,8 @@ struct Hash {
 };
 
 inline uint32_t cellHash(uint32_t seed, int x, int y) {
-    uint32_t h = seed * 0x9E3779B1u ^ (static_cast<uint32_t>(x) * 0x85EBCA6Bu) ^ (static_cast<uint32_t>(y) * 0xC2B2AE35u);
+    uint32_t h =
+        seed * 0x9E3779B1u ^ (static_cast<uint32_t>(x) * 0x85EBCA6Bu) ^ (static_cast<uint32_t>(y) * 0xC2B2AE35u);
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;

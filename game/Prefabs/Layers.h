@@ -11,8 +11,8 @@ inline constexpr int Enemy = 9;
 inline constexpr int Bullet = 10;
 inline constexpr int Area = 11;
 inline constexpr int HubTrigger = 12;
-inline constexpr int Effect = 13;   // pooled effects, chest boxes: no contacts
-inline constexpr int Ground = 14;   // field tiles: no contacts
+inline constexpr int Effect = 13;  // pooled effects, chest boxes: no contacts
+inline constexpr int Ground = 14;  // field tiles: no contacts
 
 inline constexpr uint32_t mask(int layer) { return 1u << layer; }
 

@@ -1,8 +1,8 @@
 #include "Scenes/SceneRegistry.h"
 
 #include "Scenes/Flow/FlowScenes.h"
-#include "Scenes/Hub/HomeScene.h"
 #include "Scenes/Flow/InitScene.h"
+#include "Scenes/Hub/HomeScene.h"
 #include "Scenes/Run/Stage1Scene.h"
 #include "Scenes/Tools/TestScenes.h"
 #include "engine/core/Log.h"

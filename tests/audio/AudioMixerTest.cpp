@@ -12,9 +12,8 @@ TEST(AudioDecibel, ConvertsLevelsToGain) {
     struct Case {
         float db, gain;
     } cases[] = {
-        {0.0f, 1.0f},     {-6.0206f, 0.5f}, {-20.0f, 0.1f},  {-40.0f, 0.01f}, {-79.9f, 1.0116e-4f},
-        {-80.0f, 0.0f},   {-200.0f, 0.0f},  {6.0206f, 2.0f},
-        {40.0f, 10.0f},  // clamped to +20 dB
+        {0.0f, 1.0f},   {-6.0206f, 0.5f}, {-20.0f, 0.1f},  {-40.0f, 0.01f}, {-79.9f, 1.0116e-4f},
+        {-80.0f, 0.0f}, {-200.0f, 0.0f},  {6.0206f, 2.0f}, {40.0f, 10.0f},  // clamped to +20 dB
     };
     for (auto c : cases) EXPECT_NEAR(Decibel::toGain(c.db), c.gain, c.gain * 1e-3f + 1e-7f) << c.db << " dB";
     EXPECT_EQ(Decibel::toGain(std::nanf("")), 0.0f);
@@ -29,15 +28,10 @@ TEST(AudioMixer, GroupLevelsMultiplyDownTheTree) {
         const char* group;
         float master, bgm, se, expected;
     } cases[] = {
-        {"Se", 0, 0, 0, 0.5f},
-        {"Se", -6.0206f, 0, 0, 0.25f},
-        {"Se", -6.0206f, 0, -6.0206f, 0.125f},
+        {"Se", 0, 0, 0, 0.5f},     {"Se", -6.0206f, 0, 0, 0.25f},         {"Se", -6.0206f, 0, -6.0206f, 0.125f},
         {"Se", 0, -40, 0, 0.5f},  // the other group's level does not matter
-        {"Bgm", 0, -20, 0, 0.05f},
-        {"Bgm", -5, -5, 0, 0.5f * 0.3162f},
-        {"Se", 0, 0, -80, 0.0f},
-        {"Bgm", -100, 0, 0, 0.0f},
-        {"Master", -6.0206f, -80, -80, 0.25f},
+        {"Bgm", 0, -20, 0, 0.05f}, {"Bgm", -5, -5, 0, 0.5f * 0.3162f},    {"Se", 0, 0, -80, 0.0f},
+        {"Bgm", -100, 0, 0, 0.0f}, {"Master", -6.0206f, -80, -80, 0.25f},
     };
     for (auto c : cases) {
         AudioSystem system;

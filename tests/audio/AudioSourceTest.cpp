@@ -37,7 +37,8 @@ TEST_F(AudioSourceTest, LoopingWrapsToTheLoopStartAndKeepsPlaying) {
         s.openHeadless(rate);
         auto source = playing(s, rampClip(100, c.loopStart), true);
         auto out = mix(s, 300);
-        EXPECT_NEAR(out[2 * c.frame], c.expected / 1000.0f, kStep) << "loop start " << c.loopStart << " frame " << c.frame;
+        EXPECT_NEAR(out[2 * c.frame], c.expected / 1000.0f, kStep)
+            << "loop start " << c.loopStart << " frame " << c.frame;
         EXPECT_TRUE(source->isPlaying());
     }
 }
@@ -93,7 +94,7 @@ TEST_F(AudioSourceTest, UnknownGroupNameFallsBackToMaster) {
 }
 
 TEST(AudioSourceSilent, WithoutOutputPlayingLastsTheClipLength) {
-    AudioSystem system;                                                    // never opened: silent
+    AudioSystem system;                                                        // never opened: silent
     auto oneShot = playing(system, constantClip(0.5f, rate * 3 / 10), false);  // 300 ms
     auto loop = playing(system, constantClip(0.5f, rate / 20), true);
     EXPECT_TRUE(oneShot->isPlaying());

@@ -57,8 +57,8 @@ TEST(CoreFrame, HooksRunInFrameOrder) {
     }
     Engine::removeSystem(&probe);
     // The routine's first step runs inside start; it resumes from frame 1 on.
-    std::vector<std::string> expected = {"awake", "enable", "start", "routine", "update", "late", "render",
-                "fixed", "physics", "contacts", "update", "routine", "late", "render"};
+    std::vector<std::string> expected = {"awake", "enable",  "start",    "routine", "update",  "late", "render",
+                                         "fixed", "physics", "contacts", "update",  "routine", "late", "render"};
     EXPECT_EQ(g_events, expected);
 }
 

@@ -36,8 +36,8 @@ TEST(CoreFrameTimeStats, EdgesNeitherCrashNorLie) {
     FrameTimeStats stats;
     EXPECT_EQ(stats.percentile(0.5), 0.0);
     EXPECT_EQ(stats.toJson()["frames"], 0);
-    stats.add(-3, 1);    // a clock that stepped back counts as 0
-    stats.add(1e9, 2);   // past the last bucket: still the exact maximum
+    stats.add(-3, 1);   // a clock that stepped back counts as 0
+    stats.add(1e9, 2);  // past the last bucket: still the exact maximum
     stats.add(0.0, 3);
     EXPECT_EQ(stats.count(), 3);
     EXPECT_EQ(stats.maxFrame(), 2);

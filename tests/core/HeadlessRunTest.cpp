@@ -23,7 +23,8 @@ TEST(CoreHeadlessRun, ReportListsTheLoadAndIsReproducibleFromSeedAndScript) {
     testing_support::TempDir dir;
     std::string script = dir.str() + "/in.txt";
     std::ofstream(script) << "10 key Right down\n70 key Right up\n80 axis Vertical 0.5\n";
-    std::string common = "--headless --scene TestClock --frames 600 --seed 42 --input " + script + " --data-dir " + dir.str();
+    std::string common =
+        "--headless --scene TestClock --frames 600 --seed 42 --input " + script + " --data-dir " + dir.str();
     ASSERT_EQ(run(common + " --report " + dir.str() + "/a.json"), 0);
     ASSERT_EQ(run(common + " --report " + dir.str() + "/b.json"), 0);
     // Wall-clock measurements are the one part that may differ between runs.

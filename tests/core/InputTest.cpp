@@ -116,32 +116,39 @@ TEST(CoreInput, ATapWithinOneFrameIsAPressThenARelease) {
 TEST(CoreInputScript, ParsesEveryEventKindAndAppliesByFrame) {
     InputScript s;
     std::string err;
-    ASSERT_TRUE(s.parse("# comment\n"
-                        "0 key Right down\n"
-                        "3 key Right up   # trailing comment\n"
-                        "\n"
-                        "1 axis Vertical -0.5\n"
-                        "2 mouse 100 200 down\n"
-                        "2 touch 5 6 down\n"
-                        "4 pad connect Test Pad\n"
-                        "4 pad stick 0.5 0.5\n"
-                        "4 pad button A down\n"
-                        "5 pad disconnect\n",
-                        &err))
+    ASSERT_TRUE(
+        s.parse("# comment\n"
+                "0 key Right down\n"
+                "3 key Right up   # trailing comment\n"
+                "\n"
+                "1 axis Vertical -0.5\n"
+                "2 mouse 100 200 down\n"
+                "2 touch 5 6 down\n"
+                "4 pad connect Test Pad\n"
+                "4 pad stick 0.5 0.5\n"
+                "4 pad button A down\n"
+                "5 pad disconnect\n",
+                &err))
         << err;
     EXPECT_EQ(s.eventCount(), 9u);
     Input::reset();
     for (int f = 0; f <= 4; ++f) {
         Input::beginFrame();
         s.apply(f);
-        if (f == 0) { EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), 1); }
-        if (f == 1) { EXPECT_FLOAT_EQ(Input::getAxisRaw("Vertical"), -0.5f); }
+        if (f == 0) {
+            EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), 1);
+        }
+        if (f == 1) {
+            EXPECT_FLOAT_EQ(Input::getAxisRaw("Vertical"), -0.5f);
+        }
         if (f == 2) {
             EXPECT_TRUE(Input::getMouseButtonDown(0));
             EXPECT_EQ(Input::mousePosition(), (Vec2{100, 200}));
             EXPECT_EQ(Input::touchCount(), 1);
         }
-        if (f == 3) { EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), 0); }
+        if (f == 3) {
+            EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), 0);
+        }
         if (f == 4) {
             EXPECT_EQ(Input::joystickNames(), std::vector<std::string>{"Test Pad"});
             EXPECT_TRUE(Input::getButtonDown("Submit"));
@@ -210,7 +217,8 @@ TEST(CoreInputScript, FilesThatAreNoScriptGetOneShortLine) {
     const std::string folder = dir.str() + "/folder";
     std::filesystem::create_directory(folder);
     const std::string bom = dir.str() + "/bom.txt";
-    std::ofstream(bom) << "\xEF\xBB\xBF" << "0 key A down\n";
+    std::ofstream(bom) << "\xEF\xBB\xBF"
+                       << "0 key A down\n";
     const std::string huge = dir.str() + "/huge.txt";
     std::ofstream(huge) << "0 key " << std::string(50u << 20, 'Q') << " down\n";
     const std::string nul = dir.str() + "/nul.txt";
@@ -219,12 +227,8 @@ TEST(CoreInputScript, FilesThatAreNoScriptGetOneShortLine) {
         std::string path;
         const char* expected;
     } cases[] = {
-        {folder, "is a folder"},
-        {"/dev/zero", "too large"},
-        {dir.str() + "/missing.txt", "cannot be read"},
-        {bom, "byte-order mark"},
-        {huge, "unknown key 'QQQQ"},
-        {nul, "line 1: unknown key 'A\\x00'"},
+        {folder, "is a folder"},  {"/dev/zero", "too large"},  {dir.str() + "/missing.txt", "cannot be read"},
+        {bom, "byte-order mark"}, {huge, "unknown key 'QQQQ"}, {nul, "line 1: unknown key 'A\\x00'"},
     };
     for (const auto& c : cases) {
         InputScript s;

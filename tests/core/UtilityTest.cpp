@@ -39,9 +39,14 @@ TEST(CoreApplication, OnlyHttpAndHttpsLinksOpen) {
     Application::reset();
     Application::setHeadless(true);
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/page", true}, {"HTTP://example.org", true}, {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},     {"https://", false},          {"https://a.org/\nrm", false},
-        {"", false},                        {"ftp://a.org", false},
+        {"https://example.org/page", true},
+        {"HTTP://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https://a.org/\nrm", false},
+        {"", false},
+        {"ftp://a.org", false},
     };
     for (auto [url, ok] : cases) EXPECT_EQ(Application::openURL(url), ok) << url;
     EXPECT_EQ(Application::openedLinks().size(), 2u);

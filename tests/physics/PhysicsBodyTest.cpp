@@ -31,9 +31,10 @@ TEST_F(PhysicsBodies, MoveRequestReachesItsTargetOrStopsAtASolidBody) {
         Kind blockerKind;
         float step;
     };
-    for (Case c : {Case{"free path", false, Kind::Static, 0.1f}, Case{"walks into a static body", true, Kind::Static, 0.1f},
-                   Case{"walks into a kinematic body", true, Kind::Kinematic, 0.1f},
-                   Case{"one long move into a static body", true, Kind::Static, 0}}) {
+    for (Case c :
+         {Case{"free path", false, Kind::Static, 0.1f}, Case{"walks into a static body", true, Kind::Static, 0.1f},
+          Case{"walks into a kinematic body", true, Kind::Kinematic, 0.1f},
+          Case{"one long move into a static body", true, Kind::Static, 0}}) {
         SCOPED_TRACE(c.name);
         Rigidbody* mover = nullptr;
         SceneObject* blocker = nullptr;

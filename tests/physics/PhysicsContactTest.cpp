@@ -15,9 +15,9 @@ TEST_F(PhysicsContacts, WhichBodyKindsMeet) {
         bool meet;
     };
     const Case cases[] = {
-        {Kind::Dynamic, Kind::Dynamic, true},     {Kind::Dynamic, Kind::Kinematic, true},
-        {Kind::Dynamic, Kind::Static, true},      {Kind::Kinematic, Kind::Kinematic, false},
-        {Kind::Kinematic, Kind::Static, false},   {Kind::Static, Kind::Static, false},
+        {Kind::Dynamic, Kind::Dynamic, true},   {Kind::Dynamic, Kind::Kinematic, true},
+        {Kind::Dynamic, Kind::Static, true},    {Kind::Kinematic, Kind::Kinematic, false},
+        {Kind::Kinematic, Kind::Static, false}, {Kind::Static, Kind::Static, false},
     };
     struct Made {
         ContactLog* a;
@@ -192,7 +192,7 @@ TEST_F(PhysicsContacts, ChangesMadeInHooksAreSafe) {
     enemyLog->onEvent = [&](const std::string& e, Collider&) {
         if (e != "trigger enter Bullet") return;
         enemy->getComponent<Collider>()->setEnabled(false);  // Dead(): collider off
-        spare->setActive(true);                                // a gem/chest spawned on the spot
+        spare->setActive(true);                              // a gem/chest spawned on the spot
         spare->transform().setPosition({0, 0.1f, 0});
     };
     runSteps(10);

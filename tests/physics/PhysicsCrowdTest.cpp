@@ -40,8 +40,8 @@ TEST_F(PhysicsCrowd, MembersMeetBox2DBodiesByBox2DsRules) {
         bool meet;
     };
     const Case cases[] = {
-        {Kind::Dynamic, Kind::Dynamic, true},    {Kind::Dynamic, Kind::Kinematic, true},
-        {Kind::Dynamic, Kind::Static, true},     {Kind::Kinematic, Kind::Dynamic, true},
+        {Kind::Dynamic, Kind::Dynamic, true},      {Kind::Dynamic, Kind::Kinematic, true},
+        {Kind::Dynamic, Kind::Static, true},       {Kind::Kinematic, Kind::Dynamic, true},
         {Kind::Kinematic, Kind::Kinematic, false}, {Kind::Kinematic, Kind::Static, false},
     };
     struct Made {

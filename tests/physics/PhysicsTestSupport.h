@@ -51,8 +51,8 @@ inline const char* kindName(Kind k) {
 }
 
 // An object at pos with a circle collider; a Rigidbody unless kind is Static.
-inline SceneObject* makeBody(const std::string& name, Vec2 pos, Kind kind, float radius = 0.5f,
-                             bool trigger = false, Transform* parent = nullptr) {
+inline SceneObject* makeBody(const std::string& name, Vec2 pos, Kind kind, float radius = 0.5f, bool trigger = false,
+                             Transform* parent = nullptr) {
     SceneObject* o = SceneObject::create(name, parent);
     o->transform().setPosition(Vec3(pos));
     if (kind != Kind::Static) o->addComponent<Rigidbody>()->setKinematic(kind == Kind::Kinematic);

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "render/RenderGameArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/PixelArtParser.h"
 #include "engine/render/SpriteGenerators.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
+#include "render/RenderGameArt.h"
 
 using namespace engine;
 
@@ -99,16 +99,21 @@ TEST(RenderArt, BadSourcesFailTheBakeNamingFileAndLine) {
         {"ragged rows", "sprite a\nKK\nK\nend\n", "bad.art:5: row is 1 pixels wide"},
         {"unknown palette character", "sprite a\nKK\nKx\nend\n", "bad.art:5: 'x' (column 2) is not in the palette"},
         {"missing end", "sprite a\nKK\n", "bad.art:3: frame 'a' is missing its 'end'"},
-        {"missing end before the next frame", "sprite a\nK\nsprite b\nK\nend\n", "bad.art:3: frame 'a' is missing its 'end'"},
+        {"missing end before the next frame", "sprite a\nK\nsprite b\nK\nend\n",
+         "bad.art:3: frame 'a' is missing its 'end'"},
         {"frame without rows", "sprite a\nend\n", "bad.art:3: frame 'a' has no rows"},
-        {"sequence names a missing frame", "sprite a\nK\nend\nsequence s a b\n", "bad.art:6: sequence 's' names a missing frame 'b'"},
-        {"generator uses a missing frame", "generate r recolor from=ghost map=#000000>#ffffff\n", "bad.art:3: generate r: no frame named 'ghost'"},
+        {"sequence names a missing frame", "sprite a\nK\nend\nsequence s a b\n",
+         "bad.art:6: sequence 's' names a missing frame 'b'"},
+        {"generator uses a missing frame", "generate r recolor from=ghost map=#000000>#ffffff\n",
+         "bad.art:3: generate r: no frame named 'ghost'"},
         {"unknown generator", "generate r sparkle size=3\n", "bad.art:3: no generator named 'sparkle'"},
-        {"unknown parameter", "generate r circle size=3 colour=#ffffff\n", "bad.art:3: generate r: generator 'circle' has no parameter 'colour'"},
+        {"unknown parameter", "generate r circle size=3 colour=#ffffff\n",
+         "bad.art:3: generate r: generator 'circle' has no parameter 'colour'"},
         {"bad colour", "color z #12345\n", "bad.art:3: '#12345' is not a colour"},
         {"unknown line", "sprit a\n", "bad.art:3: unknown line 'sprit a'"},
         {"setting after rows", "sprite a\nK\npivot 0 0\nend\n", "bad.art:5: 'pivot' after the rows"},
-        {"duplicate frame", "sprite a\nK\nend\nsprite a\nK\nend\n", "bad.art:6: frame 'a' is already defined at bad.art:3"},
+        {"duplicate frame", "sprite a\nK\nend\nsprite a\nK\nend\n",
+         "bad.art:6: frame 'a' is already defined at bad.art:3"},
     };
     for (const Case& c : cases) {
         error.clear();

@@ -34,7 +34,8 @@ Image wholeLine(int face, int size, const std::string& text) {
     Image img(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y)
         for (int x = 0; x < rgba->w; ++x)
-            img.set(x, y, reinterpret_cast<const Rgba*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch)[x]);
+            img.set(x, y,
+                    reinterpret_cast<const Rgba*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch)[x]);
     SDL_FreeSurface(rgba);
     return img;
 }

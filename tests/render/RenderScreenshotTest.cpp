@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "render/RenderGameArt.h"
 #include "Scenes/Tools/RenderTestScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "render/RenderGameArt.h"
 #include "support/HeadlessEngine.h"
 
 using namespace engine;
@@ -80,7 +80,8 @@ void checkProbes(const Image& frame) {
     RectF box = renderTestCaptionBox({frame.width(), frame.height()});
     int glyphs = 0;
     for (int y = static_cast<int>(box.y); y < box.y + box.h; ++y)
-        for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x) glyphs += near(frame.at(x, y), {1, 0.88f, 0.44f, 1});
+        for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x)
+            glyphs += near(frame.at(x, y), {1, 0.88f, 0.44f, 1});
     EXPECT_GT(glyphs, box.w * box.h * 0.03) << "caption pixels: " << glyphs;
 }
 }  // namespace

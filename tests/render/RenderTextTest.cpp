@@ -117,11 +117,11 @@ TEST_F(RenderText, AlignmentPlacesTheTextInItsBoxNineWays) {
         TextAlign align;
         float fx, fy;
     };
-    for (Case c : {Case{TextAlign::UpperLeft, 0, 0}, Case{TextAlign::UpperCenter, 0.5f, 0},
-                   Case{TextAlign::UpperRight, 1, 0}, Case{TextAlign::MiddleLeft, 0, 0.5f},
-                   Case{TextAlign::MiddleCenter, 0.5f, 0.5f}, Case{TextAlign::MiddleRight, 1, 0.5f},
-                   Case{TextAlign::LowerLeft, 0, 1}, Case{TextAlign::LowerCenter, 0.5f, 1},
-                   Case{TextAlign::LowerRight, 1, 1}}) {
+    for (Case c :
+         {Case{TextAlign::UpperLeft, 0, 0}, Case{TextAlign::UpperCenter, 0.5f, 0}, Case{TextAlign::UpperRight, 1, 0},
+          Case{TextAlign::MiddleLeft, 0, 0.5f}, Case{TextAlign::MiddleCenter, 0.5f, 0.5f},
+          Case{TextAlign::MiddleRight, 1, 0.5f}, Case{TextAlign::LowerLeft, 0, 1},
+          Case{TextAlign::LowerCenter, 0.5f, 1}, Case{TextAlign::LowerRight, 1, 1}}) {
         t.setAlignment(c.align);
         Vec2 at = t.placementIn({10, 20});
         EXPECT_FLOAT_EQ(at.x, 10 + (200 - size.x) * c.fx) << static_cast<int>(c.align);
@@ -143,9 +143,9 @@ TEST_F(RenderText, RendersOnlyWhenTheGlyphsChange) {
         t.prepare();
     }
     EXPECT_EQ(t.renderCount(), 1);
-    t.setColor({1, 0, 0, 1});  // tints as drawn
+    t.setColor({1, 0, 0, 1});                 // tints as drawn
     t.setAlignment(TextAlign::MiddleCenter);  // one line: only the placement moves
-    t.setBox({390, 60});  // still fits at the same size: same glyphs
+    t.setBox({390, 60});                      // still fits at the same size: same glyphs
     t.prepare();
     EXPECT_EQ(t.renderCount(), 1);
     t.setText("取得コイン 300");

@@ -222,7 +222,7 @@ TEST(RenderWorld, FollowCameraTracksItsTargetAfterTheFrameUpdates) {
     follow->setSmoothing(0.5f);
     eng.frames(1);
     EXPECT_EQ(follow->transform().position(), (Vec3{3.5f, 2.75f, -10}));  // halfway to (4, 3)
-    SceneObject::destroy(player);  // gone at the end of the next frame
+    SceneObject::destroy(player);                                         // gone at the end of the next frame
     eng.frames(1);
     EXPECT_EQ(follow->target(), nullptr);
     Vec3 last = follow->transform().position();

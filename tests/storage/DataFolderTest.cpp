@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "storage/StorageTempDir.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/SettingsStore.h"
+#include "storage/StorageTempDir.h"
 
 using engine::DataFolder;
 using engine::SaveStore;

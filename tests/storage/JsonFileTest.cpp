@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "storage/StorageTempDir.h"
 #include "engine/storage/JsonFile.h"
+#include "storage/StorageTempDir.h"
 
 using engine::JsonFile;
 using engine::Log;
@@ -45,8 +45,7 @@ struct Damage {
 };
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
-class StorageJsonFileDamage : public StorageTempDir,
-                              public ::testing::WithParamInterface<Damage> {};
+class StorageJsonFileDamage : public StorageTempDir, public ::testing::WithParamInterface<Damage> {};
 
 // A damaged file is moved aside untouched, one error line names it, and the
 // backup loads when there is one.
@@ -86,12 +85,11 @@ TEST_P(StorageJsonFileDamage, WithoutBackupDefaultsLoadAndCopyIsKept) {
     EXPECT_EQ(readText(damaged[0]), GetParam().content);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Storage, StorageJsonFileDamage,
-    ::testing::Values(Damage{"Garbage", std::string("\x00\x13garbage\xff", 10)},
-                      Damage{"Truncated", R"({"a": {"b": [1, 2)"},
-                      Damage{"WrongShape", "[1, 2, 3]"}, Damage{"Empty", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Storage, StorageJsonFileDamage,
+                         ::testing::Values(Damage{"Garbage", std::string("\x00\x13garbage\xff", 10)},
+                                           Damage{"Truncated", R"({"a": {"b": [1, 2)"},
+                                           Damage{"WrongShape", "[1, 2, 3]"}, Damage{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Things at the file's name that cannot be read as a file: each counts as a
 // damaged file (never an exception, never a hang on a pipe, never an endless
@@ -102,7 +100,11 @@ TEST_F(StorageJsonFile, UnreadableEntriesAreDamageAndTheBackupLoads) {
         std::function<void(const std::string&)> make;
     } cases[] = {
         {"folder", [](const std::string& p) { fs::create_directory(p); }},
-        {"folder with a file in it", [](const std::string& p) { fs::create_directory(p); writeText(p + "/x", "1"); }},
+        {"folder with a file in it",
+         [](const std::string& p) {
+             fs::create_directory(p);
+             writeText(p + "/x", "1");
+         }},
         {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
         {"link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }},
@@ -243,14 +245,14 @@ TEST(StorageJsonFileText, ValidUtf8) {
         {"", true},
         {"plain ascii", true},
         {"セーブデータ", true},
-        {"\xF0\x9F\x8E\xAE", true},       // 4-byte sequence
-        {"\xC3\x28", false},              // bad continuation
-        {"\xE3\x81", false},              // cut short
-        {"\xC0\xAF", false},              // overlong
-        {"\xE0\x80\xAF", false},          // overlong, 3 bytes
-        {"\xED\xA0\x80", false},          // surrogate
-        {"\xF4\x90\x80\x80", false},      // above U+10FFFF
-        {"\x80", false},                  // stray continuation
+        {"\xF0\x9F\x8E\xAE", true},   // 4-byte sequence
+        {"\xC3\x28", false},          // bad continuation
+        {"\xE3\x81", false},          // cut short
+        {"\xC0\xAF", false},          // overlong
+        {"\xE0\x80\xAF", false},      // overlong, 3 bytes
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+        {"\x80", false},              // stray continuation
     };
     for (const auto& c : cases) EXPECT_EQ(JsonFile::validUtf8(c.text), c.valid) << c.text;
 }

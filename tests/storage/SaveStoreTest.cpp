@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "storage/StorageTempDir.h"
 #include "engine/storage/JsonFile.h"
 #include "engine/storage/SaveStore.h"
+#include "storage/StorageTempDir.h"
 
 using engine::JsonFile;
 using engine::Log;
@@ -48,8 +48,7 @@ TEST_F(StorageSaveStore, EveryTypeRoundTripsAcrossReopen) {
     EXPECT_EQ(store.load("b_14", 0), INT_MIN);
     for (size_t i = 0; i < std::size(floats); ++i) {
         float got = store.load("f" + std::to_string(i), 123.0f);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(floats[i]))
-            << i << ": " << got;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(floats[i])) << i << ": " << got;
     }
     EXPECT_EQ(store.load("laungage", "jp"), "en");
     EXPECT_EQ(store.load("台詞", ""), "ようこそ、\"旅人\"さん\n改行も");

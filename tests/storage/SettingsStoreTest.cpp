@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "storage/StorageTempDir.h"
 #include "engine/storage/SettingsStore.h"
+#include "storage/StorageTempDir.h"
 
 using engine::Log;
 using engine::SettingsStore;

@@ -23,8 +23,7 @@ protected:
         for (char& c : name)
             if (c == '/') c = '_';
         dir_ = std::filesystem::temp_directory_path() /
-               ("mirelight-storage-" + name + "-" + std::to_string(stamp) + "-" +
-                std::to_string(counter++));
+               ("mirelight-storage-" + name + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(dir_);
         engine::Log::setEcho(false);
         engine::Log::clear();

@@ -34,7 +34,8 @@ TEST(UiLayout, PlacementTable) {
         auto p = RectTransform::place(parent, c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta);
         expectNear(p.rect.size(), c.wantSize, std::string(c.name) + " size");
         expectNear(p.pivotInParent, c.wantPivotAt, std::string(c.name) + " pivot");
-        expectNear(p.rect.min, -Vec2{c.pivot.x * c.wantSize.x, c.pivot.y * c.wantSize.y}, std::string(c.name) + " rect");
+        expectNear(p.rect.min, -Vec2{c.pivot.x * c.wantSize.x, c.pivot.y * c.wantSize.y},
+                   std::string(c.name) + " rect");
     }
 }
 
@@ -75,11 +76,10 @@ TEST_F(UiFixture, UiLayoutCanvasScalesBySmallerRatioInsideTheSafeArea) {
         Vec2 wantSize;
     };
     const Case cases[] = {
-        {{960, 540}, 0, 1, {960, 540}},
-        {{1280, 720}, 0, 4.0f / 3.0f, {960, 540}},
-        {{2400, 1080}, 0, 2, {1200, 540}},    // wide phone: more room across
+        {{960, 540}, 0, 1, {960, 540}},        {{1280, 720}, 0, 4.0f / 3.0f, {960, 540}},
+        {{2400, 1080}, 0, 2, {1200, 540}},      // wide phone: more room across
         {{1080, 1080}, 0, 1.125f, {960, 960}},  // square: more room down
-        {{2400, 1080}, 120, 2, {1140, 540}},  // a notch on the left
+        {{2400, 1080}, 120, 2, {1140, 540}},    // a notch on the left
     };
     for (const Case& c : cases) {
         Application::setScreenSize(c.window);

@@ -71,7 +71,8 @@ TEST_F(UiFixture, UiPointerEnterExitOrderForMouseTouchAndSwitchingOff) {
 
     mouse({-100, 0});
     mouse({100, 0});
-    EXPECT_EQ(log, (Events{"enter:A", "enter:Canvas", "exit:A", "enter:B"})) << "exit before enter; the canvas stays entered";
+    EXPECT_EQ(log, (Events{"enter:A", "enter:Canvas", "exit:A", "enter:B"}))
+        << "exit before enter; the canvas stays entered";
     log.clear();
     b->object()->setActive(false);
     mouse({100, 0});

@@ -26,12 +26,10 @@ TEST(UiRadialFill, SweepsFromTheTopByTheAmount) {
         Vec2 end;  // where the sweep stops on the unit square
     };
     const Case cases[] = {
-        {0.25f, true, {1, 0.5f}},   // a quarter clockwise from the top ends at the right
-        {0.5f, true, {0.5f, 0}},
-        {0.75f, true, {0, 0.5f}},
-        {0.25f, false, {0, 0.5f}},  // counter-clockwise ends at the left
-        {1.0f, true, {0.5f, 1}},
-        {0.125f, true, {1, 1}},     // an eighth reaches the top-right corner
+        {0.25f, true, {1, 0.5f}},  // a quarter clockwise from the top ends at the right
+        {0.5f, true, {0.5f, 0}},   {0.75f, true, {0, 0.5f}},
+        {0.25f, false, {0, 0.5f}},                          // counter-clockwise ends at the left
+        {1.0f, true, {0.5f, 1}},   {0.125f, true, {1, 1}},  // an eighth reaches the top-right corner
     };
     for (const Case& c : cases) {
         RadialFill::outline(c.amount, RadialFill::Origin::Top, c.clockwise, fan);

@@ -4,8 +4,8 @@
 
 #include "Data/EnemyData.h"
 #include "Field/Enemy.h"
-#include "Prefabs/Layers.h"
 #include "Prefabs/Field/StageBoss.h"
+#include "Prefabs/Layers.h"
 #include "Spawner/Spawner.h"
 #include "Spawner/Spawner2.h"
 #include "Spawner/Spawner3.h"
@@ -51,12 +51,12 @@ const StageSpawn kStages[5] = {
 
 SpawnerBase* makeSpawner(engine::SceneObject& root, int stageId) {
     switch (stageId) {
-        case 0: return root.addComponent<Spawner>();
-        case 1: return root.addComponent<Spawner2>();
-        case 2: return root.addComponent<Spawner3>();
-        case 3: return root.addComponent<Spawner4>();
-        case 4: return root.addComponent<Spawner5>();
-        default: return nullptr;
+    case 0: return root.addComponent<Spawner>();
+    case 1: return root.addComponent<Spawner2>();
+    case 2: return root.addComponent<Spawner3>();
+    case 3: return root.addComponent<Spawner4>();
+    case 4: return root.addComponent<Spawner5>();
+    default: return nullptr;
     }
 }
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "Data/AnimationAssets.h"
 #include "Field/AnimationScript.h"
 #include "Field/AnimationScript2.h"
 #include "Field/BossFallEffect.h"
-#include "Data/AnimationAssets.h"
 #include "Prefabs/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Run/DamagePop.h"
 #include "Field/GroundMoverScript.h"
 #include "Field/GroundMoverScript2.h"
 #include "Prefabs/Field/FieldDecorations.h"
 #include "Prefabs/Layers.h"
+#include "Run/DamagePop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,7 +68,9 @@ void damagePop(engine::SceneObject& root) {
 }  // namespace
 
 void registerFieldPrefabs() {
-    engine::Prefab::registerPrefab("Ground0", [](engine::SceneObject& r) { twoByTwo(r, 0, "ground_plateau_a", "ground_plateau_b"); });
+    engine::Prefab::registerPrefab("Ground0", [](engine::SceneObject& r) {
+        twoByTwo(r, 0, "ground_plateau_a", "ground_plateau_b");
+    });
     engine::Prefab::registerPrefab("Ground1", [](engine::SceneObject& r) { grid(r, 1, "ground_graveyard"); });
     engine::Prefab::registerPrefab("Ground2", [](engine::SceneObject& r) { grid(r, 2, "ground_machine"); });
     engine::Prefab::registerPrefab("Ground3", [](engine::SceneObject& r) { grid(r, 3, "ground_cells"); });

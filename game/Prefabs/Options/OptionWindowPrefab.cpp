@@ -1,7 +1,7 @@
 #include "Prefabs/Options/OptionWindowPrefab.h"
 
-#include "Options/GameOptionScript.h"
 #include "Input/InputEx.h"
+#include "Options/GameOptionScript.h"
 #include "Options/OptionWindowScript.h"
 #include "Scenes/Run/RunUiParts.h"
 #include "UI/BilingualText.h"
@@ -159,8 +159,8 @@ void buildUpDownRow(SceneObject& root) {
     auto* row = rowBase<UIUpDown>(root);
     Transform* t = &root.transform();
     row->m_downButton = arrow("Down", t, kControlX - 82, false);
-    row->m_valueText = runui::label("Value", t, "", 22, {116, 34}, {kControlX, 0}, kInk,
-                                    static_cast<int>(TextAlign::MiddleCenter));
+    row->m_valueText =
+        runui::label("Value", t, "", 22, {116, 34}, {kControlX, 0}, kInk, static_cast<int>(TextAlign::MiddleCenter));
     row->m_valueText->setBestFit(true, 10);
     row->m_upButton = arrow("Up", t, kControlX + 82, true);
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "Prefabs/Layers.h"
 #include "Weapons/AreaBullet.h"
 #include "Weapons/BeamWidthFit.h"
 #include "Weapons/Bullet.h"
-#include "Prefabs/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -77,8 +77,8 @@ void effect(engine::SceneObject& root, const char* anim) {
     b->isKnockBack = false;
 }
 
-void shot(engine::SceneObject& root, const char* sprite, const char* anim, float radius, float speed,
-          float life, const char* pop, engine::Vec2 offset = {}) {
+void shot(engine::SceneObject& root, const char* sprite, const char* anim, float radius, float speed, float life,
+          const char* pop, engine::Vec2 offset = {}) {
     Bullet* b = makeBullet(root, sprite, anim, kShotOrder);
     hitCircle(root, radius, offset);
     flies(root, speed, *b);
@@ -164,13 +164,11 @@ void registerAll() {
         b->isKnockBack = false;
     });
     // 23: eight-way stars.
-    Prefab::registerPrefab("Bullet_23", [](SceneObject& r) {
-        shot(r, "bullet_star", nullptr, 0.32f, 12, 3, "Effect_PopWarm");
-    });
+    Prefab::registerPrefab("Bullet_23",
+                           [](SceneObject& r) { shot(r, "bullet_star", nullptr, 0.32f, 12, 3, "Effect_PopWarm"); });
     // 24: six-way hex gems.
-    Prefab::registerPrefab("Bullet_24", [](SceneObject& r) {
-        shot(r, "bullet_hex", nullptr, 0.32f, 13, 3, "Effect_PopCool");
-    });
+    Prefab::registerPrefab("Bullet_24",
+                           [](SceneObject& r) { shot(r, "bullet_hex", nullptr, 0.32f, 13, 3, "Effect_PopCool"); });
     // 25: zigzag side bolts.
     Prefab::registerPrefab("Bullet_25", [](SceneObject& r) {
         shot(r, "bullet_zigzag", nullptr, 0.28f, 16, 2.5f, "Effect_PopRed");
@@ -196,9 +194,9 @@ void registerBulletPrefabs() { registerAll(); }
 
 std::vector<const engine::Prefab*> bulletPoolTemplates() {
     const char* names[] = {
-        "Bullet_0",  "Bullet_1",  "Bullet_2",  "Bullet_6",  "Bullet_15",       "Bullet_16",      "Bullet_19",
-        "Bullet_20", "Bullet_22", "ChestBox",  "Bullet_23", "Bullet_24",       "Bullet_25",      "Bullet_26",
-        "Bullet_27", "Bullet_16_Blast",        "Effect_PopWarm", "Effect_PopCool", "Effect_PopRed",
+        "Bullet_0",  "Bullet_1",        "Bullet_2",       "Bullet_6",       "Bullet_15",     "Bullet_16", "Bullet_19",
+        "Bullet_20", "Bullet_22",       "ChestBox",       "Bullet_23",      "Bullet_24",     "Bullet_25", "Bullet_26",
+        "Bullet_27", "Bullet_16_Blast", "Effect_PopWarm", "Effect_PopCool", "Effect_PopRed",
     };
     std::vector<const engine::Prefab*> out;
     for (const char* n : names) out.push_back(engine::Prefab::named(n));

@@ -62,8 +62,8 @@ void buildEntry(SceneObject& root) {
     auto* b = root.addComponent<UIButton>();
     b->setTargetGraphic(img);
     b->setNavigable(false);
-    UIText* label = runui::label("Label", &root.transform(), "", 20, {}, {}, kInk,
-                                 static_cast<int>(TextAlign::MiddleLeft));
+    UIText* label =
+        runui::label("Label", &root.transform(), "", 20, {}, {}, kInk, static_cast<int>(TextAlign::MiddleLeft));
     label->rectTransform()->setAnchors({0, 0}, {1, 1});
     label->rectTransform()->setOffsets({14, 2}, {-44, -2});
     label->setBestFit(true, 12);
@@ -135,14 +135,16 @@ void buildPanel(EventVeiwerScript& g, Transform* root) {
 }
 
 void buildLockPanel(EventVeiwerScript& g, Transform* root) {
-    auto* lockImg = runui::sliced("LockPanel", root, "ui_gallery_dialog", {460, 240}, {kPanelWidth * 0.5f + 5, 10}, 1.5f);
+    auto* lockImg =
+        runui::sliced("LockPanel", root, "ui_gallery_dialog", {460, 240}, {kPanelWidth * 0.5f + 5, 10}, 1.5f);
     g.m_lockObj = lockImg->object();
     Transform* l = &lockImg->transform();
-    auto* pad = UIFactory::image("Padlock", l, {44, 52}, {0, 72}, Color::white(), SpriteLibrary::get("ui_gallery_lock"));
+    auto* pad =
+        UIFactory::image("Padlock", l, {44, 52}, {0, 72}, Color::white(), SpriteLibrary::get("ui_gallery_lock"));
     pad->setPreserveAspect(true);
     pad->setRaycastTarget(false);
-    g.m_lockText = runui::label("LockText", l, "", 24, {420, 40}, {0, 26}, kPaper,
-                                static_cast<int>(TextAlign::MiddleCenter));
+    g.m_lockText =
+        runui::label("LockText", l, "", 24, {420, 40}, {0, 26}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
     g.m_lockText->setBestFit(true, 14);
     g.m_unlockButton = paperButton("UnlockButton", l, "", {300, 76}, {0, -56});
     g.m_unlockButton->setSubmitTarget(true);

@@ -26,14 +26,14 @@ void buildBootScene(engine::Scene&) {
     const bool en = GameSettings::laungage == 1;
 
     flowui::logo(root, 96, {0, 110});
-    runui::label("Maker", root, en ? "a game by Quillbrook" : "Quillbrook 制作", 24, {600, 34}, {0, 30},
-                 flowui::kPaper, kCenter);
+    runui::label("Maker", root, en ? "a game by Quillbrook" : "Quillbrook 制作", 24, {600, 34}, {0, 30}, flowui::kPaper,
+                 kCenter);
 
     // The four heroes in a row, standing on the line of the prompt.
     for (int i = 0; i < 4; ++i) {
-        UIImage* img = UIFactory::image("Hero" + std::to_string(i), root, {64, 64},
-                                        {-126.0f + 84.0f * static_cast<float>(i), -70},
-                                        Color::white(), SpriteLibrary::get("chara" + std::to_string(i) + "_walk0"));
+        UIImage* img =
+            UIFactory::image("Hero" + std::to_string(i), root, {64, 64}, {-126.0f + 84.0f * static_cast<float>(i), -70},
+                             Color::white(), SpriteLibrary::get("chara" + std::to_string(i) + "_walk0"));
         img->setPreserveAspect(true);
         img->setRaycastTarget(false);
     }

@@ -81,9 +81,9 @@ void buildCreditsScene(engine::Scene&) {
     edge->rectTransform()->setAnchors({0, 0}, {1, 0});
     edge->rectTransform()->setOffsets({-400, kFloorHeight - 2}, {400, kFloorHeight});
     for (int i = 0; i < 4; ++i) {
-        UIImage* img = UIFactory::image("Hero" + std::to_string(i), root, {56, 56},
-                                        {-120.0f + 80.0f * static_cast<float>(i), 6}, Color::white(),
-                                        SpriteLibrary::get("chara" + std::to_string(i) + "_walk0"));
+        UIImage* img =
+            UIFactory::image("Hero" + std::to_string(i), root, {56, 56}, {-120.0f + 80.0f * static_cast<float>(i), 6},
+                             Color::white(), SpriteLibrary::get("chara" + std::to_string(i) + "_walk0"));
         img->rectTransform()->setAnchors({0.5f, 0}, {0.5f, 0});
         img->rectTransform()->setPivot({0.5f, 0});
         img->setPreserveAspect(true);

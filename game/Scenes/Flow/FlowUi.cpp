@@ -15,8 +15,8 @@ namespace {
 using namespace engine;
 constexpr int kCenter = static_cast<int>(TextAlign::MiddleCenter);
 
-UIButton* styledButton(const std::string& name, Transform* parent, Vec2 size, Vec2 at, int fontSize,
-                       const char* sprite, Color ink, Color selected) {
+UIButton* styledButton(const std::string& name, Transform* parent, Vec2 size, Vec2 at, int fontSize, const char* sprite,
+                       Color ink, Color selected) {
     UIButton* b = UIFactory::button(name, parent, "", size, at);
     if (auto* img = b->object()->getComponent<UIImage>()) {
         img->setSprite(SpriteLibrary::get(sprite));
@@ -78,9 +78,7 @@ void creditsRows(Transform* parent, const std::vector<CreditsLine>& lines, size_
         const CreditsLine& line = lines[i];
         const float h = rowHeight(line, i == 0);
         switch (line.kind) {
-        case CreditsLine::Kind::Gap:
-            UIFactory::rect("Gap", parent, {width, h}, {});
-            break;
+        case CreditsLine::Kind::Gap: UIFactory::rect("Gap", parent, {width, h}, {}); break;
         case CreditsLine::Kind::Heading: {
             const int size = i == 0 ? 48 : 24;
             UIText* t = runui::label("Heading", parent, line.text, size, {width, h}, {}, kGold, kCenter);

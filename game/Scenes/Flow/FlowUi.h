@@ -36,8 +36,7 @@ engine::UIText* buttonLabel(engine::UIButton* button);
 // Credits lines as rows under a parent that lays them out top-down (a list
 // layout: a scroll view's content, a column of the credits roll). The
 // credits' first heading is the game's name and is drawn large.
-void creditsRows(engine::Transform* parent, const std::vector<CreditsLine>& lines, size_t from, size_t to,
-                 float width);
+void creditsRows(engine::Transform* parent, const std::vector<CreditsLine>& lines, size_t from, size_t to, float width);
 // The height creditsRows gives lines [from, to), with `spacing` between rows.
 float creditsHeight(const std::vector<CreditsLine>& lines, size_t from, size_t to, float spacing);
 }  // namespace flowui

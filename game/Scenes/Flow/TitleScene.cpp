@@ -1,8 +1,8 @@
+#include "Flow/TitleScript.h"
+#include "Options/OptionWindowScript.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
 #include "Scenes/Run/RunUiParts.h"
-#include "Options/OptionWindowScript.h"
-#include "Flow/TitleScript.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
@@ -68,12 +68,14 @@ void buildTitleScene(engine::Scene&) {
     title->m_buttonsParent = m;
     title->m_button = menuButton(*title, "StartButton", m, 90, "はじめる", "Start");
     title->m_optionButton = menuButton(*title, "OptionButton", m, 38, "オプション", "Options");
-    title->m_specialThanksButton = menuButton(*title, "SpecialThanksButton", m, -14, "スペシャルサンクス", "Special thanks");
+    title->m_specialThanksButton =
+        menuButton(*title, "SpecialThanksButton", m, -14, "スペシャルサンクス", "Special thanks");
     title->m_exitButton = menuButton(*title, "ExitButton", m, -66, "終了", "Exit");
     title->m_twitter = linkButton(*title, "ProjectPageButton", m, -92, -122, "公式ページ", "Project page");
     title->m_bugReportButton = linkButton(*title, "FeedbackButton", m, 92, -122, "フィードバック", "Feedback");
 
-    UIImage* cursor = UIFactory::image("Cursor", root, {18, 18}, {}, Color::white(), SpriteLibrary::get("ui_title_cursor"));
+    UIImage* cursor =
+        UIFactory::image("Cursor", root, {18, 18}, {}, Color::white(), SpriteLibrary::get("ui_title_cursor"));
     cursor->setRaycastTarget(false);
     title->m_cursor = &cursor->transform();
 

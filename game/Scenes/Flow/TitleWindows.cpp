@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "Core/GameSettings.h"
+#include "Flow/TitleScript.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
 #include "Scenes/Run/RunUiParts.h"
-#include "Flow/TitleScript.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"

@@ -1,14 +1,13 @@
 #include <string>
 
-#include "UI/BilingualText.h"
+#include "Core/GameSettings.h"
 #include "Hub/BuyItemScript.h"
 #include "Hub/CharaSelectScript.h"
-#include "Core/GameSettings.h"
-#include "Input/InputEx.h"
 #include "Hub/LevelUpShopWindowScript.h"
+#include "Hub/StageMoveScript.h"
+#include "Input/InputEx.h"
 #include "Scenes/Hub/HomeParts.h"
 #include "Scenes/Run/RunUiParts.h"
-#include "Hub/StageMoveScript.h"
 #include "UI/BilingualText.h"
 #include "UI/UIScroll.h"
 #include "UI/UITemplate.h"
@@ -42,8 +41,8 @@ UIImage* picture(const std::string& name, Transform* parent, const char* sprite,
     return img;
 }
 
-UIText* text(const std::string& name, Transform* parent, const std::string& s, int size, Vec2 box, Vec2 at,
-             Color color, TextAlign align) {
+UIText* text(const std::string& name, Transform* parent, const std::string& s, int size, Vec2 box, Vec2 at, Color color,
+             TextAlign align) {
     return runui::label(name, parent, s, size, box, at, color, static_cast<int>(align));
 }
 
@@ -82,8 +81,8 @@ void buildShopRow(SceneObject& root) {
     row->m_itemImage->setPreserveAspect(true);
     row->m_itemNameText = text("Name", t, "", 26, {300, 32}, {-60, 28}, kInk, TextAlign::MiddleLeft);
     row->m_itemNameText->setBestFit(true, 16);
-    row->m_itemDescriptText = text("Descript", t, "", 20, {300, 28}, {-60, -2}, {0.36f, 0.24f, 0.14f, 1},
-                                   TextAlign::MiddleLeft);
+    row->m_itemDescriptText =
+        text("Descript", t, "", 20, {300, 28}, {-60, -2}, {0.36f, 0.24f, 0.14f, 1}, TextAlign::MiddleLeft);
     row->m_itemDescriptText->setBestFit(true, 12);
     for (int i = 0; i < kPips; ++i) {
         UIImage* pip = picture("Pip" + std::to_string(i), t, "ui_hub_pip", {22, 22}, {-198.0f + 28.0f * i, -32});
@@ -112,7 +111,8 @@ protected:
         if (!at) return;
         // Stage numbers count from 1 for the player, as on the gates' plaques.
         const std::string before = std::to_string(at->m_id);
-        text->setText(english() ? "Clear stage " + before + " to open" : "ステージ" + before + "をクリアすると開きます");
+        text->setText(english() ? "Clear stage " + before + " to open"
+                                : "ステージ" + before + "をクリアすると開きます");
         Vec3 p = at->transform().position();
         plate->getComponent<RectTransform>()->followWorldPoint({p.x, p.y + 4.1f, 0});
     }
@@ -145,7 +145,8 @@ CharaSelectScript* buildCharaPanel(Transform* root) {
     box->setType(UIImage::Type::Sliced);
     box->setBorderScale(2.0f);
     anchored(box->rectTransform(), {1, 0.5f}, {0, 0.5f}, {12, 0});
-    panel->m_nameText = text("Name", &box->object()->transform(), "", 28, {420, 34}, {0, 36}, kGold, TextAlign::MiddleLeft);
+    panel->m_nameText =
+        text("Name", &box->object()->transform(), "", 28, {420, 34}, {0, 36}, kGold, TextAlign::MiddleLeft);
     panel->m_descriptText =
         text("Descript", &box->object()->transform(), "", 20, {420, 72}, {0, -14}, kCream, TextAlign::UpperLeft);
     panel->m_descriptText->setWrap(true);
@@ -181,11 +182,13 @@ LevelUpShopWindowScript* buildShopWindow(Transform* root) {
     Transform* f = &frame->object()->transform();
     auto* window = holder->object()->addComponent<LevelUpShopWindowScript>();
 
-    BilingualText::Attach(text("Title", f, "", 34, {360, 44}, {-160, 212}, kGold, TextAlign::MiddleLeft), "ショップ", "Shop");
+    BilingualText::Attach(text("Title", f, "", 34, {360, 44}, {-160, 212}, kGold, TextAlign::MiddleLeft), "ショップ",
+                          "Shop");
     BilingualText::Attach(text("Hint", f, "", 18, {360, 24}, {-160, 184}, kCream, TextAlign::MiddleLeft),
                           "ずっと続く強化を買えます", "Upgrades that last for every run");
     picture("Coin", f, "icon_coin", {36, 36}, {170, 206});
-    window->m_moneyText = text("Money", f, "0", 30, {150, 40}, {270, 206}, {1.0f, 0.93f, 0.6f, 1}, TextAlign::MiddleLeft);
+    window->m_moneyText =
+        text("Money", f, "0", 30, {150, 40}, {270, 206}, {1.0f, 0.93f, 0.6f, 1}, TextAlign::MiddleLeft);
 
     UIScrollView* list = UIFactory::scrollView("List", f, {676, 344}, {0, -4}, 8);
     if (auto* img = list->object()->getComponent<UIImage>()) {

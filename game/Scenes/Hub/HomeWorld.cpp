@@ -1,14 +1,14 @@
 #include <string>
 
-#include "Hub/CharacterChangeScript.h"
 #include "Data/CharaData.h"
+#include "Hub/CharacterChangeScript.h"
 #include "Hub/EventViewerMoveScript.h"
-#include "Prefabs/Layers.h"
 #include "Hub/PropDepthScript.h"
-#include "Scenes/Hub/HomeParts.h"
-#include "Scenes/Hub/HubLayout.h"
 #include "Hub/ShopScript.h"
 #include "Hub/StageMoveScript.h"
+#include "Prefabs/Layers.h"
+#include "Scenes/Hub/HomeParts.h"
+#include "Scenes/Hub/HubLayout.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteLibrary.h"
@@ -99,7 +99,8 @@ void props(engine::Transform* root) {
     solid(*sprite("Crate", t, {L::kShop.x - 3.2f, L::kShop.y - 0.6f}, "hub_crate", kPropOrder), 0.5f, {0, 0.5f});
     solid(*sprite("Crate", t, {L::kShop.x - 3.0f, L::kShop.y + 0.4f}, "hub_crate", kPropOrder), 0.5f, {0, 0.5f});
     solid(*sprite("Barrel", t, {L::kShop.x + 2.7f, L::kShop.y + 0.7f}, "hub_barrel", kPropOrder), 0.45f, {0, 0.5f});
-    solid(*sprite("Barrel", t, {L::kGallery.x - 2.4f, L::kGallery.y + 0.7f}, "hub_barrel", kPropOrder), 0.45f, {0, 0.5f});
+    solid(*sprite("Barrel", t, {L::kGallery.x - 2.4f, L::kGallery.y + 0.7f}, "hub_barrel", kPropOrder), 0.45f,
+          {0, 0.5f});
     for (float x : {-16.0f, -8.0f, 0.0f, 8.0f, 16.0f})
         solid(*tall(sprite("Lantern", t, {x, L::kGatePathY + 1.6f}, "hub_lantern", kPropOrder)), 0.3f, {0, 0.2f});
     for (Vec2 at : {Vec2{-16.2f, -9.4f}, Vec2{16.0f, -9.6f}, Vec2{-16.4f, 2.6f}, Vec2{16.4f, 2.8f}, Vec2{-2.0f, -10.0f},
@@ -110,8 +111,8 @@ void props(engine::Transform* root) {
 void gates(engine::Transform* root, HomeParts& parts) {
     for (int i = 0; i < 4; ++i) {
         const float x = L::kGateX[i];
-        SceneObject* gate = sprite("Gate" + std::to_string(i), root, {x, L::kGateY}, ("hub_gate" + std::to_string(i)).c_str(),
-                                   kPropOrder);
+        SceneObject* gate = sprite("Gate" + std::to_string(i), root, {x, L::kGateY},
+                                   ("hub_gate" + std::to_string(i)).c_str(), kPropOrder);
         // The pillars and the portal itself are solid; the player stands at the foot.
         solid(*gate, 0.6f, {-1.05f, 0.7f});
         solid(*gate, 0.6f, {1.05f, 0.7f});

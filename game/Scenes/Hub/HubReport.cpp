@@ -1,18 +1,18 @@
 #include <nlohmann/json.hpp>
 
-#include "Hub/CharaSelectScript.h"
-#include "Hub/CharacterChangeScript.h"
+#include "Core/GameManager.h"
 #include "Core/GameSettings.h"
 #include "Core/Wallet.h"
-#include "Core/GameManager.h"
 #include "Data/CharaData.h"
+#include "Hub/CharaSelectScript.h"
+#include "Hub/CharacterChangeScript.h"
 #include "Hub/EventViewerMoveScript.h"
 #include "Hub/HubStand.h"
 #include "Hub/LevelUpShopWindowScript.h"
-#include "Run/Player.h"
-#include "Scenes/Hub/HomeParts.h"
 #include "Hub/ShopScript.h"
 #include "Hub/StageMoveScript.h"
+#include "Run/Player.h"
+#include "Scenes/Hub/HomeParts.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Report.h"
@@ -52,7 +52,10 @@ public:
         nlohmann::json entrances = nlohmann::json::array();
         for (const auto& g : gates) {
             if (!g) continue;
-            nlohmann::json e{{"id", g->m_id}, {"unlocked", g->isEnable}, {"misses", g->missCount}, {"started", g->started}};
+            nlohmann::json e{{"id", g->m_id},
+                             {"unlocked", g->isEnable},
+                             {"misses", g->missCount},
+                             {"started", g->started}};
             if (g->m_isHit) j["entrance"] = e;
             entrances.push_back(e);
         }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Data/CharaData.h"
-#include "Weapons/Hand.h"
-#include "Run/Player.h"
 #include "Prefabs/Layers.h"
+#include "Run/Player.h"
+#include "Weapons/Hand.h"
 #include "Weapons/Scanner.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -61,8 +61,10 @@ Player* buildPlayer(engine::SceneObject& root) {
     digits->transform().setLocalPosition({0, 1.9f, 0});
     digits->transform().setLocalScale({kHudScale, kHudScale, 1});
     for (int i = 0; i < 3; ++i)
-        player->m_healthNumSrs.push_back(spriteChild(digits->transform(), "Digit" + std::to_string(i), {0, 0, 0}, nullptr, 12));
-    for (int d = 0; d < 10; ++d) player->m_numSprites.push_back(engine::SpriteLibrary::get("hpdigit_" + std::to_string(d)));
+        player->m_healthNumSrs.push_back(
+            spriteChild(digits->transform(), "Digit" + std::to_string(i), {0, 0, 0}, nullptr, 12));
+    for (int d = 0; d < 10; ++d)
+        player->m_numSprites.push_back(engine::SpriteLibrary::get("hpdigit_" + std::to_string(d)));
 
     // Child 2: the press-to-act mark, shown by the hub's spots.
     player->m_buttonUISr = spriteChild(root.transform(), "ButtonUI", {0, 2.3f, 0}, "actbutton_0", 12);

@@ -1,12 +1,12 @@
 #include "Scenes/Run/RunUiParts.h"
 
-#include "Run/BossEffectScript.h"
-#include "Prefabs/Field/StageBoss.h"
 #include "Core/GameSettings.h"
 #include "Items/ChestBoxScript.h"
 #include "Items/Item.h"
-#include "Prefabs/Field/FieldDecorations.h"
 #include "Items/RewardItemScript.h"
+#include "Prefabs/Field/FieldDecorations.h"
+#include "Prefabs/Field/StageBoss.h"
+#include "Run/BossEffectScript.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
@@ -66,8 +66,10 @@ void buildOfferPanel(SceneObject& root) {
     item->icon->setPreserveAspect(true);
     item->textName = runui::label("Name", t, "", 6, {96, 9}, {-2, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleLeft));
     item->textName->setBestFit(true, 4);
-    item->textLevel = runui::label("Level", t, "", 5, {34, 9}, {58, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleRight));
-    item->textDesc = runui::label("Desc", t, "", 5, {124, 11}, {12, -4.5f}, kInk, static_cast<int>(TextAlign::UpperLeft));
+    item->textLevel =
+        runui::label("Level", t, "", 5, {34, 9}, {58, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleRight));
+    item->textDesc =
+        runui::label("Desc", t, "", 5, {124, 11}, {12, -4.5f}, kInk, static_cast<int>(TextAlign::UpperLeft));
     item->textDesc->setWrap(true);
     item->textDesc->setBestFit(true, 3);
 }
@@ -85,11 +87,13 @@ void buildRewardPanel(SceneObject& root) {
     iconBack->setBorderScale(0.5f);
     reward->m_itemImage = image("Icon", t, "icon_item0", {16, 16}, {-29, 12});
     reward->m_itemImage->setPreserveAspect(true);
-    reward->m_itemNameText = runui::label("Name", t, "", 6, {56, 9}, {10, 16}, kInk, static_cast<int>(TextAlign::MiddleLeft));
+    reward->m_itemNameText =
+        runui::label("Name", t, "", 6, {56, 9}, {10, 16}, kInk, static_cast<int>(TextAlign::MiddleLeft));
     reward->m_itemNameText->setBestFit(true, 4);
     reward->m_levelText = runui::label("Level", t, "", 5, {56, 8}, {10, 7}, {0.85f, 0.25f, 0.08f, 1},
                                        static_cast<int>(TextAlign::MiddleLeft));
-    reward->m_descriptText = runui::label("Desc", t, "", 5, {76, 22}, {0, -11}, kInk, static_cast<int>(TextAlign::UpperLeft));
+    reward->m_descriptText =
+        runui::label("Desc", t, "", 5, {76, 22}, {0, -11}, kInk, static_cast<int>(TextAlign::UpperLeft));
     reward->m_descriptText->setWrap(true);
     reward->m_descriptText->setBestFit(true, 3);
 }

@@ -1,10 +1,10 @@
 // The run display, the result panel, the boss introduction and the touch controls.
-#include "Run/BossEffectScript.h"
-#include "Input/EnterButtonView.h"
 #include "Core/GameManager.h"
+#include "Input/EnterButtonView.h"
+#include "Input/OnScreenStick.h"
+#include "Run/BossEffectScript.h"
 #include "Run/GameUI.h"
 #include "Run/HUD.h"
-#include "Input/OnScreenStick.h"
 #include "Run/Result.h"
 #include "Scenes/Run/RunUiParts.h"
 #include "UI/BilingualText.h"

@@ -1,9 +1,9 @@
 // The two choice windows of a run: the level-up window and the roulette.
-#include "Run/BossEffectScript.h"
 #include "Items/Item.h"
 #include "Items/LevelUp.h"
 #include "Items/RewardItemScript.h"
 #include "Items/RouletteScript.h"
+#include "Run/BossEffectScript.h"
 #include "Scenes/Run/RunUiParts.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
@@ -36,8 +36,10 @@ LevelUp* buildLevelUpWindow(Transform* root) {
 
     runui::sliced("Window", w, "ui_run_window", {900, 444}, {0, 0}, 3);
     runui::sliced("PortraitBack", w, "ui_run_card", {170, 170}, {-300, -70}, 2);
-    auto* level = runui::label("Level", w, "Lv 2", 40, {260, 52}, {-300, 60}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
-    auto* title = runui::label("Title", w, "", 24, {290, 90}, {-300, 165}, kGold, static_cast<int>(TextAlign::MiddleCenter));
+    auto* level =
+        runui::label("Level", w, "Lv 2", 40, {260, 52}, {-300, 60}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
+    auto* title =
+        runui::label("Title", w, "", 24, {290, 90}, {-300, 165}, kGold, static_cast<int>(TextAlign::MiddleCenter));
     title->setBestFit(true, 12);
     title->setLineSpacing(1.15f);
 
@@ -113,7 +115,8 @@ RouletteScript* buildRoulette(Transform* root) {
     SceneObject* reward0 = UITemplate::Make(Prefab::find("RunUi/RewardPanel"), &rewards->transform());
     reward0->setActive(false);
 
-    auto* hint = runui::label("Hint", r, "", 20, {600, 30}, {0, -242}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
+    auto* hint =
+        runui::label("Hint", r, "", 20, {600, 30}, {0, -242}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
 
     auto* rs = top->object()->addComponent<RouletteScript>();
     rs->m_template = seg0->getComponent<UIImage>();

@@ -1,22 +1,22 @@
 #include "Scenes/Run/Stage1Scene.h"
 
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/PoolManager.h"
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
-#include "Run/Player.h"
 #include "Prefabs/Field/FieldDecorations.h"
 #include "Prefabs/Field/FieldPrefabs.h"
+#include "Run/Player.h"
 #include "Scenes/Hub/HomeParts.h"
 #include "Scenes/Run/PlayerBuilder.h"
 #include "Scenes/Run/Stage1Parts.h"
 #include "Scenes/Run/StageCanvas.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
 
 namespace Quillbrook::Mirelight {
 

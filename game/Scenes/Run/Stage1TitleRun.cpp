@@ -1,6 +1,6 @@
+#include "Flow/TitleWalker.h"
 #include "Run/Player.h"
 #include "Scenes/Run/Stage1Parts.h"
-#include "Flow/TitleWalker.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"

@@ -22,8 +22,8 @@ StageCanvas buildStageCanvas() {
                                           engine::SpriteLibrary::get("icon_coin"));
     auto* coinRect = coin->object()->getComponent<engine::RectTransform>();
     coinRect->setAnchors({1, 1}, {1, 1});
-    out.moneyText = engine::UIFactory::text("MoneyText", root, "0", 24, {110, 32}, {-75, -24},
-                                            engine::TextAlign::MiddleLeft);
+    out.moneyText =
+        engine::UIFactory::text("MoneyText", root, "0", 24, {110, 32}, {-75, -24}, engine::TextAlign::MiddleLeft);
     out.moneyText->object()->getComponent<engine::RectTransform>()->setAnchors({1, 1}, {1, 1});
     out.moneyText->setColor({1.0f, 0.93f, 0.6f, 1});
 

@@ -125,7 +125,8 @@ private:
         ctx.popClip();
         notes_.setFontSize(static_cast<int>(16 * k));
         const Vec2 size = notes_.measure();
-        const engine::RectF notes{screen.x - size.x - 20 * k, screen.y - size.y - 16 * k, size.x + 12 * k, size.y + 8 * k};
+        const engine::RectF notes{screen.x - size.x - 20 * k, screen.y - size.y - 16 * k, size.x + 12 * k,
+                                  size.y + 8 * k};
         ctx.drawRect(notes, {0, 0, 0, 0.6f});
         ctx.drawText(notes_, notes);
     }
@@ -180,7 +181,9 @@ void buildRenderTest(engine::Scene&) {
     auto* label = engine::SceneObject::create("HeroLabel", &hero->transform());
     label->transform().setLocalPosition({0, 22.0f / 16.0f, 0});
     label->transform().setLocalScale({0.5f, 0.5f, 1});
-    auto* text = label->addComponent<engine::TextRenderer>("勇者 Hero", engine::TextStyle{8, Color::white(), engine::TextAlign::LowerCenter});
+    auto* text =
+        label->addComponent<engine::TextRenderer>("勇者 Hero",
+                                                  engine::TextStyle{8, Color::white(), engine::TextAlign::LowerCenter});
     text->setSortingOrder(5);
     spriteAt("HeroFacingLeft", "hero_0", {-3, -2.5f, 0}, 2, 2)->getComponent<engine::SpriteRenderer>()->setFlipX(true);
     spriteAt("Slime", "slime_0", {0, -2.5f, 0}, 2, 2)->addComponent<Wobble>(0.0f, "slime");

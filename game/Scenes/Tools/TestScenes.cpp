@@ -20,8 +20,12 @@ class ClockProbe : public engine::Behaviour {
 public:
     void start() override {
         engine::Report::setProvider("probe", [this] {
-            return nlohmann::json{{"x", x_}, {"y", y_}, {"time", engine::Time::time()}, {"randomSum", randomSum_},
-                                  {"fixedSteps", fixedSteps_}, {"routineTicks", routineTicks_}};
+            return nlohmann::json{{"x", x_},
+                                  {"y", y_},
+                                  {"time", engine::Time::time()},
+                                  {"randomSum", randomSum_},
+                                  {"fixedSteps", fixedSteps_},
+                                  {"routineTicks", routineTicks_}};
         });
         startRoutine(Tick());
     }

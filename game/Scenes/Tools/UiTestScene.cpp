@@ -122,7 +122,8 @@ void buildUiTest(Scene&) {
     title->rectTransform()->setPivot({0.5f, 1});
 
     // The left panel, 9-sliced from the shared panel art (a plain colour without it).
-    UIImage* panel = UIFactory::image("Panel", root, {580, 420}, {-170, 0}, Color::white(), SpriteLibrary::find("ui_panel"));
+    UIImage* panel =
+        UIFactory::image("Panel", root, {580, 420}, {-170, 0}, Color::white(), SpriteLibrary::find("ui_panel"));
     panel->setType(UIImage::Type::Sliced);
     panel->setBorderScale(2);
     if (!panel->sprite()) panel->setColor({0.11f, 0.13f, 0.25f, 0.92f});
@@ -131,7 +132,8 @@ void buildUiTest(Scene&) {
     // The button row.
     const char* labels[3] = {"はじめる Start", "設定 Options", "終了 Quit"};
     for (int i = 0; i < 3; ++i) {
-        UIButton* b = UIFactory::button("Button" + std::to_string(i), p, labels[i], {170, 44}, {-190.0f + 190.0f * i, 170});
+        UIButton* b =
+            UIFactory::button("Button" + std::to_string(i), p, labels[i], {170, 44}, {-190.0f + 190.0f * i, 170});
         b->addClickListener([probe, i, b] {
             ++probe->clicks[i];
             // The pointer's choice becomes the keyboard's starting point.
@@ -151,10 +153,11 @@ void buildUiTest(Scene&) {
     probe->toggle.reset(toggle);
 
     // Best fit: long lines shrunk into small boxes, one per language.
-    const char* fits[2] = {"とても長い日本語の文章も箱に収まるように縮みます", "A long English line shrinks to fit its box"};
+    const char* fits[2] = {"とても長い日本語の文章も箱に収まるように縮みます",
+                           "A long English line shrinks to fit its box"};
     for (int i = 0; i < 2; ++i) {
-        UIImage* frame = UIFactory::image(std::string("FitBox") + (i ? "En" : "Ja"), p, {250, 44}, {-140.0f + 280.0f * i, -30},
-                                          {0, 0, 0, 0.35f});
+        UIImage* frame = UIFactory::image(std::string("FitBox") + (i ? "En" : "Ja"), p, {250, 44},
+                                          {-140.0f + 280.0f * i, -30}, {0, 0, 0, 0.35f});
         UIText* t = UIFactory::text("Text", &frame->transform(), fits[i], 32, {}, {}, TextAlign::MiddleCenter);
         t->rectTransform()->stretch(4, 2, 4, 2);
         t->setBestFit(true, 8);

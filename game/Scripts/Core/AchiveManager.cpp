@@ -1,8 +1,8 @@
 #include "Core/AchiveManager.h"
 
 #include "Core/AudioManager.h"
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/SaveKeys.h"
 #include "engine/core/Report.h"
 #include "engine/core/Scene.h"

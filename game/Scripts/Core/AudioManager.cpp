@@ -18,8 +18,8 @@ AudioManager* AudioManager::instance = nullptr;
 namespace {
 const char* const kBgmNames[] = {"Title", "Home", "Stage1", "Stage2", "Stage3", "Stage4", "Ending"};
 // Clip order: each effect's value is the index of its first clip.
-const char* const kSfxNames[] = {"Dead",  "Hit1", "Hit2",   "LevelUp", "Lose",  "Melee1", "Melee2", "Range",
-                                 "Select", "Win", "Miss", "Thunder", "Slash", "Exp",    "Damage"};
+const char* const kSfxNames[] = {"Dead",   "Hit1", "Hit2", "LevelUp", "Lose",  "Melee1", "Melee2", "Range",
+                                 "Select", "Win",  "Miss", "Thunder", "Slash", "Exp",    "Damage"};
 // Clip volumes: the frequent effects sit lower so a crowd never drowns the music.
 const float kSfxVolumes[] = {0.35f, 0.3f, 0.3f, 0.6f, 0.7f, 0.4f, 0.4f, 0.35f,
                              0.6f,  0.7f, 0.6f, 0.7f, 0.7f, 0.3f, 0.5f};

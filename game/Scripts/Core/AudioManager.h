@@ -22,8 +22,19 @@ class AudioManager : public engine::Behaviour {
 public:
     enum class Bgm { Title = 0, Home = 1, Stage1 = 2, Stage2 = 3, Stage3 = 4, Stage4 = 5, Ending = 6 };
     enum class Sfx {
-        Dead = 0, Hit = 1, LevelUp = 3, Lose = 4, Melee = 5, Range = 7, Select = 8,
-        Win = 9, Miss = 10, Thunder = 11, Slash = 12, Exp = 13, Damage = 14
+        Dead = 0,
+        Hit = 1,
+        LevelUp = 3,
+        Lose = 4,
+        Melee = 5,
+        Range = 7,
+        Select = 8,
+        Win = 9,
+        Miss = 10,
+        Thunder = 11,
+        Slash = 12,
+        Exp = 13,
+        Damage = 14
     };
     struct AudioData {
         std::shared_ptr<const engine::AudioClip> source;

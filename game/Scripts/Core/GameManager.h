@@ -7,8 +7,8 @@
 
 #include "Core/GameSettings.h"
 #include "Core/Wallet.h"
-#include "Run/LevelBonus.h"
 #include "Items/LevelUpItemData.h"
+#include "Run/LevelBonus.h"
 #include "Run/PlayerStatus.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"

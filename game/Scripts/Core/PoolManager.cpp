@@ -1,8 +1,8 @@
 #include "Core/PoolManager.h"
 
 #include "Core/GameManager.h"
-#include "Run/DamagePop.h"
 #include "Field/Enemy.h"
+#include "Run/DamagePop.h"
 #include "Run/Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

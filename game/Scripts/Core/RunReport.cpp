@@ -22,10 +22,17 @@ nlohmann::json RunReport(const GameManager& gm) {
     j["kill"] = gm.kill;
     j["playerId"] = GameSettings::playerId;
     j["StageId"] = GameSettings::StageId;
-    j["status"] = {{"health", s.health},         {"damage", s.damage},           {"moveSpeed", s.moveSpeed},
-                   {"coolTime", s.coolTime},     {"healPower", s.healPower},     {"plusBulletNum", s.plusBulletNum},
-                   {"caputureArea", s.caputureArea}, {"bulletSize", s.bulletSize}, {"expBonus", s.expBonus},
-                   {"moneyBonus", s.moneyBonus}, {"lukcy", s.lukcy}};
+    j["status"] = {{"health", s.health},
+                   {"damage", s.damage},
+                   {"moveSpeed", s.moveSpeed},
+                   {"coolTime", s.coolTime},
+                   {"healPower", s.healPower},
+                   {"plusBulletNum", s.plusBulletNum},
+                   {"caputureArea", s.caputureArea},
+                   {"bulletSize", s.bulletSize},
+                   {"expBonus", s.expBonus},
+                   {"moneyBonus", s.moneyBonus},
+                   {"lukcy", s.lukcy}};
     j["Money"] = Wallet::Money;
     j["enemyCount"] = gm.enemyCount;
     j["isLive"] = gm.isLive;

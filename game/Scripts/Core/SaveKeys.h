@@ -7,16 +7,16 @@ namespace Quillbrook::Mirelight {
 // files depend on these exact names; readers and writers use only these.
 namespace SaveKeys {
 // Save store.
-inline constexpr const char* Money = "money";               // int, default 0
-inline constexpr const char* Ending1 = "ed1";               // bool, existence only
-inline constexpr const char* Still = "still";               // bool, default true
-inline constexpr const char* Master = "master";             // float, default -5
-inline constexpr const char* Bgm = "bgm";                   // float, default -5
-inline constexpr const char* Se = "se";                     // float, default -5
-inline constexpr const char* Fps = "fps";                   // int, default 60
-inline constexpr const char* Laungage = "laungage";         // string, default: the system's language
-inline constexpr const char* DamageNumbers = "damageNumbers"; // bool, default true
-inline constexpr const char* ReduceFlashes = "reduceFlashes"; // bool, default false
+inline constexpr const char* Money = "money";                        // int, default 0
+inline constexpr const char* Ending1 = "ed1";                        // bool, existence only
+inline constexpr const char* Still = "still";                        // bool, default true
+inline constexpr const char* Master = "master";                      // float, default -5
+inline constexpr const char* Bgm = "bgm";                            // float, default -5
+inline constexpr const char* Se = "se";                              // float, default -5
+inline constexpr const char* Fps = "fps";                            // int, default 60
+inline constexpr const char* Laungage = "laungage";                  // string, default: the system's language
+inline constexpr const char* DamageNumbers = "damageNumbers";        // bool, default true
+inline constexpr const char* ReduceFlashes = "reduceFlashes";        // bool, default false
 inline constexpr const char* PauseOnFocusLoss = "pauseOnFocusLoss";  // bool, default true
 inline constexpr int MoneyDefault = 0;
 inline constexpr bool StillDefault = true;

@@ -56,7 +56,8 @@ void SceneFlow::RegisterReport() {
 void SceneFlow::NoteIntroCard(int stageNumber, const std::string& stageName, const std::string& tip) {
     auto& cards = introCards();
     if (cards.size() >= kCardHistory) cards.erase(cards.begin());
-    cards.push_back({{"stage", stageNumber}, {"stageName", stageName}, {"tip", tip}, {"frame", engine::Time::frameCount()}});
+    cards.push_back(
+        {{"stage", stageNumber}, {"stageName", stageName}, {"tip", tip}, {"frame", engine::Time::frameCount()}});
 }
 
 nlohmann::json SceneFlow::ReportState() {

@@ -33,7 +33,8 @@ bool readSpriteSets(const nlohmann::json& j, AnimationAssets& out, std::string* 
 // finished list goes to `put`.
 template <class Frame, class Extra, class Put>
 bool readFrameSection(const nlohmann::json& j, const std::string& section, const std::string& word, bool needsOne,
-                      std::string* error, Extra extra, Put put, const std::function<bool(const std::string&)>& defined) {
+                      std::string* error, Extra extra, Put put,
+                      const std::function<bool(const std::string&)>& defined) {
     if (!j.is_object()) return jsonFail(error, section + ": expected an object of " + word + " arrays");
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string where = section + ": " + it.key();
@@ -62,13 +63,16 @@ bool readFrameLists(const nlohmann::json& j, AnimationAssets& out, std::string* 
     // The script shows frame 0 first: a list without frames has nothing to show.
     return readFrameSection<AnimationFrameData>(
         j, "frameLists", "frame", true, error, [](JsonFields&, AnimationFrameData&) {},
-        [&](const std::string& name, std::vector<AnimationFrameData> frames) { out.frameLists.emplace(name, std::move(frames)); },
+        [&](const std::string& name, std::vector<AnimationFrameData> frames) {
+            out.frameLists.emplace(name, std::move(frames));
+        },
         [&](const std::string& name) { return out.frameLists.count(name) > 0; });
 }
 
 bool readAnimations(const nlohmann::json& j, AnimationAssets& out, std::string* error) {
     return readFrameSection<AnimationNode>(
-        j, "animations", "node", false, error, [](JsonFields& f, AnimationNode& n) { f.text("eventName", n.eventName); },
+        j, "animations", "node", false, error,
+        [](JsonFields& f, AnimationNode& n) { f.text("eventName", n.eventName); },
         [&](const std::string& name, std::vector<AnimationNode> nodes) {
             AnimationData data;
             data.list = std::move(nodes);

@@ -25,8 +25,10 @@ bool CharaDataList::load(const nlohmann::json& json, std::string* error) {
         f.integer("defaultWeaponId", c.defaultWeaponId, true);
         f.noOtherKeys();
         if (!f.ok()) return false;
-        if (c.id != index) return jsonFail(error, "character " + std::to_string(index) + ": id must equal its position");
-        if (c.sprites.empty()) return jsonFail(error, "character " + std::to_string(index) + ": sprites: needs a frame");
+        if (c.id != index)
+            return jsonFail(error, "character " + std::to_string(index) + ": id must equal its position");
+        if (c.sprites.empty())
+            return jsonFail(error, "character " + std::to_string(index) + ": sprites: needs a frame");
         List.push_back(std::move(c));
         ++index;
     }

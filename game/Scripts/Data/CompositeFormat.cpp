@@ -19,7 +19,8 @@ std::string CompositeFormat::format(std::string_view text, const std::vector<std
             ++i;
         } else if (c == '{') {
             size_t close = text.find('}', i);
-            std::string_view inner = close == std::string_view::npos ? std::string_view{} : text.substr(i + 1, close - i - 1);
+            std::string_view inner =
+                close == std::string_view::npos ? std::string_view{} : text.substr(i + 1, close - i - 1);
             size_t n = 0;
             auto r = std::from_chars(inner.data(), inner.data() + inner.size(), n);
             if (!inner.empty() && r.ec == std::errc{} && r.ptr == inner.data() + inner.size() && n < args.size()) {
@@ -35,9 +36,7 @@ std::string CompositeFormat::format(std::string_view text, const std::vector<std
     return out;
 }
 
-std::string CompositeFormat::shortest(float v) {
-    return engine::shortestFloatText(v);
-}
+std::string CompositeFormat::shortest(float v) { return engine::shortestFloatText(v); }
 
 std::string CompositeFormat::oneDecimal(float v) {
     double scaled = std::round(static_cast<double>(v) * 10.0);  // std::round: halves away from zero

@@ -8,8 +8,8 @@ namespace Quillbrook::Mirelight {
 namespace {
 
 // In the order of EnemyMoveType's values.
-constexpr const char* kMoveTypes[] = {"Default", "Straight",     "Straight_Rect", "FastAndSlow", "HomingMissle",
-                                      "Boss1",   "Boss2",        "Boss3",         "Boss4"};
+constexpr const char* kMoveTypes[] = {"Default", "Straight", "Straight_Rect", "FastAndSlow", "HomingMissle",
+                                      "Boss1",   "Boss2",    "Boss3",         "Boss4"};
 
 // Values the actor cannot work with: a kind born dead never dies, a body
 // without mass or size breaks the physics step.
@@ -36,7 +36,8 @@ bool EnemyDataList::load(const nlohmann::json& json, std::string* error) {
         EnemyData d;
         if (j.is_null()) {
             // An empty id is played as kind 0, so kind 0 itself must be real.
-            if (index == 0) return jsonFail(error, where + ": the first entry cannot be empty (empty ids fall back to it)");
+            if (index == 0)
+                return jsonFail(error, where + ": the first entry cannot be empty (empty ids fall back to it)");
             d.empty = true;
             list.push_back(std::move(d));
             ++index;

@@ -8,11 +8,11 @@ class CharaDataList;
 
 // One line of the gallery's event list: "stage,character,variant".
 struct EventEntry {
-    int line = 0;      // 0-based line number in the list
-    int stage = 0;     // from 1
-    int chara = 0;     // 0 = the stage's boss, k = character list entry k - 1
+    int line = 0;   // 0-based line number in the list
+    int stage = 0;  // from 1
+    int chara = 0;  // 0 = the stage's boss, k = character list entry k - 1
     std::string variant;
-    std::string id;    // "stage_chara_variant": the event scene's name and its save key
+    std::string id;  // "stage_chara_variant": the event scene's name and its save key
 
     // Where the entry sits in the gallery's scroll list: the template holds
     // position 0, so line i is position i + 1.

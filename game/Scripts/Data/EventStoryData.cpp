@@ -101,7 +101,8 @@ private:
         if (story.stills.empty()) fail("scene " + story.id + " has no still");
         for (const StillData& st : story.stills) {
             line_ = st.line;
-            if (st.captionJp.empty() || st.captionEn.empty()) fail("a still needs a caption in both languages (jp, en)");
+            if (st.captionJp.empty() || st.captionEn.empty())
+                fail("a still needs a caption in both languages (jp, en)");
         }
         line_ = saved;
     }
@@ -229,7 +230,8 @@ void EventStoryData::checkSprites(std::vector<std::string>* errors) const {
                 const bool known = a.fps > 0 ? !Frames(a.sprite).empty() : engine::SpriteLibrary::contains(a.sprite);
                 if (!known && errors)
                     errors->push_back(story.file + ":" + std::to_string(a.line) + ": no " +
-                                      (a.fps > 0 ? "sequence or numbered frames" : "sprite") + " named '" + a.sprite + "'");
+                                      (a.fps > 0 ? "sequence or numbered frames" : "sprite") + " named '" + a.sprite +
+                                      "'");
             }
 }
 

@@ -14,32 +14,32 @@ namespace Quillbrook::Mirelight {
 struct StillActor {
     enum class Kind { Sprite, Particles };
     Kind kind = Kind::Sprite;
-    std::string sprite;       // a frame; with `fps` > 0 a sequence, or the frames NAME0, NAME1, ...
+    std::string sprite;  // a frame; with `fps` > 0 a sequence, or the frames NAME0, NAME1, ...
     float fps = 0;
     engine::Vec2 at{};
     engine::Vec2 scale{1, 1};
     bool flipX = false;
-    float rot = 0;            // degrees, counter-clockwise
-    int order = 0;            // sorting order: higher draws on top
+    float rot = 0;  // degrees, counter-clockwise
+    int order = 0;  // sorting order: higher draws on top
     engine::Color color = engine::Color::white();
     // Motions, from the moment the still shows (seconds).
-    float bob = 0, bobPeriod = 2;      // up and down
-    float hop = 0, hopPeriod = 0.6f;   // bouncing jumps
-    float sway = 0, swayPeriod = 2;    // rocking, degrees
-    float spin = 0;                    // degrees a second
-    float pulse = 0, pulsePeriod = 1;  // breathing scale
-    float blink = 0;                   // period of a slow fade out and in
-    float shake = 0;                   // trembling, world units
+    float bob = 0, bobPeriod = 2;         // up and down
+    float hop = 0, hopPeriod = 0.6f;      // bouncing jumps
+    float sway = 0, swayPeriod = 2;       // rocking, degrees
+    float spin = 0;                       // degrees a second
+    float pulse = 0, pulsePeriod = 1;     // breathing scale
+    float blink = 0;                      // period of a slow fade out and in
+    float shake = 0;                      // trembling, world units
     float orbit = 0, orbitPeriod = 1.2f;  // circling (flattened, like stars round a dizzy head)
-    float phase = 0;                   // offset of every cycle, seconds
-    engine::Vec2 drift{};              // units a second
-    float delay = 0;                   // appears (fading in) after this long
-    float loop = 0;                    // every motion starts over after this long (drifting actors come back)
+    float phase = 0;                      // offset of every cycle, seconds
+    engine::Vec2 drift{};                 // units a second
+    float delay = 0;                      // appears (fading in) after this long
+    float loop = 0;                       // every motion starts over after this long (drifting actors come back)
     // Particles.
     int count = 0;
     engine::Vec2 areaMin{-10, -6}, areaMax{10, 6};
-    engine::Vec2 jitter{};             // random extra drift, +/- per axis
-    engine::Vec2 sizeRange{1, 1};      // random scale range
+    engine::Vec2 jitter{};         // random extra drift, +/- per axis
+    engine::Vec2 sizeRange{1, 1};  // random scale range
     bool twinkle = false;
     int seed = 1;
     int line = 0;  // where it is written

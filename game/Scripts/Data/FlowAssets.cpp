@@ -126,7 +126,8 @@ bool FlowAssets::loadMain(const std::string& root, std::string* error) {
     path = root + "/data/links.json";
     nlohmann::json links;
     if (!readJsonFile(path, links, error)) return false;
-    for (auto [key, out] : {std::pair{"projectPage", &next.projectPage}, std::pair{"feedbackPage", &next.feedbackPage}}) {
+    for (auto [key, out] :
+         {std::pair{"projectPage", &next.projectPage}, std::pair{"feedbackPage", &next.feedbackPage}}) {
         if (!links.is_object() || !links.contains(key) || !links[key].is_string() ||
             !isWebAddress(links[key].get<std::string>())) {
             if (error) *error = path + ": \"" + key + "\" must be an http or https address";

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Data/CompositeFormat.h"
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/SaveKeys.h"
 #include "Data/AssetLookup.h"
+#include "Data/CompositeFormat.h"
 #include "Data/JsonFields.h"
 #include "Items/Gear.h"
 #include "Items/LevelUpItemData.h"
@@ -123,7 +123,8 @@ bool ItemDataList::load(const nlohmann::json& json, std::string* error) {
         if (!f.ok()) return false;
         d.itemType = static_cast<ItemData::ItemType>(type);
         d.weaponBulletType = static_cast<ItemData::WeaponBulletType>(bulletType);
-        if (d.itemId != index) return jsonFail(error, "item " + std::to_string(index) + ": itemId must equal its position");
+        if (d.itemId != index)
+            return jsonFail(error, "item " + std::to_string(index) + ": itemId must equal its position");
         if (d.counts.size() < d.damages.size())
             return jsonFail(error, "item " + std::to_string(index) + ": counts must be at least as long as damages");
         List.push_back(std::move(d));

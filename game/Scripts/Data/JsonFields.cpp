@@ -117,7 +117,8 @@ void JsonFields::prefab(const char* key, const engine::Prefab*& out, bool requir
 void JsonFields::noOtherKeys() {
     if (!ok_) return;
     for (auto it = record_.begin(); it != record_.end(); ++it)
-        if (std::find(seen_.begin(), seen_.end(), it.key()) == seen_.end()) return fail(it.key().c_str(), "unknown field");
+        if (std::find(seen_.begin(), seen_.end(), it.key()) == seen_.end())
+            return fail(it.key().c_str(), "unknown field");
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Prefab.h"
 #include "Data/AssetLookup.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/Sprite.h"
 
 namespace Quillbrook::Mirelight {

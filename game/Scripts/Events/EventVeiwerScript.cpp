@@ -2,8 +2,8 @@
 
 #include "Core/AudioManager.h"
 #include "Core/GameSettings.h"
-#include "Core/Wallet.h"
 #include "Core/SceneFlow.h"
+#include "Core/Wallet.h"
 #include "Data/CharaData.h"
 #include "Data/EventListData.h"
 #include "Events/EventStillScript.h"
@@ -24,10 +24,8 @@ void EventVeiwerScript::start() {
     if (AudioManager::instance) AudioManager::instance->StopBgm();
     engine::Time::setTimeScale(1);
     if (m_lockObj) m_lockObj->setActive(false);
-    if (m_visibleButton)
-        m_visibleButton->addClickListener([this] { showPanel(true); });
-    if (m_unVisibleButton)
-        m_unVisibleButton->addClickListener([this] { showPanel(false); });
+    if (m_visibleButton) m_visibleButton->addClickListener([this] { showPanel(true); });
+    if (m_unVisibleButton) m_unVisibleButton->addClickListener([this] { showPanel(false); });
     if (m_returnButton) m_returnButton->addClickListener([] { SceneFlow::Load("Home"); });
     if (m_lockCloseButton)
         m_lockCloseButton->addClickListener([this] {
@@ -92,12 +90,13 @@ void EventVeiwerScript::onClickEntry(size_t index) {
     m_currentLockButton = e.button;
     if (m_lockText)
         m_lockText->setText(GameSettings::laungage == 0 ? "一度シーンを見ると解放されます"
-                                                       : "Watch this scene once to unlock it.");
+                                                        : "Watch this scene once to unlock it.");
     if (m_lockObj) m_lockObj->setActive(true);
 }
 
 void EventVeiwerScript::ShowUnlockWindow(const std::string& id) {
-    if (m_unlockMessageText) m_unlockMessageText->setText(GameSettings::laungage == 0 ? "金の力で解放" : "Unlock with money power");
+    if (m_unlockMessageText)
+        m_unlockMessageText->setText(GameSettings::laungage == 0 ? "金の力で解放" : "Unlock with money power");
     if (m_unlockMoneyValueText) m_unlockMoneyValueText->setText(std::to_string(kUnlockPrice));
     if (!m_unlockButton) return;
     m_unlockButton->removeAllListeners();

@@ -1,7 +1,7 @@
 #include "Field/BossFallEffect.h"
 
-#include "Field/AnimationScript.h"
 #include "Core/GameManager.h"
+#include "Field/AnimationScript.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -6,9 +6,9 @@
 #include "Core/AudioManager.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
-#include "Run/DamagePop.h"
-#include "Options/SavedOptions.h"
 #include "Data/EnemyData.h"
+#include "Options/SavedOptions.h"
+#include "Run/DamagePop.h"
 #include "Run/Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -105,11 +105,11 @@ void Enemy::Init(int id) {
     m_cor = {};
     m_isStop = false;
     switch (moveType) {
-        case MoveType::Boss1: m_cor = Boss1Cor(); break;
-        case MoveType::Boss2: m_cor = Boss2Cor(); break;
-        case MoveType::Boss3: m_cor = Boss3Cor(); break;
-        case MoveType::Boss4: m_cor = Boss4Cor(); break;
-        default: break;
+    case MoveType::Boss1: m_cor = Boss1Cor(); break;
+    case MoveType::Boss2: m_cor = Boss2Cor(); break;
+    case MoveType::Boss3: m_cor = Boss3Cor(); break;
+    case MoveType::Boss4: m_cor = Boss4Cor(); break;
+    default: break;
     }
     if (m_cor.valid()) startRoutine(m_cor);
 }
@@ -170,15 +170,15 @@ void Enemy::fixedUpdate() {
     if (!m_enemyData->isIgnoreOutArea) relocateIfFar(*gm);
 
     switch (moveType) {
-        case MoveType::Default:
-        case MoveType::FastAndSlow:
-        case MoveType::Boss1:
-        case MoveType::Boss2:
-        case MoveType::Boss3:
-        case MoveType::Boss4:
-            if (spriter && target && rigid) spriter->setFlipX(target->position().x < rigid->position().x);
-            break;
-        default: break;
+    case MoveType::Default:
+    case MoveType::FastAndSlow:
+    case MoveType::Boss1:
+    case MoveType::Boss2:
+    case MoveType::Boss3:
+    case MoveType::Boss4:
+        if (spriter && target && rigid) spriter->setFlipX(target->position().x < rigid->position().x);
+        break;
+    default: break;
     }
 }
 
@@ -187,22 +187,22 @@ void Enemy::moveByKind(GameManager& gm) {
     engine::Vec2 own = rigid->position();
     engine::Vec2 v{};
     switch (moveType) {
-        case MoveType::Default: v = (target->position() - own).normalized() * speed; break;
-        case MoveType::Straight:
-        case MoveType::Straight_Rect: v = DirVec * speed; break;
-        case MoveType::HomingMissle:
-            DirVec += ((target->position() - own) - DirVec) * 0.08f;
-            v = DirVec * speed;
-            break;
-        case MoveType::Boss1:
-        case MoveType::Boss2:
-        case MoveType::Boss3:
-            if (gm.player) {
-                engine::Vec3 p = gm.player->transform().position();
-                t->setPosition({p.x, p.y + 3.5f + 0.2f * std::sin(4.0f * m_elasedTime), p.z});
-            }
-            return;
-        default: return;  // FastAndSlow stands; Boss4's routine moves it
+    case MoveType::Default: v = (target->position() - own).normalized() * speed; break;
+    case MoveType::Straight:
+    case MoveType::Straight_Rect: v = DirVec * speed; break;
+    case MoveType::HomingMissle:
+        DirVec += ((target->position() - own) - DirVec) * 0.08f;
+        v = DirVec * speed;
+        break;
+    case MoveType::Boss1:
+    case MoveType::Boss2:
+    case MoveType::Boss3:
+        if (gm.player) {
+            engine::Vec3 p = gm.player->transform().position();
+            t->setPosition({p.x, p.y + 3.5f + 0.2f * std::sin(4.0f * m_elasedTime), p.z});
+        }
+        return;
+    default: return;  // FastAndSlow stands; Boss4's routine moves it
     }
     m_moveTarget = own + v * engine::Time::fixedDeltaTime();
     m_hasMove = true;

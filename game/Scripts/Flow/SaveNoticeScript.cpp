@@ -52,7 +52,9 @@ void SaveNoticeScript::update() {
 }
 
 nlohmann::json SaveNoticeScript::reportState() const {
-    return {{"failedWrites", failedWrites}, {"noticesShown", shownCount}, {"failing", isFailing},
+    return {{"failedWrites", failedWrites},
+            {"noticesShown", shownCount},
+            {"failing", isFailing},
             {"showing", IsShowing()}};
 }
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Core/AudioManager.h"
-#include "Core/GameSettings.h"
-#include "Core/Wallet.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/SceneFlow.h"
+#include "Core/Wallet.h"
 #include "Data/FlowAssets.h"
 #include "Input/InputEx.h"
 #include "Items/LevelUp.h"

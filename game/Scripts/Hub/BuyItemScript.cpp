@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Core/AudioManager.h"
-#include "Core/Wallet.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
+#include "Core/Wallet.h"
 #include "Data/ItemData.h"
 #include "UI/UIScroll.h"
 #include "engine/core/CloneMap.h"

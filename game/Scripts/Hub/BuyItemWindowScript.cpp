@@ -1,8 +1,8 @@
 #include "Hub/BuyItemWindowScript.h"
 
-#include "Hub/BuyItemScript.h"
 #include "Core/GameManager.h"
 #include "Data/ItemData.h"
+#include "Hub/BuyItemScript.h"
 #include "UI/UITemplate.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "Hub/CharaSelectScript.h"
 
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Data/CharaData.h"
 #include "Run/Player.h"
 #include "engine/core/SceneObject.h"
@@ -28,7 +28,8 @@ void CharaSelectScript::SetChara(const CharaData& data) {
     if (m_charaThumb) {
         m_charaThumb->setSprite(data.thumb);
         float w = 135.0f;
-        if (data.thumb.rect.h > 0) w = 135.0f * static_cast<float>(data.thumb.rect.w) / static_cast<float>(data.thumb.rect.h);
+        if (data.thumb.rect.h > 0)
+            w = 135.0f * static_cast<float>(data.thumb.rect.w) / static_cast<float>(data.thumb.rect.h);
         engine::RectTransform* r = m_charaThumb->rectTransform();
         r->setSizeDelta({w, 135.0f});
         m_charaThumb->object()->setActive(true);

@@ -23,7 +23,7 @@ public:
     static CharaSelectScript* GetInstance() { return s_instance; }
 
     std::vector<engine::SceneObject*> m_outer;  // panel frames, switched on before the first frame
-    engine::UIImage* m_charaThumb = nullptr;     // its object carries the whole card
+    engine::UIImage* m_charaThumb = nullptr;    // its object carries the whole card
     engine::UIText* m_nameText = nullptr;
     engine::UIText* m_descriptText = nullptr;
     std::vector<CharacterChangeScript*> m_charas;

@@ -1,10 +1,10 @@
 #include "Hub/CharacterChangeScript.h"
 
-#include "Hub/CharaSelectScript.h"
 #include "Core/AudioManager.h"
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Data/CharaData.h"
+#include "Hub/CharaSelectScript.h"
 #include "Hub/HubStand.h"
 #include "Input/InputEx.h"
 #include "engine/core/SceneObject.h"

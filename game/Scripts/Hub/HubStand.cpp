@@ -14,9 +14,7 @@ namespace {
 Player* player() { return GameManager::instance ? GameManager::instance->player : nullptr; }
 }  // namespace
 
-bool HubStand::IsPlayer(const engine::Collider& other) {
-    return other.object() && other.object()->tag() == "Player";
-}
+bool HubStand::IsPlayer(const engine::Collider& other) { return other.object() && other.object()->tag() == "Player"; }
 
 bool HubStand::Frozen() { return GameManager::instance && GameManager::instance->isWait; }
 
@@ -46,7 +44,9 @@ void HubStand::Leave(const engine::Component* who) {
         if (Player* p = player()) p->HideButtonUI();
 }
 
-void HubStand::Forget(const engine::Component* who) { s_on.erase(std::remove(s_on.begin(), s_on.end(), who), s_on.end()); }
+void HubStand::Forget(const engine::Component* who) {
+    s_on.erase(std::remove(s_on.begin(), s_on.end(), who), s_on.end());
+}
 
 bool HubStand::IsOnAny() { return !s_on.empty(); }
 bool HubStand::IsOn(const engine::Component* who) { return std::find(s_on.begin(), s_on.end(), who) != s_on.end(); }

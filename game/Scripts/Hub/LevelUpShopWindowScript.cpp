@@ -1,10 +1,10 @@
 #include "Hub/LevelUpShopWindowScript.h"
 
-#include "Hub/BuyItemScript.h"
 #include "Core/AudioManager.h"
-#include "Core/Wallet.h"
 #include "Core/GameManager.h"
+#include "Core/Wallet.h"
 #include "Data/ItemData.h"
+#include "Hub/BuyItemScript.h"
 #include "Input/InputEx.h"
 #include "UI/UITemplate.h"
 #include "engine/core/SceneObject.h"

@@ -13,8 +13,8 @@ namespace Quillbrook::Mirelight {
 class PropDepthScript : public engine::Behaviour {
 public:
     engine::SpriteRenderer* m_sr = nullptr;
-    float m_baseY = 0;       // world y of the prop's base, set from its position at start
-    int m_frontOrder = 4;    // the player is drawn at 3
+    float m_baseY = 0;     // world y of the prop's base, set from its position at start
+    int m_frontOrder = 4;  // the player is drawn at 3
     int m_backOrder = 2;
 
 protected:

@@ -1,11 +1,11 @@
 #include "Hub/ShopScript.h"
 
 #include "Core/AudioManager.h"
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Hub/HubStand.h"
-#include "Input/InputEx.h"
 #include "Hub/LevelUpShopWindowScript.h"
+#include "Input/InputEx.h"
 #include "Run/Player.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -1,8 +1,8 @@
 #include "Hub/StageMoveScript.h"
 
 #include "Core/AudioManager.h"
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/SaveKeys.h"
 #include "Hub/HubSceneLoad.h"
 #include "Hub/HubStand.h"
@@ -52,13 +52,9 @@ void StageMoveScript::update() {
     if (m_longTimeSr) m_longTimeSr->transform().setLocalScale({m_longTime, m_longTime, 0});
 }
 
-void StageMoveScript::onTriggerEnter(engine::Collider& other) {
-    HubStand::Begin(this, other, m_isHit);
-}
+void StageMoveScript::onTriggerEnter(engine::Collider& other) { HubStand::Begin(this, other, m_isHit); }
 
-void StageMoveScript::onTriggerExit(engine::Collider& other) {
-    HubStand::End(this, other, m_isHit);
-}
+void StageMoveScript::onTriggerExit(engine::Collider& other) { HubStand::End(this, other, m_isHit); }
 
 void StageMoveScript::onDestroy() { HubStand::Forget(this); }
 

@@ -1,7 +1,7 @@
 #include "Input/EnterButtonView.h"
 
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Input/InputEx.h"
 #include "Run/Player.h"
 #include "engine/core/SceneObject.h"

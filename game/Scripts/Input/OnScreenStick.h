@@ -18,8 +18,8 @@ public:
     engine::RectTransform* m_base = nullptr;   // the ring, shown while steering
     engine::RectTransform* m_thumb = nullptr;  // the knob, a child of the canvas
     engine::Canvas* m_canvas = nullptr;
-    float m_radius = 64;      // UI units from the centre to the rim
-    float m_deadZone = 0.15f; // share of the radius that steers nothing
+    float m_radius = 64;       // UI units from the centre to the rim
+    float m_deadZone = 0.15f;  // share of the radius that steers nothing
 
     static constexpr int kNone = -1000;
     static constexpr int kMouse = -1;

@@ -13,9 +13,20 @@
 namespace Quillbrook::Mirelight {
 
 Item::Item(const Item& o)
-    : engine::Behaviour(o), itemData(o.itemData), icon(o.icon), textLevel(o.textLevel), textName(o.textName),
-      textDesc(o.textDesc), m_newColor(o.m_newColor), m_defaultColor(o.m_defaultColor), index(o.index), m_t(o.m_t),
-      m_isDecided(o.m_isDecided), m_master(o.m_master), m_elapsedTime(o.m_elapsedTime), m_isSelect(o.m_isSelect),
+    : engine::Behaviour(o),
+      itemData(o.itemData),
+      icon(o.icon),
+      textLevel(o.textLevel),
+      textName(o.textName),
+      textDesc(o.textDesc),
+      m_newColor(o.m_newColor),
+      m_defaultColor(o.m_defaultColor),
+      index(o.index),
+      m_t(o.m_t),
+      m_isDecided(o.m_isDecided),
+      m_master(o.m_master),
+      m_elapsedTime(o.m_elapsedTime),
+      m_isSelect(o.m_isSelect),
       m_mainFrame(o.m_mainFrame) {}
 
 void Item::remapReferences(const engine::CloneMap& map) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Core/AudioManager.h"
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
 #include "Input/InputEx.h"
@@ -78,7 +78,8 @@ void LevelUp::Show() {
         AudioManager::instance->EffectBgm(true);
     }
     if (m_titleText)
-        m_titleText->setText(GameSettings::laungage != 0 ? "Level Up!\nChoose one item" : "Level Up!\nアイテムを一つ選択");
+        m_titleText->setText(GameSettings::laungage != 0 ? "Level Up!\nChoose one item"
+                                                         : "Level Up!\nアイテムを一つ選択");
     if (m_image && gm) {
         const engine::Sprite& thumb = gm->GetPlayerData().thumb;
         m_image->setSprite(thumb);

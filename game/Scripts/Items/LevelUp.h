@@ -52,7 +52,6 @@ public:
     bool isShown() const;
 
     void update() override;
-
 };
 
 }  // namespace Quillbrook::Mirelight

@@ -60,7 +60,9 @@ void LevelUpItemData::OnClick() {
     case ItemData::ItemType::Heal:
         if (!gm) break;
         switch (d.itemId) {
-        case 4: gm->health = std::min(gm->health + gm->status.health / 4.0f, static_cast<float>(gm->status.health)); break;
+        case 4:
+            gm->health = std::min(gm->health + gm->status.health / 4.0f, static_cast<float>(gm->status.health));
+            break;
         case 17: gm->getAllTime = 2; break;
         case 18: gm->getAllNotingTime = 2; break;
         case 21: gm->AddMoney(300); break;

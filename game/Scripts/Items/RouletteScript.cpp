@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/GameSettings.h"
 #include "Data/ItemData.h"
 #include "Input/InputEx.h"
 #include "Items/LevelUpItemData.h"
 #include "Items/RewardItemScript.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Random.h"
-#include "Core/GameSettings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"

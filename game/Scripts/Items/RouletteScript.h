@@ -43,7 +43,7 @@ public:
     engine::UIImage* m_iconTemplate = nullptr;  // icon 0; copies go under its parent
     engine::Transform* m_base = nullptr;        // the part that turns
     engine::UIImage* m_cursorTemplate = nullptr;
-    std::vector<int> m_cursorPos;               // at least five angles
+    std::vector<int> m_cursorPos;  // at least five angles
     float m_angle = 0;
     std::vector<LevelUpItemData*> m_itemDatum;
     RewardItemScript* m_rewardTemplate = nullptr;

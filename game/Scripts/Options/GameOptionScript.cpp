@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/CloneMap.h"
@@ -19,8 +19,13 @@ std::string tenths(int v) { return std::to_string(v / 10) + "." + std::to_string
 }  // namespace
 
 GameOptionScript::GameOptionScript(const GameOptionScript& o)
-    : engine::Behaviour(o), m_textTemplate(o.m_textTemplate), m_endButton(o.m_endButton),
-      m_cursorIndex(o.m_cursorIndex), m_textList(o.m_textList), c1(o.c1), c2(o.c2) {}
+    : engine::Behaviour(o),
+      m_textTemplate(o.m_textTemplate),
+      m_endButton(o.m_endButton),
+      m_cursorIndex(o.m_cursorIndex),
+      m_textList(o.m_textList),
+      c1(o.c1),
+      c2(o.c2) {}
 
 void GameOptionScript::remapReferences(const engine::CloneMap& map) {
     map.remap(m_textTemplate);

@@ -1,10 +1,10 @@
 #include "Options/OptionWindowScript.h"
 
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/SaveKeys.h"
-#include "Options/GameOptionScript.h"
 #include "Input/InputEx.h"
+#include "Options/GameOptionScript.h"
 #include "Options/SavedOptions.h"
 #include "UI/BilingualText.h"
 #include "UI/CheckBoxEx.h"

@@ -136,8 +136,8 @@ void BossEffectScript::update() {
 }
 
 nlohmann::json BossEffectScript::reportState() const {
-    return {{"playing", m_isBegin}, {"isEnd", m_isEnd}, {"phase", m_fase}, {"elapsed", m_elapsedTime},
-            {"beganCount", beganCount}, {"endedCount", endedCount}};
+    return {{"playing", m_isBegin},     {"isEnd", m_isEnd},         {"phase", m_fase},
+            {"elapsed", m_elapsedTime}, {"beganCount", beganCount}, {"endedCount", endedCount}};
 }
 
 }  // namespace Quillbrook::Mirelight

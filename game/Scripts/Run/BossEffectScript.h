@@ -26,8 +26,8 @@ public:
     engine::RectTransform* m_warning1 = nullptr;  // sweeps to its right
     engine::RectTransform* m_warning2 = nullptr;  // sweeps to its left
     engine::UIImage* m_mainImage = nullptr;
-    engine::UIText* m_logoText = nullptr;         // title line
-    engine::UIText* m_nameText = nullptr;         // boss name
+    engine::UIText* m_logoText = nullptr;  // title line
+    engine::UIText* m_nameText = nullptr;  // boss name
     int m_fase = 0;
     float m_elapsedTime = 0;
     bool m_isBegin = false;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Core/Wallet.h"
 #include "Core/GameManager.h"
+#include "Core/Wallet.h"
 #include "Data/ItemData.h"
 #include "Field/Enemy.h"
 #include "Items/LevelUpItemData.h"

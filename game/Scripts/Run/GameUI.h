@@ -22,7 +22,7 @@ public:
     engine::UIText* m_timeText = nullptr;
     engine::UIText* m_levelText = nullptr;
     engine::UIText* m_killText = nullptr;
-    engine::UIText* m_moneyText = nullptr;            // optional
+    engine::UIText* m_moneyText = nullptr;             // optional
     engine::RectTransform* m_bossHpBarMain = nullptr;  // optional
     engine::UISlider* m_bossHpBarGauge = nullptr;      // optional
     engine::UIText* m_bossVitalText = nullptr;

@@ -30,7 +30,8 @@ void HUD::lateUpdate() {
         if (myText) myText->setText(GameUI::TimeText(gm->maxGameTime, gm->gameTime));
         break;
     case InfoType::Health:
-        if (mySlider && gm->status.health != 0) mySlider->setValueWithoutNotify(gm->health / static_cast<float>(gm->status.health));
+        if (mySlider && gm->status.health != 0)
+            mySlider->setValueWithoutNotify(gm->health / static_cast<float>(gm->status.health));
         break;
     }
 }

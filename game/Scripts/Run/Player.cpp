@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "Core/AudioManager.h"
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/PoolManager.h"
-#include "Run/DamagePop.h"
 #include "Data/CharaData.h"
 #include "Field/Enemy.h"
-#include "Weapons/Hand.h"
-#include "Options/SavedOptions.h"
-#include "Weapons/Scanner.h"
 #include "Flow/TitleWalker.h"
 #include "Input/InputEx.h"
+#include "Options/SavedOptions.h"
+#include "Run/DamagePop.h"
+#include "Weapons/Hand.h"
+#include "Weapons/Scanner.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -203,7 +203,8 @@ void Player::_OnHit(engine::SceneObject* obj, const std::string& tag) {
         if (DamagePop* pop = gm->pool->GetDamagePop()) {
             pop->SetValue(static_cast<int>(lost), true);
             engine::Vec3 p = t->localPosition();
-            pop->t->setPosition({p.x + engine::Random::range(-0.3f, 0.3f), p.y + engine::Random::range(-0.3f, 0.3f), p.z});
+            pop->t->setPosition(
+                {p.x + engine::Random::range(-0.3f, 0.3f), p.y + engine::Random::range(-0.3f, 0.3f), p.z});
         }
     }
     if (GameSettings::isTitleMode) gm->health = static_cast<float>(gm->status.health);

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "Core/GameManager.h"
 #include "Core/GameSettings.h"
 #include "Core/Wallet.h"
-#include "Core/GameManager.h"
-#include "Run/BossEffectScript.h"
 #include "Input/InputEx.h"
 #include "Items/LevelUp.h"
 #include "Items/RouletteScript.h"
+#include "Run/BossEffectScript.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIText.h"

@@ -7,14 +7,14 @@ namespace Quillbrook::Mirelight {
 const SpawnerBase::WaveTable& Spawner4::Waves() const {
     // Kind, enemies per burst, seconds between bursts, by run clock window.
     static const WaveTable waves = {
-        {46, 2, 1},  // [0, 30)
-        {47, 2, 1},  // [30, 60)
+        {46, 2, 1},     // [0, 30)
+        {47, 2, 1},     // [30, 60)
         {47, 3, 0.5f},  // [60, 90)
-        kNone,  // [90, 95)
+        kNone,          // [90, 95)
         {47, 3, 0.5f},  // [95, 120)
-        kNone,  // [120, 125)
+        kNone,          // [120, 125)
         {47, 3, 0.5f},  // [125, 150)
-        kNone,  // [150, 155)
+        kNone,          // [150, 155)
         {48, 4, 0.5f},  // [155, 180)
         {48, 3, 0.5f},  // 180 on
     };

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "Run/BossEffectScript.h"
-#include "Core/GameSettings.h"
 #include "Core/GameManager.h"
+#include "Core/GameSettings.h"
 #include "Core/PoolManager.h"
 #include "Field/Enemy.h"
+#include "Run/BossEffectScript.h"
 #include "Run/Player.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
@@ -66,8 +66,8 @@ void SpawnerBase::start() {
 
 void SpawnerBase::handBossToIntro() {
     GameManager* gm = GameManager::instance;
-    BossEffectScript* effect = gm && gm->m_bossEffect ? gm->m_bossEffect
-                                                      : engine::SceneManager::findComponent<BossEffectScript>(true);
+    BossEffectScript* effect =
+        gm && gm->m_bossEffect ? gm->m_bossEffect : engine::SceneManager::findComponent<BossEffectScript>(true);
     // The cut-in shows the first as its name text and the second as its title.
     if (effect) effect->SetData(BossName(), BossJobName(), bossSprite);
 }
@@ -118,10 +118,10 @@ void SpawnerBase::update() {
 
 engine::Vec3 SpawnerBase::GetRandPos() const {
     switch (engine::Random::range(0, 4)) {
-        case 0: return {-18, engine::Random::range(-10.0f, 10.0f), 0};
-        case 1: return {18, engine::Random::range(-10.0f, 10.0f), 0};
-        case 2: return {engine::Random::range(-18.0f, 18.0f), 10, 0};
-        default: return {engine::Random::range(-18.0f, 18.0f), -10, 0};
+    case 0: return {-18, engine::Random::range(-10.0f, 10.0f), 0};
+    case 1: return {18, engine::Random::range(-10.0f, 10.0f), 0};
+    case 2: return {engine::Random::range(-18.0f, 18.0f), 10, 0};
+    default: return {engine::Random::range(-18.0f, 18.0f), -10, 0};
     }
 }
 

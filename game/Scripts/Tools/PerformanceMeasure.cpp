@@ -32,7 +32,8 @@ std::string PerformanceMeasure::Format(float fps, uint64_t allocated, uint64_t r
 void PerformanceMeasure::awake() {
     if (!m_tmp) m_tmp = object()->getComponent<engine::UIText>();
     engine::Report::setProvider("perfOverlay", [this] {
-        return nlohmann::json{{"text", m_tmp ? m_tmp->text() : std::string()}, {"fps", _fps},
+        return nlohmann::json{{"text", m_tmp ? m_tmp->text() : std::string()},
+                              {"fps", _fps},
                               {"refreshes", refreshCount}};
     });
 }

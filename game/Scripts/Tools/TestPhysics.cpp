@@ -57,7 +57,8 @@ void TestPhysics::onDestroy() { engine::Report::removeProvider("testPhysics"); }
 
 nlohmann::json TestPhysics::ReportState() const {
     engine::Vec2 target{};
-    if (const engine::Camera* cam = engine::Camera::main()) target = {cam->transform().position().x, cam->transform().position().y};
+    if (const engine::Camera* cam = engine::Camera::main())
+        target = {cam->transform().position().x, cam->transform().position().y};
     int onGrid = 0;
     for (const CollisionData& c : List) {
         const engine::Vec2 g = GridPoint(c.pos, target);

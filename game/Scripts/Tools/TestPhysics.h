@@ -25,12 +25,12 @@ namespace Quillbrook::Mirelight {
 // puts each one's node where the solver leaves it.
 class TestPhysics : public engine::Behaviour {
 public:
-    static constexpr int PHYSICS_COUNT = 4;      // sub-steps per frame
-    static constexpr int kGridWidth = 21;        // cells across, x index growing to the left
-    static constexpr int kGridHeight = 14;       // cells down, y index growing downward
+    static constexpr int PHYSICS_COUNT = 4;  // sub-steps per frame
+    static constexpr int kGridWidth = 21;    // cells across, x index growing to the left
+    static constexpr int kGridHeight = 14;   // cells down, y index growing downward
     static constexpr float kCellSize = 2;
     static constexpr int kCellCapacity = 256;
-    static constexpr int kMaxContacts = 16;      // per circle and sub-step
+    static constexpr int kMaxContacts = 16;  // per circle and sub-step
     static constexpr int kCircleCount = 1200;
 
     struct CollisionData;

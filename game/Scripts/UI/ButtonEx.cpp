@@ -13,10 +13,20 @@ engine::Color ease(const engine::Color& c, const engine::Color& target) {
 }  // namespace
 
 ButtonEx::ButtonEx(const ButtonEx& o)
-    : engine::Behaviour(o), m_isInCursor(false), m_isPress(false), m_isEnable(o.m_isEnable), m_isClick(false),
-      m_image(o.m_image), m_text(o.m_text), m_isSelect(o.m_isSelect), m_inCursorColor(o.m_inCursorColor),
-      m_isPressColor(o.m_isPressColor), m_defaultColor(o.m_defaultColor), m_inCursorTextColor(o.m_inCursorTextColor),
-      m_isPressTextColor(o.m_isPressTextColor), m_defaultTextColor(o.m_defaultTextColor) {}
+    : engine::Behaviour(o),
+      m_isInCursor(false),
+      m_isPress(false),
+      m_isEnable(o.m_isEnable),
+      m_isClick(false),
+      m_image(o.m_image),
+      m_text(o.m_text),
+      m_isSelect(o.m_isSelect),
+      m_inCursorColor(o.m_inCursorColor),
+      m_isPressColor(o.m_isPressColor),
+      m_defaultColor(o.m_defaultColor),
+      m_inCursorTextColor(o.m_inCursorTextColor),
+      m_isPressTextColor(o.m_isPressTextColor),
+      m_defaultTextColor(o.m_defaultTextColor) {}
 
 void ButtonEx::remapReferences(const engine::CloneMap& map) {
     map.remap(m_image);

@@ -22,7 +22,7 @@ public:
     std::function<void()> m_onCursorFunc;
     engine::UIImage* m_image = nullptr;
     engine::UIText* m_text = nullptr;
-    bool m_isSelect = false;    // the keyboard or pad cursor is on it
+    bool m_isSelect = false;  // the keyboard or pad cursor is on it
     engine::Color m_inCursorColor = engine::Color::white();
     engine::Color m_isPressColor = engine::Color::white();
     engine::Color m_defaultColor = engine::Color::white();

@@ -15,10 +15,20 @@ int language() { return Quillbrook::Mirelight::GameSettings::laungage == 1 ? 1 :
 }  // namespace
 
 UIComponentBase::UIComponentBase(const UIComponentBase& o)
-    : engine::Behaviour(o), m_isEnable(o.m_isEnable), m_image(o.m_image), m_text(o.m_text), m_isSelect(o.m_isSelect),
-      m_texts(o.m_texts), m_nameText(o.m_nameText), m_inCursorColor(o.m_inCursorColor), m_isPressColor(o.m_isPressColor),
-      m_defaultColor(o.m_defaultColor), m_inCursorTextColor(o.m_inCursorTextColor),
-      m_isPressTextColor(o.m_isPressTextColor), m_defaultTextColor(o.m_defaultTextColor), m_nameBox(o.m_nameBox),
+    : engine::Behaviour(o),
+      m_isEnable(o.m_isEnable),
+      m_image(o.m_image),
+      m_text(o.m_text),
+      m_isSelect(o.m_isSelect),
+      m_texts(o.m_texts),
+      m_nameText(o.m_nameText),
+      m_inCursorColor(o.m_inCursorColor),
+      m_isPressColor(o.m_isPressColor),
+      m_defaultColor(o.m_defaultColor),
+      m_inCursorTextColor(o.m_inCursorTextColor),
+      m_isPressTextColor(o.m_isPressTextColor),
+      m_defaultTextColor(o.m_defaultTextColor),
+      m_nameBox(o.m_nameBox),
       m_nameAt(o.m_nameAt) {}
 
 void UIComponentBase::remapReferences(const engine::CloneMap& map) {

@@ -23,8 +23,8 @@ public:
     std::function<void()> m_onClickFunc;
     std::function<void()> m_onCursorFunc;
     engine::UIImage* m_image = nullptr;
-    engine::UIText* m_text = nullptr;  // first text under the row that is not the name label
-    bool m_isSelect = false;           // the list cursor is on it
+    engine::UIText* m_text = nullptr;    // first text under the row that is not the name label
+    bool m_isSelect = false;             // the list cursor is on it
     std::array<std::string, 2> m_texts;  // the name: Japanese, English
     engine::UIText* m_nameText = nullptr;
     engine::Color m_inCursorColor = engine::Color::white();

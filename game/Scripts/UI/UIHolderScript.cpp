@@ -21,7 +21,8 @@ T* UIHolderScript::_Copy(T* templ) {
     return copy ? copy->getComponent<T>() : nullptr;
 }
 
-UISlider* UIHolderScript::AddSlider(const Names& names, float value, int min, int max, std::function<void(float)> action) {
+UISlider* UIHolderScript::AddSlider(const Names& names, float value, int min, int max,
+                                    std::function<void(float)> action) {
     UISlider* row = _Copy(m_slider);
     if (!row) return nullptr;
     row->SetBorderValue(min, max);

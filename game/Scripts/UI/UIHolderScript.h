@@ -23,7 +23,7 @@ public:
 
     std::vector<UIComponentBase*> m_buttonList;  // collected before the first frame
     std::vector<std::function<void()>> m_onClickList;
-    UISlider* m_slider = nullptr;      // row templates
+    UISlider* m_slider = nullptr;  // row templates
     UICheckBox* m_checkBox = nullptr;
     UIButton* m_button = nullptr;
     UIUpDown* m_upDown = nullptr;

@@ -24,8 +24,8 @@ class UIScroll : public engine::Behaviour {
 public:
     engine::RectTransform* m_contentsParent = nullptr;  // the view's content; its children are the entries
     engine::UIScrollView* m_scrollRect = nullptr;
-    engine::RectTransform* m_cursorT = nullptr;         // the content's first child
-    engine::RectTransform* m_viewPortT = nullptr;       // the content's parent
+    engine::RectTransform* m_cursorT = nullptr;    // the content's first child
+    engine::RectTransform* m_viewPortT = nullptr;  // the content's parent
     engine::UIRect m_contentSize{};
     engine::UIRect m_viewPortSize{};
     int m_oldIndex = 0;

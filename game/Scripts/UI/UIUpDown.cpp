@@ -9,8 +9,14 @@
 #include "engine/ui/UIText.h"
 
 UIUpDown::UIUpDown(const UIUpDown& o)
-    : UIComponentBase(o), m_downButton(o.m_downButton), m_upButton(o.m_upButton), m_valueText(o.m_valueText),
-      m_isLoopValue(o.m_isLoopValue), m_words(o.m_words), m_keys(o.m_keys), m_values(o.m_values),
+    : UIComponentBase(o),
+      m_downButton(o.m_downButton),
+      m_upButton(o.m_upButton),
+      m_valueText(o.m_valueText),
+      m_isLoopValue(o.m_isLoopValue),
+      m_words(o.m_words),
+      m_keys(o.m_keys),
+      m_values(o.m_values),
       m_currentIndex(o.m_currentIndex) {}
 
 void UIUpDown::remapReferences(const engine::CloneMap& map) {
@@ -65,7 +71,8 @@ void UIUpDown::_Down() {
 
 void UIUpDown::_Up() {
     if (m_words.empty()) return;
-    if (++m_currentIndex >= static_cast<int>(m_words.size())) m_currentIndex = m_isLoopValue ? 0 : static_cast<int>(m_words.size()) - 1;
+    if (++m_currentIndex >= static_cast<int>(m_words.size()))
+        m_currentIndex = m_isLoopValue ? 0 : static_cast<int>(m_words.size()) - 1;
     _Changed();
 }
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Weapons/Bullet.h"
 #include "Core/AudioManager.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/ItemData.h"
 #include "Items/Gear.h"
 #include "Run/Player.h"
-#include "Weapons/Scanner.h"
 #include "Util2d.h"
+#include "Weapons/Bullet.h"
+#include "Weapons/Scanner.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -171,7 +171,8 @@ void Weapon::Fire(int count) {
     case 1: fan(P, aimFrom(P) - static_cast<float>(F / 2) * 10.0f); break;
     case 15: {
         float o = 90.0f * static_cast<float>(m_fireCount % 4);
-        for (int k = 0; k < F; ++k) CreateBullet(P, o + static_cast<float>(k) * 360.0f / static_cast<float>(F), templateId);
+        for (int k = 0; k < F; ++k)
+            CreateBullet(P, o + static_cast<float>(k) * 360.0f / static_cast<float>(F), templateId);
         break;
     }
     case 23:

@@ -2,15 +2,15 @@
 
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
-#include "Run/DamagePop.h"
-#include "Run/ExpScript.h"
 #include "Input/InputEx.h"
 #include "Items/LevelUp.h"
+#include "Run/DamagePop.h"
+#include "Run/ExpScript.h"
 #include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextBlock.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextBlock.h"
 #include "support/GameRun.h"
 
 using namespace Quillbrook::Mirelight;

@@ -21,7 +21,7 @@ TEST(GameRunCore, LevelCurveMatchesTheTable) {
 TEST(GameRunCore, EnoughExperienceForTwoLevelsGivesOneLevelPerFrame) {
     GameRun run;
     run.gm().uiLevelUp = nullptr;  // the manager's rule alone: no window stops the run
-    run.gm().exp = 3 + 4 + 1;  // levels 0 and 1 need 3 and 4
+    run.gm().exp = 3 + 4 + 1;      // levels 0 and 1 need 3 and 4
     run.frames(1);
     EXPECT_EQ(run.gm().level, 1);
     EXPECT_FLOAT_EQ(run.gm().exp, 5);
@@ -133,11 +133,8 @@ TEST(GameRunCore, LeavingAFinishedRunNamesTheOutcomeSceneAndSavesKeys) {
         const char* expectedScene;
     };
     const Case cases[] = {
-        {true, 0, 0, false, false, "1_0_n"},
-        {false, 1, 0, false, false, "2_1_n"},
-        {false, 3, 2, false, true, "4_3_n"},
-        {true, 2, 1, true, true, "Home"},
-        {true, 2, 1, true, false, "3_0_n"},
+        {true, 0, 0, false, false, "1_0_n"}, {false, 1, 0, false, false, "2_1_n"}, {false, 3, 2, false, true, "4_3_n"},
+        {true, 2, 1, true, true, "Home"},    {true, 2, 1, true, false, "3_0_n"},
     };
     for (const Case& c : cases) {
         GameRun run("Stage1", {}, c.chara, c.stage);
@@ -158,7 +155,8 @@ TEST(GameRunCore, LeavingAFinishedRunNamesTheOutcomeSceneAndSavesKeys) {
             EXPECT_NE(engine::Log::errors().back().find(c.expectedScene), std::string::npos);
         }
         run.frames(1);
-        EXPECT_TRUE(engine::SceneManager::isLoaded(SceneFlow::Resolve(c.expectedScene))) << "the hub when the scene is missing";
+        EXPECT_TRUE(engine::SceneManager::isLoaded(SceneFlow::Resolve(c.expectedScene)))
+            << "the hub when the scene is missing";
     }
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Core/GameManager.h"
-#include "Core/Wallet.h"
 #include "Core/SaveKeys.h"
+#include "Core/Wallet.h"
 #include "Data/ItemData.h"
 #include "Run/LevelBonus.h"
 #include "engine/core/Engine.h"
@@ -74,9 +74,9 @@ TEST(GameSavedValues, OutOfRangeLevelsAndCoinsAreClamped) {
     const struct {
         int saved, level, money;
     } cases[] = {
-        {2, 2, 2},                        // in range: kept
-        {-5, 0, 0},                       // negative: nothing bought, no debt
-        {1000, -1, 1000},                 // -1: the item's maxLevel
+        {2, 2, 2},         // in range: kept
+        {-5, 0, 0},        // negative: nothing bought, no debt
+        {1000, -1, 1000},  // -1: the item's maxLevel
         {100000, -1, 100000},
         {INT_MAX, -1, INT_MAX},
         {INT_MIN, 0, 0},

@@ -58,7 +58,9 @@ protected:
     static const EnemyData& kind(int id) { return shipped_.List.at(id); }
 
     // A record the loader accepts, built from art that exists.
-    static json minimal(int id) { return {{"id", id}, {"sprites", json::array({"enemy0_walk0"})}, {"dmgSprites", json::array({"enemy0_hit0"})}}; }
+    static json minimal(int id) {
+        return {{"id", id}, {"sprites", json::array({"enemy0_walk0"})}, {"dmgSprites", json::array({"enemy0_hit0"})}};
+    }
 
     static inline std::string error_;
     static inline AnimationAssets sets_;  // the enemies' sprite sets
@@ -69,8 +71,8 @@ const std::set<int> kBosses = {10, 30, 45, 60, 63};
 const std::set<int> kMiddleBosses = {4, 21, 41, 50, 62};
 const std::set<int> kBossShots = {3, 23, 52, 59};
 // Spawned at a spawn point by waves, group events and the lab's extras.
-const std::set<int> kSpawnedKinds = {0, 1, 2, 3, 5, 6, 16, 17, 18, 19, 22, 24, 31, 32,
-                                     33, 34, 46, 47, 48, 57, 58, 61, 4, 21, 41, 50, 62};
+const std::set<int> kSpawnedKinds = {0,  1,  2,  3,  5,  6,  16, 17, 18, 19, 22, 24, 31, 32,
+                                     33, 34, 46, 47, 48, 57, 58, 61, 4,  21, 41, 50, 62};
 
 TEST_F(EnemyDataTest, EnemyDataShippedListHoldsSixtyFourRealKinds) {
     ASSERT_EQ(shipped_.List.size(), 64u);
@@ -112,7 +114,8 @@ TEST_F(EnemyDataTest, EnemyDataKindsNamedByTheRulesHaveTheirFlagsAndMovement) {
         // A straight kind aims from where its pooled body last stood, so
         // nothing spawned at a spawn point moves straight.
         if (kSpawnedKinds.count(id)) {
-            EXPECT_TRUE(d.moveType == Move::Default || d.moveType == Move::HomingMissle) << static_cast<int>(d.moveType);
+            EXPECT_TRUE(d.moveType == Move::Default || d.moveType == Move::HomingMissle)
+                << static_cast<int>(d.moveType);
         }
     }
     EXPECT_EQ(kind(10).moveType, Move::Boss1);
@@ -223,7 +226,8 @@ TEST_F(EnemyDataTest, EnemyDataBadFileIsRefusedNamingTheEntry) {
         {"wrong type", with(minimal(1), "health", "lots"), "enemy 1: health: expected a number"},
         {"whole number", with(minimal(1), "Weight", 1.5), "enemy 1: Weight: expected a whole number"},
         {"id mismatch", minimal(5), "enemy 1: id 5 must equal its position"},
-        {"unknown sprite", with(minimal(1), "sprites", json::array({"no_such_frame"})), "enemy 1: sprites: no sprite named 'no_such_frame'"},
+        {"unknown sprite", with(minimal(1), "sprites", json::array({"no_such_frame"})),
+         "enemy 1: sprites: no sprite named 'no_such_frame'"},
         {"unknown move", with(minimal(1), "moveType", "Teleport"), "enemy 1: moveType: unknown value 'Teleport'"},
         {"missing hit frames", noHit, "enemy 1: dmgSprites: missing"},
         {"no walk frame", with(minimal(1), "sprites", json::array()), "enemy 1: sprites: needs a frame"},

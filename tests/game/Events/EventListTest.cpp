@@ -59,7 +59,8 @@ TEST(GameEventList, BlankLinesKeepTheirPlaceAndCarriageReturnsGo) {
 TEST(GameEventList, LinesThatDoNotFitAreErrorsAndTheOthersStay) {
     EventListData list;
     list.parse("one,0,n\n1,x,n\n1,2\n1,2,n,extra\n3,1,n\n2, 4 ,x y");
-    EXPECT_EQ(ids(list), (std::vector<std::string>{"3_1_n", "2_4_x y"})) << "numbers may carry spaces; the code as written";
+    EXPECT_EQ(ids(list), (std::vector<std::string>{"3_1_n", "2_4_x y"}))
+        << "numbers may carry spaces; the code as written";
     ASSERT_EQ(list.errors.size(), 4u);
     EXPECT_NE(list.errors[0].find("line 1"), std::string::npos) << list.errors[0];
     EXPECT_NE(list.errors[3].find("line 4"), std::string::npos) << list.errors[3];
@@ -74,12 +75,9 @@ TEST(GameEventList, LabelsNameTheStageTheCharacterOrBossAndTheVariant) {
         int lang;
         const char* label;
     } cases[] = {
-        {1, 0, "n", 0, "STAGE1 Boss 通常"},
-        {1, 0, "n", 1, "STAGE1 Boss normal"},
-        {2, 1, "b", 0, "STAGE2 ミラ ボテ腹"},
-        {2, 2, "b", 1, "STAGE2 Rio bloated belly"},
-        {3, 2, "z", 1, "STAGE3 Rio "},
-        {4, 5, "n", 1, "STAGE4 ? normal"},
+        {1, 0, "n", 0, "STAGE1 Boss 通常"},   {1, 0, "n", 1, "STAGE1 Boss normal"},
+        {2, 1, "b", 0, "STAGE2 ミラ ボテ腹"}, {2, 2, "b", 1, "STAGE2 Rio bloated belly"},
+        {3, 2, "z", 1, "STAGE3 Rio "},        {4, 5, "n", 1, "STAGE4 ? normal"},
     };
     for (const Case& c : cases) {
         EventEntry e;

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Field/AnimationScript.h"
-#include "Field/AnimationScript2.h"
 #include "Data/AnimationAssets.h"
 #include "Data/MultipleSpriteData.h"
+#include "Field/AnimationScript.h"
+#include "Field/AnimationScript2.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -67,9 +67,7 @@ std::vector<int> play(int frames, const std::function<void(Script&)>& setUp, eng
 
 TEST(Animation, FrameListShowsEachFrameForAtLeastItsTime) {
     // 0.1 s and 0.5 s at 60 frames a second: 6 or 7 frames, then 30 or 31.
-    auto shown = play<AnimationScript>(200, [](AnimationScript& a) {
-        a.m_list = {{0.1f, fake(1)}, {0.5f, fake(2)}};
-    });
+    auto shown = play<AnimationScript>(200, [](AnimationScript& a) { a.m_list = {{0.1f, fake(1)}, {0.5f, fake(2)}}; });
     auto r = runs(shown);
     ASSERT_GE(r.size(), 4u);
     // The last run may be cut short by the end of the test.
@@ -131,8 +129,9 @@ class AnimationAssetsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::string error;
-        ok_ = engine::SpriteLibrary::bakeSources({{"anim.art", "color . transparent\ncolor w #ffffff\n"
-                                                               "sprite a0\nw\nend\nsprite a1\nw.\nend\n"}},
+        ok_ = engine::SpriteLibrary::bakeSources({{"anim.art",
+                                                   "color . transparent\ncolor w #ffffff\n"
+                                                   "sprite a0\nw\nend\nsprite a1\nw.\nend\n"}},
                                                  &error);
         ASSERT_TRUE(ok_) << error;
     }
@@ -147,7 +146,9 @@ TEST_F(AnimationAssetsTest, ReadsTheThreeKindsWithTheirDefaults) {
         "spriteSets": {"pair": ["a0", "a1"], "none": []},
         "frameLists": {"blink": [{"sprite": "a0", "time": 0.4}, {"sprite": "a1"}]},
         "animations": {"spin": [{"sprite": "a1", "time": 0.2, "eventName": "step"}, {"sprite": "a0"}], "blank": []}
-    })"), &error)) << error;
+    })"),
+                            &error))
+        << error;
     ASSERT_NE(assets.spriteSet("pair"), nullptr);
     EXPECT_EQ(assets.spriteSet("pair")->GetSprite(1), engine::SpriteLibrary::find("a1"));
     EXPECT_EQ(assets.spriteSet("none")->GetCount(), 0);
@@ -172,7 +173,8 @@ TEST_F(AnimationAssetsTest, BadAssetsAreRefusedNamingThemAndLeaveNothingBehind) 
     } cases[] = {
         {R"({"frameLists": {"f": [{"sprite": "zz"}]}})", "frameLists: f frame 0: sprite: no sprite named 'zz'"},
         {R"({"frameLists": {"f": []}})", "frameLists: f: needs a frame"},
-        {R"({"frameLists": {"f": [{"sprite": "a0", "time": -1}]}})", "frameLists: f frame 0: time must not be negative"},
+        {R"({"frameLists": {"f": [{"sprite": "a0", "time": -1}]}})",
+         "frameLists: f frame 0: time must not be negative"},
         {R"({"frameLists": {"f": [{"sprite": "a0", "tiem": 1}]}})", "frameLists: f frame 0: tiem: unknown field"},
         {R"({"animations": {"s": [{"sprite": "a0"}, {"eventName": "x"}]}})", "animations: s node 1: sprite: missing"},
         {R"({"spriteSets": {"p": ["a0", "zz"]}})", "spriteSets: p: sprites: no sprite named 'zz'"},

@@ -247,10 +247,16 @@ TEST_F(GamePlacement, EverySpawnPathPlacesTheEnemyBeforeItsLife) {
         std::function<void()> spawn;
     } paths[] = {
         {"Spawn", 1, [&] { s.Spawn(1, false); }},
-        {"SpawnToPos", 5, [&] { s.SpawnToPos(5, {6, 0, 0}); }},
+        {"SpawnToPos", 5,
+         [&] {
+             s.SpawnToPos(5, {6, 0, 0});
+         }},
         {"SpawnEvent", 22, [&] { s.SpawnEvent(22); }},
         {"SpawnRect", 42, [&] { s.SpawnRect(42); }},
-        {"CreateEnemy", 6, [&] { host->CreateEnemy({p.x + 4, p.y, p.z}, 0, 6); }},
+        {"CreateEnemy", 6,
+         [&] {
+             host->CreateEnemy({p.x + 4, p.y, p.z}, 0, 6);
+         }},
         {"Enemy::SpawnRect", 43, [&] { host->SpawnRect(43); }},
     };
     for (const auto& path : paths) {

@@ -10,9 +10,9 @@
 #include "Core/AudioManager.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
-#include "Run/DamagePop.h"
 #include "Data/EnemyData.h"
 #include "Field/Enemy.h"
+#include "Run/DamagePop.h"
 #include "Run/Player.h"
 #include "Spawner/SpawnerBase.h"
 #include "Weapons/Weapon.h"
@@ -86,9 +86,9 @@ TEST_F(GameEnemy, FarEnemiesJumpToTheMirrorPointUnlessKnockedBackOrExempt) {
         bool knockedBack, relocated;
     };
     const Case cases[] = {
-        {0, {20, 0}, false, true},      {0, {19.99f, 0}, false, false}, {0, {-20, 3}, false, true},
-        {0, {0, 18}, false, true},      {0, {0, 17.99f}, false, false}, {0, {4, -18}, false, true},
-        {0, {25, 0}, true, false},  // knocked back: pushed, never relocated
+        {0, {20, 0}, false, true},     {0, {19.99f, 0}, false, false}, {0, {-20, 3}, false, true},
+        {0, {0, 18}, false, true},     {0, {0, 17.99f}, false, false}, {0, {4, -18}, false, true},
+        {0, {25, 0}, true, false},      // knocked back: pushed, never relocated
         {0, {300, -200}, false, true},  // far out: comes back inside the box, not to 300 units on the other side
         {23, {30, 0}, false, false},    // a shot that ignores the play area
     };

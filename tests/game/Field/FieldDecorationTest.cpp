@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "Field/AnimationScript.h"
-#include "Field/AnimationScript2.h"
-#include "Items/ChestBoxScript.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/AnimationAssets.h"
+#include "Field/AnimationScript.h"
+#include "Field/AnimationScript2.h"
+#include "Items/ChestBoxScript.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,9 +23,11 @@ namespace {
 std::vector<engine::SpriteRenderer*> propRenderers() {
     std::vector<engine::SpriteRenderer*> out;
     for (auto* a : engine::SceneManager::findComponents<AnimationScript>())
-        if (a->object()->name().rfind("prop_", 0) == 0) out.push_back(a->object()->getComponent<engine::SpriteRenderer>());
+        if (a->object()->name().rfind("prop_", 0) == 0)
+            out.push_back(a->object()->getComponent<engine::SpriteRenderer>());
     for (auto* a : engine::SceneManager::findComponents<AnimationScript2>())
-        if (a->object()->name().rfind("prop_", 0) == 0) out.push_back(a->object()->getComponent<engine::SpriteRenderer>());
+        if (a->object()->name().rfind("prop_", 0) == 0)
+            out.push_back(a->object()->getComponent<engine::SpriteRenderer>());
     return out;
 }
 }  // namespace

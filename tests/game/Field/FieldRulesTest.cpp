@@ -62,12 +62,9 @@ TEST(GameText, CompositeFormatTakesArgumentsAndDoubledBraces) {
         std::vector<std::string> args;
         const char* out;
     } cases[] = {
-        {"Speed +{1}", {"0", "5"}, "Speed +5"},
-        {"{0}% faster", {"10"}, "10% faster"},
-        {"{{literal}} {0}", {"x"}, "{literal} x"},
-        {"heal {{}}", {}, "heal {}"},
-        {"missing {3}", {"a"}, "missing {3}"},
-        {"lone { brace", {}, "lone { brace"},
+        {"Speed +{1}", {"0", "5"}, "Speed +5"},    {"{0}% faster", {"10"}, "10% faster"},
+        {"{{literal}} {0}", {"x"}, "{literal} x"}, {"heal {{}}", {}, "heal {}"},
+        {"missing {3}", {"a"}, "missing {3}"},     {"lone { brace", {}, "lone { brace"},
     };
     for (auto& c : cases) EXPECT_EQ(CompositeFormat::format(c.text, c.args), c.out) << c.text;
     EXPECT_EQ(CompositeFormat::shortest(0.1f * 100.0f), "10");

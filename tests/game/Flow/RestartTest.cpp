@@ -11,10 +11,10 @@
 
 #include "Core/GameManager.h"
 #include "Game.h"
-#include "Tools/PerformanceOverlay.h"
-#include "Run/Player.h"
-#include "Prefabs/Layers.h"
 #include "Items/StartItemGiver.h"
+#include "Prefabs/Layers.h"
+#include "Run/Player.h"
+#include "Tools/PerformanceOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
@@ -70,10 +70,18 @@ nlohmann::json playInFreshProcess(const std::vector<std::string>& args) {
 }  // namespace
 
 TEST(GameRestart, TheWinScriptPlaysTheSameThreeTimesInOneProcessAsInAFreshOne) {
-    const std::vector<std::string> args = {"--headless",   "--scene", "Stage1",
-                                           "--stage",      "0",       "--player",
-                                           "0",            "--frames", "12000",
-                                           "--max-game-time", "90",   "--input",
+    const std::vector<std::string> args = {"--headless",
+                                           "--scene",
+                                           "Stage1",
+                                           "--stage",
+                                           "0",
+                                           "--player",
+                                           "0",
+                                           "--frames",
+                                           "12000",
+                                           "--max-game-time",
+                                           "90",
+                                           "--input",
                                            kScripts + "stage0_win.txt"};
     nlohmann::json first = playInProcess(args);
     ASSERT_TRUE(first.is_object());

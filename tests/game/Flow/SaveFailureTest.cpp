@@ -59,12 +59,10 @@ TEST(GameSaves, AFolderWhereTheSaveShouldBeIsSetAsideAndTheGameStarts) {
               0);
     nlohmann::json r = readJson(report);
     ASSERT_EQ(r["errors"].size(), 1u) << r["errors"];
-    EXPECT_NE(r["errors"][0].get<std::string>().find("save.json is damaged (a folder, not a file)"),
-              std::string::npos);
+    EXPECT_NE(r["errors"][0].get<std::string>().find("save.json is damaged (a folder, not a file)"), std::string::npos);
     int kept = 0;
     for (auto& e : fs::directory_iterator(dir.path()))
-        if (e.path().filename().string().rfind("save.json.damaged-", 0) == 0)
-            kept += fs::exists(e.path() / "note.txt");
+        if (e.path().filename().string().rfind("save.json.damaged-", 0) == 0) kept += fs::exists(e.path() / "note.txt");
     EXPECT_EQ(kept, 1) << "the folder is kept aside with what it held";
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "save.json")) << "leaving the run saved the coins anew";
 }

@@ -14,18 +14,18 @@
 #include "EndingMover.h"
 #include "EndingMover2.h"
 #include "Events/EventStillScript.h"
-#include "Items/LevelUp.h"
-#include "Run/Player.h"
-#include "Run/Result.h"
 #include "Flow/SceneMoverScript.h"
 #include "Flow/TitleScript.h"
 #include "Flow/TitleWalker.h"
+#include "Items/LevelUp.h"
+#include "Run/Player.h"
+#include "Run/Result.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -78,7 +78,10 @@ TEST(GameSceneFlow, BootScreenLeavesForTheTitleOnTheFirstPressOfAnyKind) {
         std::function<void()> press;
     } cases[] = {
         {"primary mouse button", [] { engine::Input::setMouseButton(0, true); }},
-        {"first touch", [] { engine::Input::setTouch(3, {100, 100}, engine::TouchPhase::Began); }},
+        {"first touch",
+         [] {
+             engine::Input::setTouch(3, {100, 100}, engine::TouchPhase::Began);
+         }},
         {"a key", [] { engine::Input::setKey(engine::Key::Space, true); }},
         {"a pad button", [] { engine::Input::setPadButton(engine::PadButton::Start, true); }},
     };
@@ -210,7 +213,8 @@ TEST(GameSceneFlow, LinkWindowOpensNothingOnCancelAndStaysOpenAfterConfirm) {
     for (auto& c : cases) {
         c.button->click();
         EXPECT_TRUE(title->m_checkWindow->activeSelf());
-        EXPECT_NE(title->m_checkWindowText->text().find(c.japanese), std::string::npos) << title->m_checkWindowText->text();
+        EXPECT_NE(title->m_checkWindowText->text().find(c.japanese), std::string::npos)
+            << title->m_checkWindowText->text();
         title->m_checkCancelWindow->click();
         EXPECT_FALSE(title->m_checkWindow->activeSelf());
         EXPECT_EQ(engine::Application::openedLinks().size(), before);
@@ -294,9 +298,8 @@ TEST(GameSceneFlow, LastStageVictoryEventLeadsToTheCreditsOnlyTheFirstTime) {
     static bool registered = false;
     if (!registered) {
         // An event scene of another stage, reached after a run.
-        engine::SceneManager::registerScene("TestEvent_2_0_n", [](engine::Scene&) {
-            engine::SceneManager::loadSceneAdditive("EventUI");
-        });
+        engine::SceneManager::registerScene("TestEvent_2_0_n",
+                                            [](engine::Scene&) { engine::SceneManager::loadSceneAdditive("EventUI"); });
         registered = true;
     }
     struct Case {
@@ -410,9 +413,9 @@ TEST(GameSceneFlow, CreditsTextListsEveryLibraryAndFontInBothLanguages) {
     for (int lang : {0, 1}) {
         std::string all;
         for (const CreditsLine& l : FlowAssets::credits(lang)) all += l.text + "\n";
-        for (const char* must : {"Mirelight", "SDL2 - zlib", "SDL2_ttf - zlib", "SDL2_image - zlib", "FreeType",
-                                 "HarfBuzz - MIT", "Box2D - MIT", "nlohmann/json", "DotGothic16 - SIL Open Font",
-                                 "VL Gothic"})
+        for (const char* must :
+             {"Mirelight", "SDL2 - zlib", "SDL2_ttf - zlib", "SDL2_image - zlib", "FreeType", "HarfBuzz - MIT",
+              "Box2D - MIT", "nlohmann/json", "DotGothic16 - SIL Open Font", "VL Gothic"})
             EXPECT_NE(all.find(must), std::string::npos) << must;
     }
     std::vector<CreditsLine> jp, en;

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "Hub/CharaSelectScript.h"
-#include "Hub/CharacterChangeScript.h"
 #include "Core/AchiveManager.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/CharaData.h"
+#include "Hub/CharaSelectScript.h"
+#include "Hub/CharacterChangeScript.h"
 #include "Hub/EventViewerMoveScript.h"
+#include "Hub/StageMoveScript.h"
 #include "Input/InputEx.h"
 #include "Run/Player.h"
-#include "Hub/StageMoveScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "Hub/BuyItemScript.h"
-#include "Hub/BuyItemWindowScript.h"
 #include "Core/GameManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/ItemData.h"
-#include "Input/InputEx.h"
+#include "Hub/BuyItemScript.h"
+#include "Hub/BuyItemWindowScript.h"
 #include "Hub/LevelUpShopWindowScript.h"
-#include "Run/Player.h"
 #include "Hub/ShopScript.h"
+#include "Input/InputEx.h"
+#include "Run/Player.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/SceneManager.h"
@@ -76,8 +76,7 @@ struct HubShop : ::testing::Test {
     int bought(int itemId) { return engine::SaveStore::global().load(SaveKeys::Bought(itemId), 0); }
     int litPips(int i) {
         int n = 0;
-        for (auto* pip : row(i).m_levelImages)
-            n += pip->object()->activeSelf() && pip->color() == row(i).m_enableColor;
+        for (auto* pip : row(i).m_levelImages) n += pip->object()->activeSelf() && pip->color() == row(i).m_enableColor;
         return n;
     }
     void buy(int i) { row(i).m_buyButton->click(); }

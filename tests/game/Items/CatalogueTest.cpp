@@ -110,8 +110,11 @@ TEST_F(Catalogue, NumbersWithAFixedMeaningAreTheExpectedKinds) {
     for (int i = 0; i < 31; ++i) {
         const ItemData& d = item(i);
         SCOPED_TRACE("item " + std::to_string(i));
-        Type want = shop.count(i) ? Type::Shoe : melee.count(i) ? Type::Melee : range.count(i) ? Type::Range
-                  : heal.count(i) ? Type::Heal : Type::Glove;
+        Type want = shop.count(i)    ? Type::Shoe
+                    : melee.count(i) ? Type::Melee
+                    : range.count(i) ? Type::Range
+                    : heal.count(i)  ? Type::Heal
+                                     : Type::Glove;
         EXPECT_EQ(d.itemType, want);
         // Status items are shoes, so the only glove rate comes from the real glove.
         EXPECT_EQ(d.itemType == Type::Glove, i == 5);

@@ -6,8 +6,8 @@
 #include "Items/Gear.h"
 #include "Items/StartItemGiver.h"
 #include "engine/core/LaunchOptions.h"
-#include "game/Weapons/WeaponTestBench.h"
 #include "engine/storage/SaveStore.h"
+#include "game/Weapons/WeaponTestBench.h"
 
 using namespace weapon_bench;
 
@@ -158,7 +158,7 @@ TEST(GameItem, ForgeHammerLevelsEveryOwnedWeaponOnceAndOnlyThose) {
 
     b.take(1);
     b.take(22);
-    b.take(3);  // not a weapon: untouched
+    b.take(3);                               // not a weapon: untouched
     for (int i = 0; i < 20; ++i) b.take(0);  // at its last level
     int lastOrbit = gm.levelUpItems[0].level;
     float orbitDamage = gm.levelUpItems[0].weapon->damage;

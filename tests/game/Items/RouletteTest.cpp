@@ -5,14 +5,14 @@
 #include <set>
 #include <vector>
 
-#include "Items/ChestBoxScript.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/ItemData.h"
 #include "Input/InputEx.h"
-#include "Run/Player.h"
+#include "Items/ChestBoxScript.h"
 #include "Items/RewardItemScript.h"
 #include "Items/RouletteScript.h"
+#include "Run/Player.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RadialFill.h"

@@ -5,26 +5,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "Run/BossEffectScript.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
-#include "Run/DamagePop.h"
 #include "Core/SaveKeys.h"
 #include "Field/Enemy.h"
-#include "Options/GameOptionScript.h"
 #include "Input/InputEx.h"
 #include "Items/LevelUp.h"
+#include "Options/GameOptionScript.h"
 #include "Options/OptionWindowScript.h"
-#include "Run/Player.h"
 #include "Options/SavedOptions.h"
+#include "Run/BossEffectScript.h"
+#include "Run/DamagePop.h"
+#include "Run/Player.h"
 #include "UI/ButtonEx.h"
 #include "UI/CheckBoxEx.h"
 #include "UI/SliderEx.h"
@@ -55,8 +55,8 @@
 #include "support/InputEdges.h"
 
 using namespace Quillbrook::Mirelight;
-using testing_support::GameRun;
 using testing_support::edges;
+using testing_support::GameRun;
 
 namespace {
 engine::SaveStore& store() { return engine::SaveStore::global(); }
@@ -116,7 +116,6 @@ struct OptionsRun {
     }
 };
 
-
 std::vector<std::string> statusNames(GameOptionScript& s) {
     std::vector<std::string> out;
     for (int i = 0; i < s.m_cursorIndex; ++i) out.push_back(s.m_textList[i].first->text());
@@ -130,8 +129,15 @@ TEST(GameOptions, EmptyStoreShowsTheDefaultsInTheRowsOrder) {
     EXPECT_FALSE(o.window->IsOpen()) << "the window waits for its owner";
     const auto rows = o.rows();
     ASSERT_EQ(rows.size(), 9u);
-    const char* names[] = {"Master", "Bgm", "Se", "FPS", "言語", "既に見たスチルを\n出さない",
-                           "ダメージ数値の表示", "フラッシュを抑える", "ウィンドウを離れたら一時停止"};
+    const char* names[] = {"Master",
+                           "Bgm",
+                           "Se",
+                           "FPS",
+                           "言語",
+                           "既に見たスチルを\n出さない",
+                           "ダメージ数値の表示",
+                           "フラッシュを抑える",
+                           "ウィンドウを離れたら一時停止"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(rows[i]->Name(), names[i]) << i;
     for (int i = 0; i < 3; ++i) {
         auto* s = o.row<UISlider>(i);
@@ -242,7 +248,8 @@ TEST(GameOptions, EveryCancelClosesItAndPadStartOpensIt) {
         {"Escape", [](OptionsRun& r) { r.press(engine::Key::Escape); }},
         {"Backspace", [](OptionsRun& r) { r.press(engine::Key::Backspace); }},
         {"pad B", [](OptionsRun& r) { r.pad(engine::PadButton::B); }},
-        {"right mouse", [](OptionsRun& r) {
+        {"right mouse",
+         [](OptionsRun& r) {
              const int64_t f = engine::Time::frameCount() + 1;
              r.input.at[f] = [] { engine::Input::setMouseButton(1, true); };
              r.input.at[f + 1] = [] { engine::Input::setMouseButton(1, false); };
@@ -420,7 +427,7 @@ TEST(GameOptions, DraggedVolumeIsAppliedAtOnceAndStoredWhenTheDragEnds) {
         if (button >= 0) engine::Input::setMouseButton(0, button == 1);
     };
     const int64_t f = engine::Time::frameCount() + 1;
-    o.input.at[f] = [&] { mouse(0.5f, 1); };       // -20: the press jumps there
+    o.input.at[f] = [&] { mouse(0.5f, 1); };        // -20: the press jumps there
     o.input.at[f + 1] = [&] { mouse(0.45f, -1); };  // dragging: applied, not stored
     o.input.at[f + 2] = [&] { mouse(0.4f, -1); };
     o.input.at[f + 3] = [&] { mouse(0.25f, -1); };  // -30
@@ -467,10 +474,10 @@ TEST(GameOptions, StatusListRowsConditionsAndFormats) {
     gm.status.lukcy = 3;
     GameManager::laungage = 1;
     s.UpdateImage();
-    EXPECT_EQ(statusNames(s), (std::vector<std::string>{"max HP", "auto heal HP per sec", "weapon damage bonus",
-                                                        "weapon cool time", "bullet size", "plus bullet num",
-                                                        "move speed", "exp bonus", "capture area size", "earn money",
-                                                        "lucky"}));
+    EXPECT_EQ(statusNames(s),
+              (std::vector<std::string>{"max HP", "auto heal HP per sec", "weapon damage bonus", "weapon cool time",
+                                        "bullet size", "plus bullet num", "move speed", "exp bonus",
+                                        "capture area size", "earn money", "lucky"}));
     std::vector<std::string> values;
     for (int i = 0; i < s.m_cursorIndex; ++i) values.push_back(s.m_textList[i].second->text());
     EXPECT_EQ(values, (std::vector<std::string>{"100 ", "1.5 ", "+ 20%", "- 7%", "+ 1%", "+ 2 ", "+ 1%", "+ 30%",
@@ -638,8 +645,8 @@ TEST(GameOptions, DamageNumbersAndSofterFlashes) {
     for (int i = 0; i < 100 && cut->m_isBegin; ++i) {
         o.run.frames(1);
         if (cut->m_elapsedTime >= 0.9f && cut->m_elapsedTime < 1.5f)
-            widest = std::max({widest, std::fabs(cut->m_maskT->anchoredPosition().x),
-                               std::fabs(cut->m_maskT->anchoredPosition().y)});
+            widest = std::max(
+                {widest, std::fabs(cut->m_maskT->anchoredPosition().x), std::fabs(cut->m_maskT->anchoredPosition().y)});
     }
     EXPECT_GT(widest, 0) << "it still shakes";
     EXPECT_LE(widest, 1.0f);
@@ -657,12 +664,36 @@ TEST(SavedOptionValues, OutOfRangeValuesAreClampedBeforeUse) {
         int fps;
     } cases[] = {
         {[] {}, -5, 60},
-        {[&] { store().save(SaveKeys::Master, 12.0f); store().save(SaveKeys::Fps, 0); }, 0, 30},
-        {[&] { store().save(SaveKeys::Master, -1000.0f); store().save(SaveKeys::Fps, 29); }, -80, 30},
-        {[&] { store().save(SaveKeys::Master, inf); store().save(SaveKeys::Fps, 45); }, 0, 60},
-        {[&] { store().save(SaveKeys::Master, -inf); store().save(SaveKeys::Fps, 1000); }, -80, 60},
-        {[&] { store().save(SaveKeys::Master, -33.5f); store().save(SaveKeys::Fps, -60); }, -33.5f, 30},
-        {[&] { store().save(SaveKeys::Master, 3); store().save(SaveKeys::Fps, 30.0f); }, -5, 60},  // wrong types
+        {[&] {
+             store().save(SaveKeys::Master, 12.0f);
+             store().save(SaveKeys::Fps, 0);
+         },
+         0, 30},
+        {[&] {
+             store().save(SaveKeys::Master, -1000.0f);
+             store().save(SaveKeys::Fps, 29);
+         },
+         -80, 30},
+        {[&] {
+             store().save(SaveKeys::Master, inf);
+             store().save(SaveKeys::Fps, 45);
+         },
+         0, 60},
+        {[&] {
+             store().save(SaveKeys::Master, -inf);
+             store().save(SaveKeys::Fps, 1000);
+         },
+         -80, 60},
+        {[&] {
+             store().save(SaveKeys::Master, -33.5f);
+             store().save(SaveKeys::Fps, -60);
+         },
+         -33.5f, 30},
+        {[&] {
+             store().save(SaveKeys::Master, 3);
+             store().save(SaveKeys::Fps, 30.0f);
+         },
+         -5, 60},  // wrong types
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         engine::SaveStore::resetGlobal();

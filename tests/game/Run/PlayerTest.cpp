@@ -4,10 +4,10 @@
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/CharaData.h"
-#include "engine/input/Input.h"
-#include "Run/DamagePop.h"
 #include "Data/EnemyData.h"
 #include "Field/Enemy.h"
+#include "Run/DamagePop.h"
+#include "engine/input/Input.h"
 
 #include <deque>
 #include "Run/Player.h"
@@ -49,11 +49,11 @@ TEST(GamePlayer, ContactCostsTenTimesAttackPerSecondAndShowsLostWholePoints) {
     };
     // One physics step is 0.02 s: a touching enemy costs atk x 0.2 per step.
     const Case cases[] = {
-        {10.2f, 2.5f, false, false, 9.7f, 1},  // ceilings 11 -> 10
-        {10.0f, 0.5f, false, false, 9.9f, 0},  // ceilings 10 -> 10
-        {9.9f, 4.0f, false, false, 9.1f, 0},   // ceilings 10 -> 10
-        {50.0f, 12.0f, true, false, 38.0f, 1}, // dies on contact: full attack once
-        {50.0f, 12.0f, true, true, 50.0f, 0},  // invincible: nothing lost, still flashes
+        {10.2f, 2.5f, false, false, 9.7f, 1},   // ceilings 11 -> 10
+        {10.0f, 0.5f, false, false, 9.9f, 0},   // ceilings 10 -> 10
+        {9.9f, 4.0f, false, false, 9.1f, 0},    // ceilings 10 -> 10
+        {50.0f, 12.0f, true, false, 38.0f, 1},  // dies on contact: full attack once
+        {50.0f, 12.0f, true, true, 50.0f, 0},   // invincible: nothing lost, still flashes
     };
     for (const Case& c : cases) {
         GameRun run;
@@ -140,7 +140,8 @@ TEST(GamePlayer, RunWaitFreezesTheBodyAndResumeRestoresItsVelocity) {
     EXPECT_FALSE(body->isKinematic());
     EXPECT_EQ(body->velocity(), (engine::Vec2{3, 0}));
     run.frames(1);
-    EXPECT_EQ(gm.player->object()->getComponents<Velocity2DTmp>().size(), 1u) << "one holder per resume, gone at frame end";
+    EXPECT_EQ(gm.player->object()->getComponents<Velocity2DTmp>().size(), 1u)
+        << "one holder per resume, gone at frame end";
 
     // Walking stops while the field is frozen, and the facing keeps.
     engine::Vec3 before = gm.player->object()->transform().position();

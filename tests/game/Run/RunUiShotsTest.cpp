@@ -33,9 +33,7 @@ void shot(GameRun& run, const std::string& path) {
 TEST(GameRunUi, Screenshots) {
     const char* dir = std::getenv("MIRELIGHT_RUNUI_SHOTS");
     if (!dir || !*dir) GTEST_SKIP() << "set MIRELIGHT_RUNUI_SHOTS to a folder to take the pictures";
-    const struct {
-        int w, h;
-    } sizes[] = {{1280, 720}, {2400, 1080}};
+    const struct { int w, h; } sizes[] = {{1280, 720}, {2400, 1080}};
     for (int lang = 0; lang < 2; ++lang)
         for (auto s : sizes) {
             engine::LaunchOptions o;

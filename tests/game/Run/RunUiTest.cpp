@@ -4,19 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "Run/BossEffectScript.h"
 #include "Core/GameManager.h"
 #include "Data/ItemData.h"
 #include "Field/Enemy.h"
-#include "Run/GameUI.h"
 #include "Input/EnterButtonView.h"
 #include "Input/InputEx.h"
-#include "Scenes/Run/RunUiParts.h"
-#include "Spawner/SpawnerBase.h"
 #include "Input/OnScreenStick.h"
+#include "Run/BossEffectScript.h"
+#include "Run/GameUI.h"
 #include "Run/Player.h"
 #include "Run/Result.h"
-#include "engine/input/Input.h"
+#include "Scenes/Run/RunUiParts.h"
+#include "Spawner/SpawnerBase.h"
 #include "UI/ButtonEx.h"
 #include "UI/ButtonHolderScript.h"
 #include "UI/CheckBoxEx.h"
@@ -28,6 +27,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
@@ -39,23 +39,24 @@
 #include "support/InputEdges.h"
 
 using namespace Quillbrook::Mirelight;
-using testing_support::GameRun;
 using testing_support::edges;
+using testing_support::GameRun;
 
 namespace {
 const engine::Prefab* buttonPrefab(bool withLabel) {
-    return engine::Prefab::registerPrefab(withLabel ? "Test/ButtonEx" : "Test/ButtonExBare", [withLabel](engine::SceneObject& o) {
-        o.addComponent<engine::RectTransform>();
-        o.addComponent<engine::UIImage>();
-        if (withLabel) {
-            auto* label = engine::SceneObject::create("Label", &o.transform());
-            label->addComponent<engine::RectTransform>();
-            label->addComponent<engine::UIText>();
-        }
-        auto* b = o.addComponent<ButtonEx>();
-        b->m_isPressColor = {0, 0, 0, 1};
-        b->m_isPressTextColor = {0, 0, 0, 1};
-    });
+    return engine::Prefab::registerPrefab(withLabel ? "Test/ButtonEx" : "Test/ButtonExBare",
+                                          [withLabel](engine::SceneObject& o) {
+                                              o.addComponent<engine::RectTransform>();
+                                              o.addComponent<engine::UIImage>();
+                                              if (withLabel) {
+                                                  auto* label = engine::SceneObject::create("Label", &o.transform());
+                                                  label->addComponent<engine::RectTransform>();
+                                                  label->addComponent<engine::UIText>();
+                                              }
+                                              auto* b = o.addComponent<ButtonEx>();
+                                              b->m_isPressColor = {0, 0, 0, 1};
+                                              b->m_isPressTextColor = {0, 0, 0, 1};
+                                          });
 }
 
 // A row of `length` buttons under the stage canvas, built by its first frame.
@@ -82,8 +83,8 @@ TEST(GameRunUi, ButtonRowClampsAndCountsEveryEdgeOfAFrame) {
         bool up, down, left, right;
         int to;
     } cases[] = {
-        {0, true, false, false, false, 0},  {0, false, false, true, false, 0},  {2, false, true, false, false, 2},
-        {2, false, false, false, true, 2},  {2, true, false, true, false, 0},   {1, false, true, true, false, 1},
+        {0, true, false, false, false, 0}, {0, false, false, true, false, 0}, {2, false, true, false, false, 2},
+        {2, false, false, false, true, 2}, {2, true, false, true, false, 0},  {1, false, true, true, false, 1},
         {0, false, false, false, true, 1},
     };
     for (const auto& c : cases) {
@@ -444,12 +445,12 @@ TEST(GameRunUi, TheEnterButtonShowsOnlyForATouchPlayerWhileItCanAct) {
         if (c.spot) gm.player->ShowButtonUI("");
         run.frames(60);  // past the level-up window's first closing countdown
         switch (c.state) {
-            case State::Running: break;
-            case State::LevelUp: gm.exp = 3; break;
-            case State::Roulette: gm.GoChestBoxMode(2); break;
-            case State::CutIn: gm.BossEffect(); break;
-            case State::Result: gm.GameOver(); break;
-            case State::Options: engine::Time::setTimeScale(0); break;
+        case State::Running: break;
+        case State::LevelUp: gm.exp = 3; break;
+        case State::Roulette: gm.GoChestBoxMode(2); break;
+        case State::CutIn: gm.BossEffect(); break;
+        case State::Result: gm.GameOver(); break;
+        case State::Options: engine::Time::setTimeScale(0); break;
         }
         run.frames(40);
         engine::UIButton* enter = gm.player->m_enterButton;

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "Run/BossEffectScript.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/EnemyData.h"
-#include "Field/Enemy.h"
 #include "Events/EventVeiwerScript.h"
+#include "Field/Enemy.h"
 #include "Items/LevelUp.h"
+#include "Items/RouletteScript.h"
+#include "Run/BossEffectScript.h"
 #include "Run/Player.h"
 #include "Run/Result.h"
-#include "Items/RouletteScript.h"
 #include "Scenes/Run/Stage1Scene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
@@ -53,9 +53,8 @@ Played play(const std::string& script, int playerId, int frames, int stageSecond
     testing_support::TempDir dir;
     const std::string report = dir.str() + "/report.json";
     const std::string cmd = std::string(MIRELIGHT_BINARY) + " --headless --scene Stage1 --stage 0 --player " +
-                            std::to_string(playerId) + " --frames " + std::to_string(frames) +
-                            " --max-game-time " + std::to_string(stageSeconds) + " --input " +
-                            kScripts + script + " --report " + report +
+                            std::to_string(playerId) + " --frames " + std::to_string(frames) + " --max-game-time " +
+                            std::to_string(stageSeconds) + " --input " + kScripts + script + " --report " + report +
                             " --data-dir " + dir.str() + "/data > " + dir.str() + "/out.txt 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     Played p;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <typeinfo>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Core/AudioManager.h"
@@ -16,11 +16,11 @@
 #include "Field/Enemy.h"
 #include "Run/Player.h"
 #include "Spawner/Spawner.h"
-#include "Weapons/Weapon.h"
 #include "Spawner/Spawner2.h"
 #include "Spawner/Spawner3.h"
 #include "Spawner/Spawner4.h"
 #include "Spawner/Spawner5.h"
+#include "Weapons/Weapon.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneObject.h"
@@ -84,10 +84,10 @@ TEST_F(GameSpawner, TheRunClockChoosesTheWave) {
     };
     // A frame adds 1/60 s to the timer before the test against the interval.
     const Case cases[] = {
-        {0, 0.99f, 0, 2},    {29.99f, 0.98f, -1, 0}, {29.99f, 0.99f, 0, 2}, {30, 0.99f, 1, 2},
-        {59.99f, 0.99f, 1, 2}, {60, 0.49f, 2, 3},    {89.9f, 0.49f, 2, 3},  {90, 4.9f, -1, 0},
-        {94.99f, 0.49f, -1, 0}, {95, 0.49f, 3, 3},   {120, 0.49f, -1, 0},   {125, 0.49f, 6, 3},
-        {150, 0.49f, -1, 0},  {155, 0.49f, 5, 3},    {180, 0.49f, 5, 3},    {1000, 0.49f, 5, 3},
+        {0, 0.99f, 0, 2},       {29.99f, 0.98f, -1, 0}, {29.99f, 0.99f, 0, 2}, {30, 0.99f, 1, 2},
+        {59.99f, 0.99f, 1, 2},  {60, 0.49f, 2, 3},      {89.9f, 0.49f, 2, 3},  {90, 4.9f, -1, 0},
+        {94.99f, 0.49f, -1, 0}, {95, 0.49f, 3, 3},      {120, 0.49f, -1, 0},   {125, 0.49f, 6, 3},
+        {150, 0.49f, -1, 0},    {155, 0.49f, 5, 3},     {180, 0.49f, 5, 3},    {1000, 0.49f, 5, 3},
     };
     for (const Case& c : cases) {
         stage->timer = c.timerBefore;
@@ -160,7 +160,8 @@ TEST_F(GameSpawner, GroupEventsComeEveryThirtySecondsFromTwentyAsATightBlock) {
     EXPECT_EQ(stage->m_nextEventTime, 80);
 
     // Spawner4 and Spawner5 have no groups: the time moves on, nothing comes.
-    for (SpawnerBase* s : {static_cast<SpawnerBase*>(extra<Spawner4>()), static_cast<SpawnerBase*>(extra<Spawner5>())}) {
+    for (SpawnerBase* s :
+         {static_cast<SpawnerBase*>(extra<Spawner4>()), static_cast<SpawnerBase*>(extra<Spawner5>())}) {
         s->m_elapsedTime = 19.99f;
         int all = createdAll();
         frame(*s, 0);

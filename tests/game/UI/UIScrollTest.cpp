@@ -56,7 +56,9 @@ struct GameUIScroll : ui_testing::UiFixture {
         list->update();
         view->clampContent();
     }
-    bool tinted(int i) const { return buttons[i]->object()->getComponent<UIImage>()->color() == UIScroll::kCursorColor; }
+    bool tinted(int i) const {
+        return buttons[i]->object()->getComponent<UIImage>()->color() == UIScroll::kCursorColor;
+    }
     int tintedCount() const {
         int n = 0;
         for (size_t i = 0; i < buttons.size(); ++i) n += tinted(static_cast<int>(i));

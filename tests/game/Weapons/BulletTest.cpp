@@ -2,10 +2,10 @@
 // area, animation and trails, and the templates the weapons rely on.
 #include <cmath>
 
-#include "Weapons/AreaBullet.h"
 #include "Prefabs/Weapons/BulletPrefabs.h"
-#include "game/Weapons/WeaponTestBench.h"
+#include "Weapons/AreaBullet.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Weapons/WeaponTestBench.h"
 
 using namespace weapon_bench;
 
@@ -30,7 +30,9 @@ TEST(GameBullet, PierceCountsHitsAndDontBreakPassesThrough) {
         bool alive;
         int perAfter;
     };
-    const Case cases[] = {{0, false, 1, false, -1}, {2, false, 3, false, -1}, {1, false, 2, false, -1},
+    const Case cases[] = {{0, false, 1, false, -1},
+                          {2, false, 3, false, -1},
+                          {1, false, 2, false, -1},
                           {0, true, 3, true, -3}};
     for (const Case& c : cases) {
         Bench b;

@@ -3,8 +3,8 @@
 
 #include "Weapons/Hand.h"
 #include "Weapons/Scanner.h"
-#include "game/Weapons/WeaponTestBench.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Weapons/WeaponTestBench.h"
 
 using namespace weapon_bench;
 

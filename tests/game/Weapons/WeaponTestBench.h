@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "Weapons/Bullet.h"
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
 #include "Field/Enemy.h"
-#include "Run/Player.h"
 #include "Prefabs/Layers.h"
+#include "Run/Player.h"
 #include "Scenes/Run/PlayerBuilder.h"
 #include "Scenes/Run/Stage1Parts.h"
+#include "Weapons/Bullet.h"
 #include "Weapons/Weapon.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
