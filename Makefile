@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build play test bench clean web serve-web test-web
+.PHONY: setup build play test bench clean web serve-web test-web format format-check
 
 setup:
 	@bash scripts/setup.sh
@@ -25,6 +25,13 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The C++ sources in the house style (.clang-format, Debian's clang-format).
+format: setup
+	@bash scripts/format.sh
+
+format-check: setup
+	@bash scripts/format.sh --check
 
 # The browser build (build-web/), a local server for it, and its browser test.
 web:

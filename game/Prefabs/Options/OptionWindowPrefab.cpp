@@ -3,7 +3,7 @@
 #include "Input/InputEx.h"
 #include "Options/GameOptionScript.h"
 #include "Options/OptionWindowScript.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "UI/BilingualText.h"
 #include "UI/ButtonEx.h"
 #include "UI/CheckBoxEx.h"
@@ -54,10 +54,10 @@ constexpr Color kRowCursor{1.0f, 0.80f, 0.36f, 1};
 constexpr Color kRowPress{0.82f, 0.80f, 0.76f, 1};
 constexpr Color kFill{0.36f, 0.76f, 0.96f, 1};
 
-using runui::rectOn;
+using uiparts::rectOn;
 
 UIImage* picture(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at, Color color) {
-    UIImage* img = runui::image(name, parent, sprite, size, at);
+    UIImage* img = uiparts::image(name, parent, sprite, size, at);
     img->setColor(color);
     return img;
 }
@@ -76,7 +76,7 @@ engine::UIButton* plateButton(const std::string& name, Transform* parent, Vec2 s
 
 UIText* bilingual(const std::string& name, Transform* parent, const char* jp, const char* en, int size, Vec2 box,
                   Vec2 at, Color color, TextAlign align) {
-    UIText* t = runui::label(name, parent, jp, size, box, at, color, static_cast<int>(align));
+    UIText* t = uiparts::label(name, parent, jp, size, box, at, color, static_cast<int>(align));
     t->setBestFit(true, 10);
     t->object()->addComponent<BilingualText>(std::array<std::string, 2>{jp, en});
     return t;
@@ -122,10 +122,10 @@ void buildSliderRow(SceneObject& root) {
     auto* o = SceneObject::create("Slider", &root.transform());
     RectTransform* r = rectOn(*o, {210, 26}, {kControlX, 0});
     Transform* t = &r->transform();
-    UIImage* back = runui::sliced("Background", t, "ui_run_bar", {}, {}, 1.0f);
+    UIImage* back = uiparts::sliced("Background", t, "ui_run_bar", {}, {}, 1.0f);
     back->rectTransform()->stretch(0, 4, 0, 4);
     back->setRaycastTarget(true);  // a press on the track jumps the value there
-    RectTransform* area = runui::stretchRect("Fill Area", t);
+    RectTransform* area = uiparts::stretchRect("Fill Area", t);
     area->stretch(4, 8, 4, 8);
     auto* fillObj = SceneObject::create("Fill", &area->transform());
     auto* fill = fillObj->addComponent<RectTransform>();
@@ -134,7 +134,7 @@ void buildSliderRow(SceneObject& root) {
     auto* fillImg = fillObj->addComponent<UIImage>();
     fillImg->setColor(kFill);
     fillImg->setRaycastTarget(false);
-    RectTransform* slide = runui::stretchRect("Handle Slide Area", t);
+    RectTransform* slide = uiparts::stretchRect("Handle Slide Area", t);
     slide->stretch(12, 0, 12, 0);
     auto* handleObj = SceneObject::create("Handle", &slide->transform());
     auto* handle = handleObj->addComponent<RectTransform>();
@@ -160,7 +160,7 @@ void buildUpDownRow(SceneObject& root) {
     Transform* t = &root.transform();
     row->m_downButton = arrow("Down", t, kControlX - 82, false);
     row->m_valueText =
-        runui::label("Value", t, "", 22, {116, 34}, {kControlX, 0}, kInk, static_cast<int>(TextAlign::MiddleCenter));
+        uiparts::label("Value", t, "", 22, {116, 34}, {kControlX, 0}, kInk, static_cast<int>(TextAlign::MiddleCenter));
     row->m_valueText->setBestFit(true, 10);
     row->m_upButton = arrow("Up", t, kControlX + 82, true);
 }
@@ -198,11 +198,11 @@ void buildButtonRow(SceneObject& root) {
 SceneObject* statusRow(Transform* parent) {
     auto* o = SceneObject::create("StatusRow", parent);
     rectOn(*o, {266, 26});
-    UIText* name = runui::label("Name", &o->transform(), "", 18, {176, 24}, {-43, 0}, kPaper,
-                                static_cast<int>(TextAlign::MiddleLeft));
+    UIText* name = uiparts::label("Name", &o->transform(), "", 18, {176, 24}, {-43, 0}, kPaper,
+                                  static_cast<int>(TextAlign::MiddleLeft));
     name->setBestFit(true, 9);
-    UIText* value = runui::label("Value", &o->transform(), "", 18, {84, 24}, {89, 0}, kPaper,
-                                 static_cast<int>(TextAlign::MiddleRight));
+    UIText* value = uiparts::label("Value", &o->transform(), "", 18, {84, 24}, {89, 0}, kPaper,
+                                   static_cast<int>(TextAlign::MiddleRight));
     value->setBestFit(true, 9);
     return o;
 }
@@ -211,7 +211,7 @@ GameOptionScript* buildStatus(Transform* window) {
     auto* panel = SceneObject::create("Status", window);
     rectOn(*panel, {290, 440}, {292, -24});
     Transform* p = &panel->transform();
-    UIImage* inset = runui::sliced("Inset", p, "ui_run_slot", {290, 440}, {}, 2);
+    UIImage* inset = uiparts::sliced("Inset", p, "ui_run_slot", {290, 440}, {}, 2);
     inset->setColor({1, 1, 1, 0.9f});
     bilingual("Header", p, "ステータス", "Status", 24, {260, 34}, {0, 194}, kGold, TextAlign::MiddleCenter);
 
@@ -244,9 +244,9 @@ void buildOptionWindow(SceneObject& root) {
     rt->stretch();
     root.addComponent<engine::Canvas>()->setSortingOrder(kCanvasOrder);
     Transform* r = &root.transform();
-    runui::dimmer(r, 0.55f);
+    uiparts::dimmer(r, 0.55f);
 
-    UIImage* frame = runui::sliced("Window", r, "ui_run_window", {900, 520}, {}, 3);
+    UIImage* frame = uiparts::sliced("Window", r, "ui_run_window", {900, 520}, {}, 3);
     Transform* w = &frame->transform();
     bilingual("Title", w, "オプション", "Options", 32, {400, 40}, {-170, 228}, kGold, TextAlign::MiddleCenter);
     bilingual("Hint", w, "↑↓ 選ぶ　←→ 変える　Z 決定　X 閉じる", "↑↓ select   ←→ change   Z toggle   X close", 18,

@@ -4,7 +4,7 @@
 #include "Events/EventActor.h"
 #include "Events/EventSceneScript.h"
 #include "Events/EventStillScript.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -62,8 +62,8 @@ void buildVeil(const Color& tint, Transform* parent) {
 void buildCaption(EventStillScript& stills) {
     Canvas* canvas = UIFactory::canvas("EventCanvas", kEventCanvasOrder);
     Transform* root = &canvas->transform();
-    auto* box = runui::sliced("CaptionBox", root, "ui_run_window", {EventStillScript::kCaptionWidth, 112},
-                              {0, EventStillScript::kCaptionBottom}, 1.5f);
+    auto* box = uiparts::sliced("CaptionBox", root, "ui_run_window", {EventStillScript::kCaptionWidth, 112},
+                                {0, EventStillScript::kCaptionBottom}, 1.5f);
     box->setRaycastTarget(false);
     RectTransform* r = box->rectTransform();
     r->setAnchors({0.5f, 0}, {0.5f, 0});
@@ -73,18 +73,18 @@ void buildCaption(EventStillScript& stills) {
     // The caption, the page count and the hint follow the box's width (the
     // gallery narrows it).
     stills.m_caption =
-        runui::label("Caption", t, "", 24, {}, {}, {0.96f, 0.96f, 1, 1}, static_cast<int>(TextAlign::MiddleLeft));
+        uiparts::label("Caption", t, "", 24, {}, {}, {0.96f, 0.96f, 1, 1}, static_cast<int>(TextAlign::MiddleLeft));
     stills.m_caption->rectTransform()->setAnchors({0, 0}, {1, 1});
     stills.m_caption->rectTransform()->setOffsets({24, 14}, {-24, -22});
     stills.m_caption->setWrap(true);
     stills.m_caption->setBestFit(true, 16);
-    stills.m_page =
-        runui::label("Page", t, "", 16, {80, 20}, {}, {0.7f, 0.74f, 0.9f, 1}, static_cast<int>(TextAlign::MiddleRight));
+    stills.m_page = uiparts::label("Page", t, "", 16, {80, 20}, {}, {0.7f, 0.74f, 0.9f, 1},
+                                   static_cast<int>(TextAlign::MiddleRight));
     stills.m_page->rectTransform()->setAnchors({1, 1}, {1, 1});
     stills.m_page->rectTransform()->setPivot({1, 1});
     stills.m_page->rectTransform()->setAnchoredPosition({-8, -2});
     stills.m_hint =
-        runui::label("Hint", t, "▼", 16, {60, 20}, {}, {1, 0.92f, 0.6f, 1}, static_cast<int>(TextAlign::MiddleRight));
+        uiparts::label("Hint", t, "▼", 16, {60, 20}, {}, {1, 0.92f, 0.6f, 1}, static_cast<int>(TextAlign::MiddleRight));
     stills.m_hint->rectTransform()->setAnchors({1, 0}, {1, 0});
     stills.m_hint->rectTransform()->setPivot({1, 0});
     stills.m_hint->rectTransform()->setAnchoredPosition({-12, 4});

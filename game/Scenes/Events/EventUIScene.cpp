@@ -2,7 +2,7 @@
 #include "Flow/SceneMoverScript.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -27,8 +27,8 @@ void buildEventUIScene(engine::Scene&) {
     bar->rectTransform()->setPivot({0.5f, 0});
     bar->rectTransform()->setOffsets({-400, -200}, {400, 56});
     bar->setRaycastTarget(false);
-    UIText* prompt = runui::label("Prompt", root, en ? "Tap or press Z to continue" : "タップ・Zキーで次へ", 24,
-                                  {420, 40}, {-24, 8}, flowui::kPaper, static_cast<int>(TextAlign::MiddleRight));
+    UIText* prompt = uiparts::label("Prompt", root, en ? "Tap or press Z to continue" : "タップ・Zキーで次へ", 24,
+                                    {420, 40}, {-24, 8}, flowui::kPaper, static_cast<int>(TextAlign::MiddleRight));
     prompt->rectTransform()->setAnchors({1, 0}, {1, 0});
     prompt->rectTransform()->setPivot({1, 0});
     prompt->setBestFit(true, 12);

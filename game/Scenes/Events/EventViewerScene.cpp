@@ -5,7 +5,7 @@
 #include "Events/EventVeiwerScript.h"
 #include "Input/InputEx.h"
 #include "Scenes/Events/EventScenes.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "UI/UIScroll.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
@@ -63,7 +63,7 @@ void buildEntry(SceneObject& root) {
     b->setTargetGraphic(img);
     b->setNavigable(false);
     UIText* label =
-        runui::label("Label", &root.transform(), "", 20, {}, {}, kInk, static_cast<int>(TextAlign::MiddleLeft));
+        uiparts::label("Label", &root.transform(), "", 20, {}, {}, kInk, static_cast<int>(TextAlign::MiddleLeft));
     label->rectTransform()->setAnchors({0, 0}, {1, 1});
     label->rectTransform()->setOffsets({14, 2}, {-44, -2});
     label->setBestFit(true, 12);
@@ -99,7 +99,7 @@ RectTransform* corner(SceneObject* o, Vec2 anchor, Vec2 pivot, Vec2 at) {
 }
 
 void buildPanel(EventVeiwerScript& g, Transform* root) {
-    auto* panelImg = runui::sliced("GalleryPanel", root, "ui_gallery_panel", {kPanelWidth, 0}, {}, 1.5f);
+    auto* panelImg = uiparts::sliced("GalleryPanel", root, "ui_gallery_panel", {kPanelWidth, 0}, {}, 1.5f);
     RectTransform* pr = panelImg->rectTransform();
     pr->setAnchors({0, 0}, {0, 1});
     pr->setPivot({0, 0.5f});
@@ -108,14 +108,14 @@ void buildPanel(EventVeiwerScript& g, Transform* root) {
     g.m_panelWidth = kPanelWidth + 10;
     Transform* p = &panelImg->transform();
 
-    UIText* title = runui::label("Title", p, jp() ? "ギャラリー" : "GALLERY", 32, {220, 40}, {}, kGold,
-                                 static_cast<int>(TextAlign::MiddleLeft));
+    UIText* title = uiparts::label("Title", p, jp() ? "ギャラリー" : "GALLERY", 32, {220, 40}, {}, kGold,
+                                   static_cast<int>(TextAlign::MiddleLeft));
     corner(title->object(), {0, 1}, {0, 1}, {16, -10});
     auto* coin = UIFactory::image("Coin", p, {27, 27}, {}, Color::white(), SpriteLibrary::get("icon_coin"));
     corner(coin->object(), {1, 1}, {1, 1}, {-92, -17});
     coin->setRaycastTarget(false);
-    g.m_moneyText = runui::label("Money", p, "0", 24, {76, 32}, {}, {1.0f, 0.93f, 0.6f, 1},
-                                 static_cast<int>(TextAlign::MiddleRight));
+    g.m_moneyText = uiparts::label("Money", p, "0", 24, {76, 32}, {}, {1.0f, 0.93f, 0.6f, 1},
+                                   static_cast<int>(TextAlign::MiddleRight));
     corner(g.m_moneyText->object(), {1, 1}, {1, 1}, {-12, -14});
 
     UIScrollView* view = UIFactory::scrollView("List", p, {}, {}, 6);
@@ -136,7 +136,7 @@ void buildPanel(EventVeiwerScript& g, Transform* root) {
 
 void buildLockPanel(EventVeiwerScript& g, Transform* root) {
     auto* lockImg =
-        runui::sliced("LockPanel", root, "ui_gallery_dialog", {460, 240}, {kPanelWidth * 0.5f + 5, 10}, 1.5f);
+        uiparts::sliced("LockPanel", root, "ui_gallery_dialog", {460, 240}, {kPanelWidth * 0.5f + 5, 10}, 1.5f);
     g.m_lockObj = lockImg->object();
     Transform* l = &lockImg->transform();
     auto* pad =
@@ -144,7 +144,7 @@ void buildLockPanel(EventVeiwerScript& g, Transform* root) {
     pad->setPreserveAspect(true);
     pad->setRaycastTarget(false);
     g.m_lockText =
-        runui::label("LockText", l, "", 24, {420, 40}, {0, 26}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
+        uiparts::label("LockText", l, "", 24, {420, 40}, {0, 26}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
     g.m_lockText->setBestFit(true, 14);
     g.m_unlockButton = paperButton("UnlockButton", l, "", {300, 76}, {0, -56});
     g.m_unlockButton->setSubmitTarget(true);
@@ -156,8 +156,8 @@ void buildLockPanel(EventVeiwerScript& g, Transform* root) {
     g.m_unlockMessageText->setFontSize(20);
     auto* coin = UIFactory::image("Coin", ub, {27, 27}, {-44, -18}, Color::white(), SpriteLibrary::get("icon_coin"));
     coin->setRaycastTarget(false);
-    g.m_unlockMoneyValueText = runui::label("Price", ub, "300", 24, {90, 32}, {28, -18}, {0.55f, 0.3f, 0.05f, 1},
-                                            static_cast<int>(TextAlign::MiddleLeft));
+    g.m_unlockMoneyValueText = uiparts::label("Price", ub, "300", 24, {90, 32}, {28, -18}, {0.55f, 0.3f, 0.05f, 1},
+                                              static_cast<int>(TextAlign::MiddleLeft));
     g.m_lockCloseButton = paperButton("CloseButton", l, "×", {40, 40}, {});
     corner(g.m_lockCloseButton->object(), {1, 1}, {0.5f, 0.5f}, {-14, -14});
 }
@@ -183,8 +183,8 @@ void buildEventViewerScene() {
     frame->setType(UIImage::Type::Sliced);
     frame->setBorderScale(2);
     frame->setRaycastTarget(false);
-    runui::label("NoteText", &note->transform(), jp() ? "見たいシーンをえらんでね" : "Pick a scene to watch", 24,
-                 {520, 40}, {0, 30}, {0.85f, 0.82f, 0.95f, 1}, static_cast<int>(TextAlign::MiddleCenter));
+    uiparts::label("NoteText", &note->transform(), jp() ? "見たいシーンをえらんでね" : "Pick a scene to watch", 24,
+                   {520, 40}, {0, 30}, {0.85f, 0.82f, 0.95f, 1}, static_cast<int>(TextAlign::MiddleCenter));
     // The four heroes wait in the frame, as in a group picture.
     for (int i = 0; i < 4; ++i) {
         auto* hero = UIFactory::image("Hero" + std::to_string(i), &note->transform(), {48, 57}, {-96 + 64.0f * i, -60},

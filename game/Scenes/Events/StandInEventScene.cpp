@@ -4,7 +4,7 @@
 #include "Core/GameSettings.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -51,9 +51,10 @@ void buildStandInEventScene(engine::Scene&) {
 
     Canvas* canvas = UIFactory::canvas("EventCanvas", 0);
     const bool en = GameSettings::laungage == 1;
-    UIText* caption = runui::label("Caption", &canvas->transform(),
-                                   en ? "The light returns to the innermost lab." : "ラボの最奥に、光がもどった。", 32,
-                                   {900, 48}, {0, 180}, flowui::kPaper, static_cast<int>(TextAlign::MiddleCenter));
+    UIText* caption =
+        uiparts::label("Caption", &canvas->transform(),
+                       en ? "The light returns to the innermost lab." : "ラボの最奥に、光がもどった。", 32, {900, 48},
+                       {0, 180}, flowui::kPaper, static_cast<int>(TextAlign::MiddleCenter));
     caption->setBestFit(true, 16);
     canvas->object()->addComponent<StandInEvent>();
 }

@@ -2,7 +2,7 @@
 #include "Core/GameSettings.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -26,8 +26,8 @@ void buildBootScene(engine::Scene&) {
     const bool en = GameSettings::laungage == 1;
 
     flowui::logo(root, 96, {0, 110});
-    runui::label("Maker", root, en ? "a game by Quillbrook" : "Quillbrook 制作", 24, {600, 34}, {0, 30}, flowui::kPaper,
-                 kCenter);
+    uiparts::label("Maker", root, en ? "a game by Quillbrook" : "Quillbrook 制作", 24, {600, 34}, {0, 30},
+                   flowui::kPaper, kCenter);
 
     // The four heroes in a row, standing on the line of the prompt.
     for (int i = 0; i < 4; ++i) {
@@ -38,8 +38,8 @@ void buildBootScene(engine::Scene&) {
         img->setRaycastTarget(false);
     }
 
-    UIText* prompt = runui::label("Prompt", root, en ? "Tap or click to start" : "タップ・クリックでスタート", 32,
-                                  {800, 44}, {0, -160}, flowui::kPaper, kCenter);
+    UIText* prompt = uiparts::label("Prompt", root, en ? "Tap or click to start" : "タップ・クリックでスタート", 32,
+                                    {800, 44}, {0, -160}, flowui::kPaper, kCenter);
     prompt->setBestFit(true, 16);
 
     auto* boot = canvas->object()->addComponent<BootScript>();

@@ -5,7 +5,6 @@
 #include "EndingMover2.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
-#include "Scenes/Run/RunUiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"

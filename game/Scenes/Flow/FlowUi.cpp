@@ -1,7 +1,7 @@
 #include "Scenes/Flow/FlowUi.h"
 
 #include "Data/FlowAssets.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
@@ -44,8 +44,8 @@ void logo(Transform* parent, int size, Vec2 at) {
     const float px = static_cast<float>(size) / 16.0f;
     const Vec2 rim[] = {{-px, 0}, {px, 0}, {0, px}, {0, -px}, {px * 2, -px * 2}};
     for (Vec2 d : rim)
-        runui::label("LogoRim", parent, "Mirelight", size, box, {at.x + d.x, at.y + d.y}, kShadow, kCenter);
-    runui::label("Logo", parent, "Mirelight", size, box, at, kGold, kCenter);
+        uiparts::label("LogoRim", parent, "Mirelight", size, box, {at.x + d.x, at.y + d.y}, kShadow, kCenter);
+    uiparts::label("Logo", parent, "Mirelight", size, box, at, kGold, kCenter);
 }
 
 UIButton* paperButton(const std::string& name, Transform* parent, Vec2 size, Vec2 at, int fontSize) {
@@ -81,12 +81,12 @@ void creditsRows(Transform* parent, const std::vector<CreditsLine>& lines, size_
         case CreditsLine::Kind::Gap: UIFactory::rect("Gap", parent, {width, h}, {}); break;
         case CreditsLine::Kind::Heading: {
             const int size = i == 0 ? 48 : 24;
-            UIText* t = runui::label("Heading", parent, line.text, size, {width, h}, {}, kGold, kCenter);
+            UIText* t = uiparts::label("Heading", parent, line.text, size, {width, h}, {}, kGold, kCenter);
             t->setBestFit(true, size / 2);
             break;
         }
         case CreditsLine::Kind::Text: {
-            UIText* t = runui::label("Line", parent, line.text, 16, {width, h}, {}, kPaper, kCenter);
+            UIText* t = uiparts::label("Line", parent, line.text, 16, {width, h}, {}, kPaper, kCenter);
             t->setBestFit(true, 10);
             break;
         }

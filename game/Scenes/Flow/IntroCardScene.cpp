@@ -6,7 +6,7 @@
 #include "EndingMover.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -81,13 +81,13 @@ void buildIntroCardScene(engine::Scene&) {
 
     Canvas* canvas = UIFactory::canvas("IntroCanvas", 0);
     Transform* root = &canvas->transform();
-    RectTransform* card = runui::stretchRect("Card", root);
+    RectTransform* card = uiparts::stretchRect("Card", root);
     Transform* t = &card->transform();
-    UIText* stageId = runui::label("StageId", t, "", 64, {800, 80}, {0, 196}, flowui::kGold, kCenter);
-    UIText* stageName = runui::label("StageName", t, "", 40, {900, 56}, {0, 130}, flowui::kPaper, kCenter);
+    UIText* stageId = uiparts::label("StageId", t, "", 64, {800, 80}, {0, 196}, flowui::kGold, kCenter);
+    UIText* stageName = uiparts::label("StageName", t, "", 40, {900, 56}, {0, 130}, flowui::kPaper, kCenter);
     stageName->setBestFit(true, 20);
-    runui::sliced("TipsPlate", t, "ui_run_window", {820, 136}, {0, -182}, 3);
-    UIText* tips = runui::label("Tips", t, "", 24, {780, 116}, {0, -182}, flowui::kPaper, kCenter);
+    uiparts::sliced("TipsPlate", t, "ui_run_window", {820, 136}, {0, -182}, 3);
+    UIText* tips = uiparts::label("Tips", t, "", 24, {780, 116}, {0, -182}, flowui::kPaper, kCenter);
     tips->setWrap(true);
     tips->setBestFit(true, 12);
 

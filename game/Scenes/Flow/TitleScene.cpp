@@ -2,7 +2,7 @@
 #include "Options/OptionWindowScript.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
@@ -57,8 +57,8 @@ void buildTitleScene(engine::Scene&) {
     veil->setRaycastTarget(false);
 
     flowui::logo(root, 96, {0, 150});
-    UIText* maker = runui::label("Maker", root, "(C) Quillbrook", 16, {300, 22}, {0, 0}, flowui::kPaper,
-                                 static_cast<int>(TextAlign::MiddleLeft));
+    UIText* maker = uiparts::label("Maker", root, "(C) Quillbrook", 16, {300, 22}, {0, 0}, flowui::kPaper,
+                                   static_cast<int>(TextAlign::MiddleLeft));
     maker->rectTransform()->setAnchors({0, 0}, {0, 0});
     maker->rectTransform()->setPivot({0, 0});
     maker->rectTransform()->setAnchoredPosition({14, 10});

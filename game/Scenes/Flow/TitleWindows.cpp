@@ -5,7 +5,7 @@
 #include "Flow/TitleScript.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -23,8 +23,8 @@ constexpr int kCenter = static_cast<int>(TextAlign::MiddleCenter);
 
 // Its own drawing on top and its dim taking every pointer outside the panel.
 RectTransform* windowRoot(const char* name, Transform* root) {
-    RectTransform* w = runui::stretchRect(name, root);
-    runui::dimmer(&w->transform(), 0.6f);
+    RectTransform* w = uiparts::stretchRect(name, root);
+    uiparts::dimmer(&w->transform(), 0.6f);
     return w;
 }
 
@@ -64,8 +64,8 @@ SceneObject* creditsColumn(const char* name, Transform* content, int laungage, f
 void buildSpecialThanksWindow(TitleScript& title, Transform* root) {
     RectTransform* w = windowRoot("SpecialThanksWindow", root);
     Transform* t = &w->transform();
-    runui::sliced("Panel", t, "ui_run_window", {640, 470}, {0, 0}, 3);
-    UIText* heading = runui::label("Title", t, "", 32, {560, 44}, {0, 196}, flowui::kGold, kCenter);
+    uiparts::sliced("Panel", t, "ui_run_window", {640, 470}, {0, 0}, 3);
+    UIText* heading = uiparts::label("Title", t, "", 32, {560, 44}, {0, 196}, flowui::kGold, kCenter);
     title.m_labels.push_back({heading, "スペシャルサンクス", "Special thanks"});
 
     UIScrollView* scroll = UIFactory::scrollView("Credits", t, {580, 320}, {0, 8}, 2);
@@ -95,8 +95,8 @@ void buildSpecialThanksWindow(TitleScript& title, Transform* root) {
 void buildCheckWindow(TitleScript& title, Transform* root) {
     RectTransform* w = windowRoot("CheckWindow", root);
     Transform* t = &w->transform();
-    runui::sliced("Panel", t, "ui_run_window", {560, 230}, {0, 0}, 3);
-    UIText* message = runui::label("Message", t, "", 24, {500, 90}, {0, 40}, flowui::kPaper, kCenter);
+    uiparts::sliced("Panel", t, "ui_run_window", {560, 230}, {0, 0}, 3);
+    UIText* message = uiparts::label("Message", t, "", 24, {500, 90}, {0, 40}, flowui::kPaper, kCenter);
     message->setWrap(true);
     message->setBestFit(true, 12);
     title.m_checkWindowText = message;

@@ -4,7 +4,7 @@
 #include "Core/GameManager.h"
 #include "Data/CharaData.h"
 #include "Scenes/Hub/HomeParts.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "UI/BilingualText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
@@ -24,7 +24,7 @@ void noticeChild(Transform* banner, int achive) {
     const auto& list = CharaDataList::main().List;
     const int id = kUnlockedChara[achive];
     const CharaData* c = id < static_cast<int>(list.size()) ? &list[id] : nullptr;
-    RectTransform* r = runui::stretchRect(AchiveManager::Name(static_cast<AchiveManager::Achive>(achive)), banner);
+    RectTransform* r = uiparts::stretchRect(AchiveManager::Name(static_cast<AchiveManager::Achive>(achive)), banner);
     Transform* t = &r->transform();
     UIImage* face = UIFactory::image("Portrait", t, {84, 84}, {-206, 0}, Color::white(), c ? c->thumb : Sprite{});
     face->setRaycastTarget(false);
@@ -32,12 +32,12 @@ void noticeChild(Transform* banner, int achive) {
         UIImage* s = UIFactory::image("Sparkle", t, {18, 14}, at, Color::white(), SpriteLibrary::get("ui_hub_sparkle"));
         s->setRaycastTarget(false);
     }
-    UIText* title = runui::label("Title", t, "", 26, {400, 34}, {50, 20}, {1.0f, 0.86f, 0.3f, 1},
-                                 static_cast<int>(TextAlign::MiddleLeft));
+    UIText* title = uiparts::label("Title", t, "", 26, {400, 34}, {50, 20}, {1.0f, 0.86f, 0.3f, 1},
+                                   static_cast<int>(TextAlign::MiddleLeft));
     BilingualText::Attach(title, "新しいキャラクターが解放された！", "New character unlocked!")->setBestFit(true, 14);
     const std::string jp = c ? c->charaName : "", en = c ? c->charaNameEn : "";
-    UIText* lineText = runui::label("Line", t, "", 20, {400, 30}, {50, -18}, {1, 0.96f, 0.9f, 1},
-                                    static_cast<int>(TextAlign::MiddleLeft));
+    UIText* lineText = uiparts::label("Line", t, "", 20, {400, 30}, {50, -18}, {1, 0.96f, 0.9f, 1},
+                                      static_cast<int>(TextAlign::MiddleLeft));
     BilingualText::Attach(lineText, jp + "がキャンプで選べるようになった。", en + " can now be chosen in the camp.")
         ->setBestFit(true, 12);
 }

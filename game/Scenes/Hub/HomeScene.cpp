@@ -12,6 +12,7 @@
 #include "Scenes/Run/PlayerBuilder.h"
 #include "Scenes/Run/RunUiParts.h"
 #include "Scenes/Run/StageCanvas.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -45,7 +46,7 @@ void buildHomeScene(engine::Scene&) {
     StageCanvas canvas = buildStageCanvas();
     engine::Transform* root = &canvas.canvas->transform();
     // The coins sit over the gates' roofs here: a dark plate keeps them readable.
-    engine::UIImage* plate = runui::sliced("MoneyPlate", root, "ui_run_bar", {150, 40}, {-100, -24}, 2.0f);
+    engine::UIImage* plate = uiparts::sliced("MoneyPlate", root, "ui_run_bar", {150, 40}, {-100, -24}, 2.0f);
     plate->rectTransform()->setAnchors({1, 1}, {1, 1});
     plate->object()->transform().setAsFirstSibling();
     parts.panel = buildCharaPanel(root);

@@ -7,7 +7,7 @@
 #include "Hub/StageMoveScript.h"
 #include "Input/InputEx.h"
 #include "Scenes/Hub/HomeParts.h"
-#include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "UI/BilingualText.h"
 #include "UI/UIScroll.h"
 #include "UI/UITemplate.h"
@@ -43,7 +43,7 @@ UIImage* picture(const std::string& name, Transform* parent, const char* sprite,
 
 UIText* text(const std::string& name, Transform* parent, const std::string& s, int size, Vec2 box, Vec2 at, Color color,
              TextAlign align) {
-    return runui::label(name, parent, s, size, box, at, color, static_cast<int>(align));
+    return uiparts::label(name, parent, s, size, box, at, color, static_cast<int>(align));
 }
 
 UIButton* panelButton(const std::string& name, Transform* parent, const char* sprite, const char* jp, const char* en,
@@ -173,8 +173,8 @@ void buildLockedGateHint(Transform* root, const std::vector<StageMoveScript*>& g
 LevelUpShopWindowScript* buildShopWindow(Transform* root) {
     Prefab::registerPrefab("Hub/ShopRow", buildShopRow);
 
-    RectTransform* holder = runui::stretchRect("ShopWindow", root);
-    runui::dimmer(&holder->transform(), 0.55f);
+    RectTransform* holder = uiparts::stretchRect("ShopWindow", root);
+    uiparts::dimmer(&holder->transform(), 0.55f);
     UIImage* frame = picture("Frame", &holder->transform(), "ui_hub_window", {720, 500}, {0, 0});
     frame->setType(UIImage::Type::Sliced);
     frame->setBorderScale(3.0f);

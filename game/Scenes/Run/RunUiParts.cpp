@@ -7,6 +7,7 @@
 #include "Prefabs/Field/FieldDecorations.h"
 #include "Prefabs/Field/StageBoss.h"
 #include "Run/BossEffectScript.h"
+#include "Scenes/UiParts.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
@@ -19,31 +20,11 @@
 #include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
-namespace runui {
-using namespace engine;
-
-RectTransform* rectOn(SceneObject& o, Vec2 size, Vec2 at) {
-    auto* r = o.getComponent<RectTransform>();
-    if (!r) r = o.addComponent<RectTransform>();
-    r->setSizeDelta(size);
-    r->setAnchoredPosition(at);
-    return r;
-}
-
-UIImage* image(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at) {
-    auto* o = SceneObject::create(name, parent);
-    rectOn(*o, size, at);
-    auto* img = o->addComponent<UIImage>(SpriteLibrary::get(sprite));
-    img->setRaycastTarget(false);
-    return img;
-}
-
-}  // namespace runui
 
 namespace {
 using namespace engine;
-using runui::image;
-using runui::rectOn;
+using uiparts::image;
+using uiparts::rectOn;
 
 constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
 
@@ -64,12 +45,13 @@ void buildOfferPanel(SceneObject& root) {
     iconBack->setBorderScale(0.5f);
     item->icon = image("Icon", t, "icon_item0", {16, 16}, {-68, 0});
     item->icon->setPreserveAspect(true);
-    item->textName = runui::label("Name", t, "", 6, {96, 9}, {-2, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleLeft));
+    item->textName =
+        uiparts::label("Name", t, "", 6, {96, 9}, {-2, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleLeft));
     item->textName->setBestFit(true, 4);
     item->textLevel =
-        runui::label("Level", t, "", 5, {34, 9}, {58, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleRight));
+        uiparts::label("Level", t, "", 5, {34, 9}, {58, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleRight));
     item->textDesc =
-        runui::label("Desc", t, "", 5, {124, 11}, {12, -4.5f}, kInk, static_cast<int>(TextAlign::UpperLeft));
+        uiparts::label("Desc", t, "", 5, {124, 11}, {12, -4.5f}, kInk, static_cast<int>(TextAlign::UpperLeft));
     item->textDesc->setWrap(true);
     item->textDesc->setBestFit(true, 3);
 }
@@ -88,12 +70,12 @@ void buildRewardPanel(SceneObject& root) {
     reward->m_itemImage = image("Icon", t, "icon_item0", {16, 16}, {-29, 12});
     reward->m_itemImage->setPreserveAspect(true);
     reward->m_itemNameText =
-        runui::label("Name", t, "", 6, {56, 9}, {10, 16}, kInk, static_cast<int>(TextAlign::MiddleLeft));
+        uiparts::label("Name", t, "", 6, {56, 9}, {10, 16}, kInk, static_cast<int>(TextAlign::MiddleLeft));
     reward->m_itemNameText->setBestFit(true, 4);
-    reward->m_levelText = runui::label("Level", t, "", 5, {56, 8}, {10, 7}, {0.85f, 0.25f, 0.08f, 1},
-                                       static_cast<int>(TextAlign::MiddleLeft));
+    reward->m_levelText = uiparts::label("Level", t, "", 5, {56, 8}, {10, 7}, {0.85f, 0.25f, 0.08f, 1},
+                                         static_cast<int>(TextAlign::MiddleLeft));
     reward->m_descriptText =
-        runui::label("Desc", t, "", 5, {76, 22}, {0, -11}, kInk, static_cast<int>(TextAlign::UpperLeft));
+        uiparts::label("Desc", t, "", 5, {76, 22}, {0, -11}, kInk, static_cast<int>(TextAlign::UpperLeft));
     reward->m_descriptText->setWrap(true);
     reward->m_descriptText->setBestFit(true, 3);
 }
@@ -159,66 +141,5 @@ void setDefaultBossTexts(BossEffectScript& effect, int stageId) {
     const bool en = GameSettings::laungage != 0;
     effect.SetDefaultData(en ? s.nameEn : s.nameJp, en ? s.titleEn : s.titleJp, SpriteLibrary::find(s.PictureName()));
 }
-
-namespace runui {
-
-RectTransform* stretchRect(const std::string& name, Transform* parent) {
-    auto* o = SceneObject::create(name, parent);
-    auto* r = o->addComponent<RectTransform>();
-    r->stretch();
-    return r;
-}
-
-UIText* label(const std::string& name, Transform* parent, const std::string& text, int size, Vec2 box, Vec2 at,
-              Color color, int align) {
-    auto* o = SceneObject::create(name, parent);
-    rectOn(*o, box, at);
-    auto* t = o->addComponent<UIText>(text, size);
-    t->setAlignment(static_cast<TextAlign>(align));
-    t->setColor(color);
-    return t;
-}
-
-void dimmer(Transform* parent, float alpha) {
-    auto* dim = SceneObject::create("Dim", parent);
-    dim->addComponent<RectTransform>()->stretch(-400, -200, -400, -200);
-    dim->addComponent<UIImage>()->setColor({0.02f, 0.02f, 0.06f, alpha});
-}
-
-UIImage* sliced(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at, float borderScale) {
-    UIImage* img = image(name, parent, sprite, size, at);
-    img->setType(UIImage::Type::Sliced);
-    img->setBorderScale(borderScale);
-    return img;
-}
-
-UISlider* gauge(const std::string& name, Transform* parent, Vec2 size, Vec2 at, Color fill) {
-    auto* o = SceneObject::create(name, parent);
-    RectTransform* root = rectOn(*o, size, at);
-    UIImage* back = sliced("Background", &root->transform(), "ui_run_bar", {}, {}, 1.0f);
-    back->rectTransform()->stretch();
-    RectTransform* area = stretchRect("Fill Area", &root->transform());
-    area->stretch(3, 3, 3, 3);
-    auto* fo = SceneObject::create("Fill", &area->transform());
-    auto* fr = fo->addComponent<RectTransform>();
-    fr->setAnchors({0, 0}, {1, 1});
-    fr->setOffsets({0, 0}, {0, 0});
-    auto* fi = fo->addComponent<UIImage>();
-    fi->setColor(fill);
-    fi->setRaycastTarget(false);
-    auto* s = o->addComponent<UISlider>();
-    s->setFillRect(fr);
-    s->setRange(0, 1);
-    s->setInteractable(false);
-    s->setNavigable(false);
-    UIColorBlock colors;
-    colors.disabled = Color::white();
-    s->setColors(colors);
-    s->setTargetGraphic(back);
-    s->setValueWithoutNotify(0);
-    return s;
-}
-
-}  // namespace runui
 
 }  // namespace Quillbrook::Mirelight

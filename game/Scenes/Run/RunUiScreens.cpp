@@ -7,6 +7,7 @@
 #include "Run/HUD.h"
 #include "Run/Result.h"
 #include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "UI/BilingualText.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
@@ -44,11 +45,11 @@ void anchorTop(RectTransform* r) {
 }  // namespace
 
 GameUI* buildRunDisplay(Transform* root) {
-    RectTransform* ui = runui::stretchRect("GameUI", root);
+    RectTransform* ui = uiparts::stretchRect("GameUI", root);
     Transform* t = &ui->transform();
 
     // Experience along the very top edge.
-    UISlider* exp = runui::gauge("ExpBar", t, {0, 12}, {0, 0}, {0.45f, 0.80f, 1.0f, 1});
+    UISlider* exp = uiparts::gauge("ExpBar", t, {0, 12}, {0, 0}, {0.45f, 0.80f, 1.0f, 1});
     auto* er = exp->object()->getComponent<RectTransform>();
     er->setAnchors({0, 1}, {1, 1});
     er->setPivot({0.5f, 1});
@@ -56,18 +57,18 @@ GameUI* buildRunDisplay(Transform* root) {
     exp->object()->addComponent<HUD>()->type = HUD::InfoType::Exp;
 
     // Time left, top centre on a plate.
-    UIImage* plate = runui::sliced("TimePlate", t, "ui_run_bar", {150, 46}, {0, -18}, 2);
+    UIImage* plate = uiparts::sliced("TimePlate", t, "ui_run_bar", {150, 46}, {0, -18}, 2);
     anchorTop(plate->rectTransform());
-    UIText* time = runui::label("Time", &plate->transform(), "", 32, {150, 46}, {}, kPaper, kCenter);
+    UIText* time = uiparts::label("Time", &plate->transform(), "", 32, {150, 46}, {}, kPaper, kCenter);
 
     // Level and kills under the menu button; the item icons below them.
-    UIImage* infoPlate = runui::sliced("InfoPlate", t, "ui_run_bar", {132, 64}, {12, -62}, 2);
+    UIImage* infoPlate = uiparts::sliced("InfoPlate", t, "ui_run_bar", {132, 64}, {12, -62}, 2);
     anchorTopLeft(infoPlate->rectTransform());
     Transform* ip = &infoPlate->transform();
-    UIText* level = runui::label("Level", ip, "Lv.1", 24, {110, 28}, {10, 14}, kGold, kLeft);
-    UIImage* skull = runui::sliced("Skull", ip, "ui_run_skull", {20, 20}, {-46, -15}, 1);
+    UIText* level = uiparts::label("Level", ip, "Lv.1", 24, {110, 28}, {10, 14}, kGold, kLeft);
+    UIImage* skull = uiparts::sliced("Skull", ip, "ui_run_skull", {20, 20}, {-46, -15}, 1);
     skull->setType(UIImage::Type::Simple);
-    UIText* kills = runui::label("Kills", ip, "0", 22, {80, 28}, {20, -15}, kPaper, kLeft);
+    UIText* kills = uiparts::label("Kills", ip, "0", 22, {80, 28}, {20, -15}, kPaper, kLeft);
 
     auto* grid = SceneObject::create("ItemGrid", t);
     auto* gr = grid->addComponent<RectTransform>();
@@ -79,14 +80,14 @@ GameUI* buildRunDisplay(Transform* root) {
 
     // The boss bar takes the time's place while a boss lives (the stage time
     // has run out by then, and the time text is empty).
-    UIImage* bossPlate = runui::sliced("BossBar", t, "ui_run_plate", {580, 46}, {0, -18}, 2);
+    UIImage* bossPlate = uiparts::sliced("BossBar", t, "ui_run_plate", {580, 46}, {0, -18}, 2);
     RectTransform* boss = bossPlate->rectTransform();
     anchorTop(boss);
     UIText* bossName =
-        runui::label("BossLabel", &boss->transform(), "BOSS", 22, {170, 30}, {-187, 0}, {1, 0.45f, 0.45f, 1}, kLeft);
+        uiparts::label("BossLabel", &boss->transform(), "BOSS", 22, {170, 30}, {-187, 0}, {1, 0.45f, 0.45f, 1}, kLeft);
     bossName->setBestFit(true, 12);
-    UISlider* bossGauge = runui::gauge("Gauge", &boss->transform(), {270, 24}, {33, 0}, {0.95f, 0.25f, 0.30f, 1});
-    UIText* vital = runui::label("Vital", &boss->transform(), "", 22, {80, 30}, {230, 0}, kPaper, kRight);
+    UISlider* bossGauge = uiparts::gauge("Gauge", &boss->transform(), {270, 24}, {33, 0}, {0.95f, 0.25f, 0.30f, 1});
+    UIText* vital = uiparts::label("Vital", &boss->transform(), "", 22, {80, 30}, {230, 0}, kPaper, kRight);
     boss->object()->setActive(false);
 
     auto* g = ui->object()->addComponent<GameUI>();
@@ -102,17 +103,17 @@ GameUI* buildRunDisplay(Transform* root) {
 }
 
 Result* buildResultPanel(Transform* root) {
-    RectTransform* panel = runui::stretchRect("Result", root);
+    RectTransform* panel = uiparts::stretchRect("Result", root);
     Transform* t = &panel->transform();
-    runui::dimmer(t, 0.65f);
-    runui::sliced("Window", t, "ui_run_window", {600, 300}, {0, 0}, 3);
-    UIText* lose = runui::label("LoseTitle", t, "", 56, {560, 80}, {0, 70}, {1.0f, 0.42f, 0.42f, 1}, kCenter);
-    UIText* win = runui::label("WinTitle", t, "", 56, {560, 80}, {0, 70}, kGold, kCenter);
+    uiparts::dimmer(t, 0.65f);
+    uiparts::sliced("Window", t, "ui_run_window", {600, 300}, {0, 0}, 3);
+    UIText* lose = uiparts::label("LoseTitle", t, "", 56, {560, 80}, {0, 70}, {1.0f, 0.42f, 0.42f, 1}, kCenter);
+    UIText* win = uiparts::label("WinTitle", t, "", 56, {560, 80}, {0, 70}, kGold, kCenter);
     lose->setBestFit(true, 24);
     win->setBestFit(true, 24);
-    UIText* summary = runui::label("Summary", t, "", 24, {540, 36}, {0, -10}, kPaper, kCenter);
+    UIText* summary = uiparts::label("Summary", t, "", 24, {540, 36}, {0, -10}, kPaper, kCenter);
     summary->setBestFit(true, 12);
-    UIText* hint = runui::label("Hint", t, "", 20, {540, 30}, {0, -90}, {0.75f, 0.80f, 1.0f, 1}, kCenter);
+    UIText* hint = uiparts::label("Hint", t, "", 20, {540, 30}, {0, -90}, {0.75f, 0.80f, 1.0f, 1}, kCenter);
     hint->setBestFit(true, 10);
 
     auto* r = panel->object()->addComponent<Result>();
@@ -124,11 +125,11 @@ Result* buildResultPanel(Transform* root) {
 }
 
 BossEffectScript* buildBossCutIn(Transform* root) {
-    RectTransform* fx = runui::stretchRect("BossEffect", root);
+    RectTransform* fx = uiparts::stretchRect("BossEffect", root);
     Transform* t = &fx->transform();
 
-    UIImage* band = runui::sliced("Band", t, "ui_run_band", {1400, 44}, {}, 3);
-    UIImage* frame = runui::sliced("Frame", t, "ui_run_frame", {376, 28}, {}, 3);
+    UIImage* band = uiparts::sliced("Band", t, "ui_run_band", {1400, 44}, {}, 3);
+    UIImage* frame = uiparts::sliced("Frame", t, "ui_run_frame", {376, 28}, {}, 3);
     frame->object()->addComponent<UIMask>();
     Transform* ft = &frame->transform();
     auto* picObj = SceneObject::create("Picture", ft);
@@ -138,14 +139,14 @@ BossEffectScript* buildBossCutIn(Transform* root) {
     auto* picture = picObj->addComponent<UIImage>();
     picture->setPreserveAspect(true);
     picture->setRaycastTarget(false);
-    UIText* logo = runui::label("Logo", ft, "", 22, {470, 30}, {0, -112}, kGold, kCenter);
+    UIText* logo = uiparts::label("Logo", ft, "", 22, {470, 30}, {0, -112}, kGold, kCenter);
     logo->setBestFit(true, 12);
-    UIText* name = runui::label("Name", ft, "", 40, {470, 50}, {0, -152}, kPaper, kCenter);
+    UIText* name = uiparts::label("Name", ft, "", 40, {470, 50}, {0, -152}, kPaper, kCenter);
     name->setBestFit(true, 16);
 
-    UIImage* w1 = runui::sliced("Warning1", t, "ui_run_warning", {2688, 52}, {-624, 232}, 1);
+    UIImage* w1 = uiparts::sliced("Warning1", t, "ui_run_warning", {2688, 52}, {-624, 232}, 1);
     w1->setType(UIImage::Type::Simple);
-    UIImage* w2 = runui::sliced("Warning2", t, "ui_run_warning", {2688, 52}, {624, -232}, 1);
+    UIImage* w2 = uiparts::sliced("Warning2", t, "ui_run_warning", {2688, 52}, {624, -232}, 1);
     w2->setType(UIImage::Type::Simple);
 
     auto* b = fx->object()->addComponent<BossEffectScript>();
@@ -183,7 +184,7 @@ UIButton* buildEnterButton(Transform* root) {
 }
 
 OnScreenStick* buildStick(Transform* root, Canvas* canvas) {
-    RectTransform* area = runui::stretchRect("Stick", root);
+    RectTransform* area = uiparts::stretchRect("Stick", root);
     auto* base = SceneObject::create("StickBase", &area->transform());
     auto* br = base->addComponent<RectTransform>();
     br->setSizeDelta({136, 136});

@@ -5,6 +5,7 @@
 #include "Items/RouletteScript.h"
 #include "Run/BossEffectScript.h"
 #include "Scenes/Run/RunUiParts.h"
+#include "Scenes/UiParts.h"
 #include "UI/UITemplate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
@@ -28,18 +29,18 @@ constexpr float kWheelScale = 2.6f;
 }  // namespace
 
 LevelUp* buildLevelUpWindow(Transform* root) {
-    RectTransform* win = runui::stretchRect("LevelUp", root);
+    RectTransform* win = uiparts::stretchRect("LevelUp", root);
     win->transform().setLocalScale({0, 0, 1});
     Transform* w = &win->transform();
 
-    runui::dimmer(w, 0.6f);
+    uiparts::dimmer(w, 0.6f);
 
-    runui::sliced("Window", w, "ui_run_window", {900, 444}, {0, 0}, 3);
-    runui::sliced("PortraitBack", w, "ui_run_card", {170, 170}, {-300, -70}, 2);
-    auto* level =
-        runui::label("Level", w, "Lv 2", 40, {260, 52}, {-300, 60}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
+    uiparts::sliced("Window", w, "ui_run_window", {900, 444}, {0, 0}, 3);
+    uiparts::sliced("PortraitBack", w, "ui_run_card", {170, 170}, {-300, -70}, 2);
+    auto* level = uiparts::label("Level", w, "Lv 2", 40, {260, 52}, {-300, 60}, kPaper,
+                                 static_cast<int>(TextAlign::MiddleCenter));
     auto* title =
-        runui::label("Title", w, "", 24, {290, 90}, {-300, 165}, kGold, static_cast<int>(TextAlign::MiddleCenter));
+        uiparts::label("Title", w, "", 24, {290, 90}, {-300, 165}, kGold, static_cast<int>(TextAlign::MiddleCenter));
     title->setBestFit(true, 12);
     title->setLineSpacing(1.15f);
 
@@ -69,9 +70,9 @@ LevelUp* buildLevelUpWindow(Transform* root) {
 }
 
 RouletteScript* buildRoulette(Transform* root) {
-    RectTransform* top = runui::stretchRect("Roulette", root);
+    RectTransform* top = uiparts::stretchRect("Roulette", root);
     Transform* r = &top->transform();
-    runui::dimmer(r, 0.45f);
+    uiparts::dimmer(r, 0.45f);
 
     auto* wheelObj = SceneObject::create("Wheel", r);
     auto* wheel = wheelObj->addComponent<RectTransform>();
@@ -116,7 +117,7 @@ RouletteScript* buildRoulette(Transform* root) {
     reward0->setActive(false);
 
     auto* hint =
-        runui::label("Hint", r, "", 20, {600, 30}, {0, -242}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
+        uiparts::label("Hint", r, "", 20, {600, 30}, {0, -242}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
 
     auto* rs = top->object()->addComponent<RouletteScript>();
     rs->m_template = seg0->getComponent<UIImage>();

@@ -1,0 +1,87 @@
+#include "Scenes/UiParts.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UISelectable.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UIText.h"
+
+namespace Quillbrook::Mirelight::uiparts {
+using namespace engine;
+
+RectTransform* rectOn(SceneObject& o, Vec2 size, Vec2 at) {
+    auto* r = o.getComponent<RectTransform>();
+    if (!r) r = o.addComponent<RectTransform>();
+    r->setSizeDelta(size);
+    r->setAnchoredPosition(at);
+    return r;
+}
+
+UIImage* image(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at) {
+    auto* o = SceneObject::create(name, parent);
+    rectOn(*o, size, at);
+    auto* img = o->addComponent<UIImage>(SpriteLibrary::get(sprite));
+    img->setRaycastTarget(false);
+    return img;
+}
+
+RectTransform* stretchRect(const std::string& name, Transform* parent) {
+    auto* o = SceneObject::create(name, parent);
+    auto* r = o->addComponent<RectTransform>();
+    r->stretch();
+    return r;
+}
+
+UIText* label(const std::string& name, Transform* parent, const std::string& text, int size, Vec2 box, Vec2 at,
+              Color color, int align) {
+    auto* o = SceneObject::create(name, parent);
+    rectOn(*o, box, at);
+    auto* t = o->addComponent<UIText>(text, size);
+    t->setAlignment(static_cast<TextAlign>(align));
+    t->setColor(color);
+    return t;
+}
+
+void dimmer(Transform* parent, float alpha) {
+    auto* dim = SceneObject::create("Dim", parent);
+    dim->addComponent<RectTransform>()->stretch(-400, -200, -400, -200);
+    dim->addComponent<UIImage>()->setColor({0.02f, 0.02f, 0.06f, alpha});
+}
+
+UIImage* sliced(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at, float borderScale) {
+    UIImage* img = image(name, parent, sprite, size, at);
+    img->setType(UIImage::Type::Sliced);
+    img->setBorderScale(borderScale);
+    return img;
+}
+
+UISlider* gauge(const std::string& name, Transform* parent, Vec2 size, Vec2 at, Color fill) {
+    auto* o = SceneObject::create(name, parent);
+    RectTransform* root = rectOn(*o, size, at);
+    UIImage* back = sliced("Background", &root->transform(), "ui_run_bar", {}, {}, 1.0f);
+    back->rectTransform()->stretch();
+    RectTransform* area = stretchRect("Fill Area", &root->transform());
+    area->stretch(3, 3, 3, 3);
+    auto* fo = SceneObject::create("Fill", &area->transform());
+    auto* fr = fo->addComponent<RectTransform>();
+    fr->setAnchors({0, 0}, {1, 1});
+    fr->setOffsets({0, 0}, {0, 0});
+    auto* fi = fo->addComponent<UIImage>();
+    fi->setColor(fill);
+    fi->setRaycastTarget(false);
+    auto* s = o->addComponent<UISlider>();
+    s->setFillRect(fr);
+    s->setRange(0, 1);
+    s->setInteractable(false);
+    s->setNavigable(false);
+    UIColorBlock colors;
+    colors.disabled = Color::white();
+    s->setColors(colors);
+    s->setTargetGraphic(back);
+    s->setValueWithoutNotify(0);
+    return s;
+}
+
+}  // namespace Quillbrook::Mirelight::uiparts
