@@ -319,7 +319,20 @@ await onPhone('run', async (game) => {
     await game.page.waitForTimeout(150);
     await game.shot('levelup-tapped.png');
     await game.until('the pick to be taken', (x) => x.levelUp.pickedCount > shown.pickedCount, 5000, 100);
-    await game.until('the run to go on', (x) => !x.levelUp.shown && x.run.isLive, 5000, 100);
+    // Experience for more than one level opens the window again at once: take
+    // each further offer the same way until the run goes on.
+    let seen = shown.shownCount;
+    for (let more = 0; ; ++more) {
+      const x = await game.until('the run to go on or the next level-up', (y) => (!y.levelUp.shown && y.run.isLive) || (y.levelUp.shown && !y.levelUp.locked && y.levelUp.shownCount > seen && y.levelUp.offers.length > 0) ? y : null, 5000, 100);
+      if (!x.levelUp.shown) break;
+      check(more < 5, 'the level-up window kept opening');
+      seen = x.levelUp.shownCount;
+      await game.page.waitForTimeout(700);
+      const ui = ((await game.report()).ui || []).filter((u) => /Offer|Item/.test(u.name) && u.reachable && u.rect[2] > 0);
+      check(ui.length > 0, 'no offer panel to tap in the next level-up');
+      await game.tap((ui[0].rect[0] + ui[0].rect[2] / 2) / ratio, (ui[0].rect[1] + ui[0].rect[3] / 2) / ratio);
+      await game.until('the next pick to be taken', (y) => y.levelUp.pickedCount > x.levelUp.pickedCount, 5000, 100);
+    }
   });
   await step('a hidden page pauses the game, and it goes on when shown', async () => {
     const setHidden = (hidden) => game.page.evaluate((h) => {
