@@ -66,6 +66,7 @@ void EndingMover::start() {
 
 void EndingMover::update() {
     Util2d::CameraOrthoUpdate(m_camera);
+    SceneFlow::KeepClockRunning();
     m_elapsedTime += engine::Time::deltaTime();
     if (m_elapsedTime >= kShowSeconds && !m_isLoading) {
         m_isLoading = true;

@@ -17,6 +17,7 @@ void EndingMover2::start() {
 
 void EndingMover2::update() {
     Util2d::CameraOrthoUpdate(m_camera);
+    SceneFlow::KeepClockRunning();
     const float k = InputEx::PointerHeld() || engine::Input::getKey(engine::Key::Z) ? 2.0f : 1.0f;
     const float dt = engine::Time::deltaTime();
     m_elapsedTime += k * dt;

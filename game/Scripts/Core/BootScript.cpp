@@ -22,6 +22,7 @@ bool BootScript::AnyPress() {
 }
 
 void BootScript::update() {
+    SceneFlow::KeepClockRunning();
     if (m_promptText) {
         engine::Color c = m_promptText->color();
         float t = static_cast<float>(engine::Time::unscaledTime());

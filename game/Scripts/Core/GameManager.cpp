@@ -257,7 +257,17 @@ void GameManager::GameRetry() {
     // Coins earned in the run would otherwise wait for the next shop purchase
     // to reach the save file, and quitting now would lose them.
     SaveMoney();
-    SceneFlow::Load(seen && IsAlreadyStillDontShow() ? "Home" : eventName);
+    const bool skip = seen && IsAlreadyStillDontShow();
+    // The credits follow the last stage's first victory once, from its
+    // event's continue screen. That event may be in the save already (bought
+    // in the gallery, or the game quit during its stills): skipping it must
+    // not skip the credits too.
+    if (skip && isVictory && eventName == SaveKeys::VictoryEvent(4) && !store.exists(SaveKeys::Ending1)) {
+        store.save(SaveKeys::Ending1, true);
+        SceneFlow::Load("ending2");
+        return;
+    }
+    SceneFlow::Load(skip ? "Home" : eventName);
 }
 
 void GameManager::GameQuit() {
@@ -267,8 +277,8 @@ void GameManager::GameQuit() {
 
 void GameManager::_GameEnd() {
     if (m_hambergerButton) m_hambergerButton->object()->setActive(false);
+    if (m_optionScript) m_optionScript->Close();
     engine::Time::setTimeScale(1);
-    if (m_optionScript) m_optionScript->object()->setActive(false);
     isWait = false;
 }
 

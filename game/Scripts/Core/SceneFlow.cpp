@@ -48,6 +48,11 @@ void SceneFlow::Load(const std::string& name) {
     engine::SceneManager::loadScene(next);
 }
 
+void SceneFlow::KeepClockRunning() {
+    if (engine::Time::timeScale() > 0) return;
+    engine::Time::setTimeScale(GameSettings::baseTimeScale > 0 ? GameSettings::baseTimeScale : 1.0f);
+}
+
 void SceneFlow::RegisterReport() {
     introCards() = nlohmann::json::array();
     engine::Report::setProvider("flow", [] { return ReportState(); });

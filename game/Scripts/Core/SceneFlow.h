@@ -17,6 +17,12 @@ public:
     // The scene Load would load for that name.
     static std::string Resolve(const std::string& name);
 
+    // The screens between the runs (boot, intro card, continue screen,
+    // credits) count time and hold no pause of their own: a time scale of 0
+    // left by the screen before (a window open as its scene went) goes back
+    // to the base, so none of them can wait forever. Called every frame.
+    static void KeepClockRunning();
+
     // The run report's "flow" section: the active scene's name and the stage
     // intro cards shown (stage number, stage name and tip). Registered at
     // every engine start.

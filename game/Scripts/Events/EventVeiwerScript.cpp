@@ -96,7 +96,7 @@ void EventVeiwerScript::onClickEntry(size_t index) {
 
 void EventVeiwerScript::ShowUnlockWindow(const std::string& id) {
     if (m_unlockMessageText)
-        m_unlockMessageText->setText(GameSettings::laungage == 0 ? "金の力で解放" : "Unlock with money power");
+        m_unlockMessageText->setText(GameSettings::laungage == 0 ? "金の力で解放" : "Unlock with coins");
     if (m_unlockMoneyValueText) m_unlockMoneyValueText->setText(std::to_string(kUnlockPrice));
     if (!m_unlockButton) return;
     m_unlockButton->removeAllListeners();
@@ -136,9 +136,23 @@ void EventVeiwerScript::update() {
     EventStillScript::s_reservedLeft = m_mainObj && m_mainObj->activeSelf() ? m_panelWidth : 0;
     if (m_moneyText) m_moneyText->setText(std::to_string(Wallet::Money));
     if (m_emptyNote) m_emptyNote->setActive(m_currentId.empty());
-    if (m_canChange && InputEx::IsCancel()) SceneFlow::Load("Home");
+    if (InputEx::IsCancel()) _OnCancel();
     if (!m_currentId.empty() && !engine::SceneManager::isLoaded(m_currentId)) return;
     m_canChange = true;
+}
+
+void EventVeiwerScript::_OnCancel() {
+    // The innermost thing open closes first: the unlock offer, then the
+    // hidden panel comes back, and only then the gallery is left.
+    if (m_lockObj && m_lockObj->activeSelf()) {
+        m_lockObj->setActive(false);
+        return;
+    }
+    if (m_mainObj && !m_mainObj->activeSelf()) {
+        showPanel(true);
+        return;
+    }
+    if (m_canChange) SceneFlow::Load("Home");
 }
 
 void EventVeiwerScript::onDestroy() { EventStillScript::s_reservedLeft = 0; }

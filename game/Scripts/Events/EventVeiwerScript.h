@@ -71,6 +71,7 @@ private:
     void onClickEntry(size_t entry);
     void unlock(size_t entry);
     void showPanel(bool shown);
+    void _OnCancel();
 
     std::vector<Entry> m_entries;
 };

@@ -25,16 +25,22 @@ void easeTo(engine::UIImage* image, const engine::Color& target) {
 }
 }  // namespace
 
+bool SceneMoverScript::_IsContinuePressed() {
+    // Whatever leaves the result panel before it leaves this screen too: a
+    // pad player has no Z or X to press.
+    return engine::Input::getButtonDown("Submit") || InputEx::IsCancel() || InputEx::IsEnter() || InputEx::IsTouch();
+}
+
 void SceneMoverScript::start() { engine::Time::setTimeScale(GameSettings::baseTimeScale); }
 
 void SceneMoverScript::update() {
+    SceneFlow::KeepClockRunning();
     m_elapsedTime += engine::Time::deltaTime();
     if (!m_isGo) {
         easeTo(m_fadeImage, {0, 0, 0, 0});
         const bool ready = m_elapsedTime > kWaitSeconds;
         if (m_text) m_text->setEnabled(ready);
-        if (ready && (InputEx::IsEnter() || InputEx::IsTouch() || engine::Input::getKeyDown(engine::Key::Z) ||
-                      engine::Input::getKeyDown(engine::Key::X))) {
+        if (ready && _IsContinuePressed()) {
             m_elapsedTime = 0;
             m_isGo = true;
         }

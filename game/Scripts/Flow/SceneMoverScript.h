@@ -11,9 +11,11 @@ class UIText;
 namespace Quillbrook::Mirelight {
 
 // The continue screen over an event scene reached after a run ("EventUI"):
-// it fades the event in, shows its prompt after 2 seconds, and on enter,
-// a tap, Z or X fades out and leads on: to the credits the first time the
-// last stage's victory event is left, to the home hub every other time.
+// it fades the event in, shows its prompt after 2 seconds, and on any
+// confirm or cancel (Z, Enter, Space, pad A, the enter pulse, a click or a
+// tap; X, Escape, Backspace, pad B, the right mouse button) fades out and
+// leads on: to the credits the first time the last stage's victory event is
+// left, to the home hub every other time.
 class SceneMoverScript : public engine::Behaviour {
 public:
     static std::string NextScene;  // unused
@@ -29,6 +31,9 @@ public:
 
     void start() override;
     void update() override;
+
+    // A confirm or cancel went down this frame.
+    static bool _IsContinuePressed();
 
 private:
     bool m_isLoading = false;

@@ -6,7 +6,6 @@
 #include "Data/CharaData.h"
 #include "Hub/CharaSelectScript.h"
 #include "Hub/HubStand.h"
-#include "Input/InputEx.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -32,7 +31,7 @@ void CharacterChangeScript::update() {
         int k = engine::math::roundToEven(m_elapsedTime * 20.0);
         m_sr->setSprite(frames[((k % n) + n) % n]);
     }
-    if (m_isHit && InputEx::IsEnter()) {
+    if (HubStand::Confirmed(m_isHit)) {
         if (AudioManager::instance) AudioManager::instance->_PlaySfx(AudioManager::Sfx::LevelUp);
         ++switchCount;
         if (GameManager::instance) GameManager::instance->ChangePlayer(m_charaData->id);

@@ -4,14 +4,13 @@
 #include "Core/GameManager.h"
 #include "Hub/HubSceneLoad.h"
 #include "Hub/HubStand.h"
-#include "Input/InputEx.h"
 #include "Run/Player.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Quillbrook::Mirelight {
 
 void EventViewerMoveScript::update() {
-    if (!m_isHit || !InputEx::IsEnter()) return;
+    if (!HubStand::Confirmed(m_isHit)) return;
     if (GameManager::instance && GameManager::instance->player) GameManager::instance->player->HideButtonUI();
     if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::LevelUp);
     LoadHubDestination("EventViewerUI");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/GameManager.h"
+#include "Input/InputEx.h"
 #include "Run/Player.h"
 #include "engine/physics/Collider.h"
 
@@ -47,6 +48,8 @@ void HubStand::Leave(const engine::Component* who) {
 void HubStand::Forget(const engine::Component* who) {
     s_on.erase(std::remove(s_on.begin(), s_on.end(), who), s_on.end());
 }
+
+bool HubStand::Confirmed(bool isHit) { return isHit && InputEx::IsEnter() && !InputEx::IsHeldByWindow(); }
 
 bool HubStand::IsOnAny() { return !s_on.empty(); }
 bool HubStand::IsOn(const engine::Component* who) { return std::find(s_on.begin(), s_on.end(), who) != s_on.end(); }

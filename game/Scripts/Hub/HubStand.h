@@ -36,6 +36,9 @@ public:
     // The object goes away with its scene: forgotten without touching the
     // player, who may already be gone.
     static void Forget(const engine::Component* who);
+    // The player confirms on a stood-on object: the enter pulse, unless a
+    // window over the camp (the options) owns the input.
+    static bool Confirmed(bool isHit);
     static bool IsOnAny();
     static bool IsOn(const engine::Component* who);
     static void Clear();

@@ -5,7 +5,6 @@
 #include "Core/GameSettings.h"
 #include "Hub/HubStand.h"
 #include "Hub/LevelUpShopWindowScript.h"
-#include "Input/InputEx.h"
 #include "Run/Player.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -18,7 +17,7 @@ void ShopScript::start() {
 
 void ShopScript::update() {
     GameManager* gm = GameManager::instance;
-    if (!gm || gm->isWait || !m_isHit || !InputEx::IsEnter()) return;
+    if (!gm || gm->isWait || !HubStand::Confirmed(m_isHit)) return;
     if (gm->player) gm->player->HideButtonUI();
     if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::LevelUp);
     if (m_window) m_window->Show();

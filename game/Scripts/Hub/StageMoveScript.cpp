@@ -6,7 +6,6 @@
 #include "Core/SaveKeys.h"
 #include "Hub/HubSceneLoad.h"
 #include "Hub/HubStand.h"
-#include "Input/InputEx.h"
 #include "Run/Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -27,7 +26,7 @@ void StageMoveScript::start() {
 
 void StageMoveScript::update() {
     if (!isEnable) {
-        if (m_isHit && InputEx::IsEnter()) {
+        if (HubStand::Confirmed(m_isHit)) {
             ++missCount;
             if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::Miss);
         }
@@ -35,7 +34,7 @@ void StageMoveScript::update() {
     }
     const float a = m_isHit ? 0.8f : 1.0f;
     if (m_sr) m_sr->setColor({a, a, a, 1});
-    if (m_isHit && InputEx::IsEnter()) {
+    if (HubStand::Confirmed(m_isHit)) {
         m_longTime += engine::Time::deltaTime();
         if (m_longTime >= 0 && !started) {
             started = true;

@@ -1,5 +1,7 @@
 #include "Input/InputEx.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 
 bool InputEx::s_isUp = false, InputEx::s_isDown = false, InputEx::s_isLeft = false, InputEx::s_isRight = false;
@@ -7,6 +9,7 @@ bool InputEx::s_isUp2 = false, InputEx::s_isDown2 = false, InputEx::s_isLeft2 = 
 int InputEx::s_enterCount = 0;
 bool InputEx::s_isTouch = false, InputEx::s_isTouch2 = false;
 bool InputEx::s_isTouchSeen = false;
+std::vector<const void*> InputEx::s_holdingWindows;
 
 bool InputEx::PointerHeld() {
     using engine::Input;
@@ -51,10 +54,20 @@ bool InputEx::IsCancel() {
 
 void InputEx::SetEnter() { s_enterCount = 2; }
 
+void InputEx::HoldByWindow(const void* window, bool held) {
+    auto& w = s_holdingWindows;
+    auto at = std::find(w.begin(), w.end(), window);
+    if (held && at == w.end()) w.push_back(window);
+    if (!held && at != w.end()) w.erase(at);
+}
+
+bool InputEx::IsHeldByWindow() { return !s_holdingWindows.empty(); }
+
 void InputEx::ResetForTests() {
     s_isUp = s_isDown = s_isLeft = s_isRight = false;
     s_isUp2 = s_isDown2 = s_isLeft2 = s_isRight2 = false;
     s_enterCount = 0;
     s_isTouch = s_isTouch2 = false;
     s_isTouchSeen = false;
+    s_holdingWindows.clear();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 // The one input abstraction every screen polls: one-frame direction edges
 // from the two raw axes, the enter pulse raised by the on-screen enter
@@ -28,5 +29,14 @@ public:
     // A touch has been seen, or the device has a touch screen: controls only
     // a finger can use are worth drawing.
     static bool IsTouchPlayer();
+    // A window that holds the game (the options window) owns the input
+    // while it is shown: what stands behind it (the camp's gates, pickers,
+    // shop counter and gallery entrance) asks IsHeldByWindow() before it acts
+    // on a press. Each window says so for itself; any one shown holds.
+    static void HoldByWindow(const void* window, bool held);
+    static bool IsHeldByWindow();
     static void ResetForTests();
+
+private:
+    static std::vector<const void*> s_holdingWindows;
 };

@@ -34,7 +34,9 @@ engine::SaveStore& store() { return engine::SaveStore::global(); }
 }  // namespace
 
 void OptionWindowScript::awake() {
-    s_current.reset(this);
+    // The report follows the window shown; until one is, the first one made
+    // (the title's, not the hidden one of the stage playing behind it).
+    if (OptionWindowScript* w = s_current.get(); !w || w->object()->isDestroyed()) s_current.reset(this);
     if (!m_audioMixer) m_audioMixer = &engine::AudioSystem::instance().mixer();
     if (m_option) m_option->UpdateImage();
     _BuildRows();
@@ -75,14 +77,14 @@ void OptionWindowScript::_BuildRows() {
         SavedOptions::PlayerChoseFps();
         _UpdateFPS();
     });
-    h.AddUpDownButton({"言語", "Laungage"}, true, GameSettings::laungage == 1 ? "en" : "jp", {"Japanese", "English"},
+    h.AddUpDownButton({"言語", "Language"}, true, GameSettings::laungage == 1 ? "en" : "jp", {"Japanese", "English"},
                       {"jp", "en"}, [this](const std::string& key) {
                           store().save(SaveKeys::Laungage, key);
                           SavedOptions::PlayerChoseLaungage();
                           _UpdateLaungage();
                           if (m_option) m_option->UpdateImage();
                       });
-    h.AddCheckBox({"既に見たスチルを\n出さない", "don't play the stills already."}, SavedOptions::Still(), [](bool v) {
+    h.AddCheckBox({"既に見たスチルを\n出さない", "Skip stills already seen"}, SavedOptions::Still(), [](bool v) {
         store().save(SaveKeys::Still, v);
         GameSettings::isAlreadyStillDontShow = v;
     });
@@ -141,6 +143,7 @@ void OptionWindowScript::Open() {
     object()->setActive(true);
     UpdateAll();
     engine::Time::setTimeScale(0);
+    m_holdsTime = true;
 }
 
 bool OptionWindowScript::OpenForRun() {
@@ -155,8 +158,12 @@ bool OptionWindowScript::OpenForRun() {
 void OptionWindowScript::Close() {
     if (!IsOpen()) return;
     engine::Time::setTimeScale(GameSettings::baseTimeScale);
+    m_holdsTime = false;
     object()->setActive(false);
     m_closedFrame = engine::Time::frameCount();
+    // A confirm pressed in the window was the window's: it must not live on
+    // into the next frame and reach what stands behind.
+    InputEx::s_enterCount = 0;
 }
 
 bool OptionWindowScript::IsOpen() const { return object()->activeSelf(); }
@@ -177,17 +184,29 @@ void OptionWindowScript::update() {
     }
 }
 
-// The status list belongs on screen whenever the window is.
+// The status list belongs on screen whenever the window is, built then: on
+// the title the window is made before the stage behind it has a run manager.
 void OptionWindowScript::onEnable() {
-    if (m_option) m_option->object()->setActive(true);
+    s_current.reset(this);
+    InputEx::HoldByWindow(this, true);
+    if (m_option) {
+        m_option->object()->setActive(true);
+        m_option->UpdateImage();
+    }
 }
 
 void OptionWindowScript::onDisable() {
+    InputEx::HoldByWindow(this, false);
     _FlushVolumes();
     s_lastSeen = _Report();
 }
 
 void OptionWindowScript::onDestroy() {
+    InputEx::HoldByWindow(this, false);
+    // The scene went with the window open (a scene load behind it): the
+    // time it held comes back, or the next screen would wait forever.
+    if (m_holdsTime) engine::Time::setTimeScale(GameSettings::baseTimeScale);
+    m_holdsTime = false;
     _FlushVolumes();
     // As it stood when the game quit or the scene went (open or not).
     s_lastSeen = _Report();

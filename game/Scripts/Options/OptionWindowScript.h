@@ -83,6 +83,7 @@ private:
     int64_t m_openedFrame = -1;
     int64_t m_closedFrame = -1;
     int m_focusListener = 0;
+    bool m_holdsTime = false;  // Open() set the time scale to 0 and Close() has not given it back
 };
 
 }  // namespace Quillbrook::Mirelight

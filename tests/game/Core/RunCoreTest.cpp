@@ -130,18 +130,30 @@ TEST(GameRunCore, LeavingAFinishedRunNamesTheOutcomeSceneAndSavesKeys) {
         bool victory;
         int stage, chara;
         bool seen, skip;
+        const char* event;
         const char* expectedScene;
+        bool creditsSeen = false;  // "ed1" saved before
     };
     const Case cases[] = {
-        {true, 0, 0, false, false, "1_0_n"}, {false, 1, 0, false, false, "2_1_n"}, {false, 3, 2, false, true, "4_3_n"},
-        {true, 2, 1, true, true, "Home"},    {true, 2, 1, true, false, "3_0_n"},
+        {true, 0, 0, false, false, "1_0_n", "1_0_n"},
+        {false, 1, 0, false, false, "2_1_n", "2_1_n"},
+        {false, 3, 2, false, true, "4_3_n", "4_3_n"},
+        {true, 2, 1, true, true, "3_0_n", "Home"},
+        {true, 2, 1, true, false, "3_0_n", "3_0_n"},
+        // The last stage's event already in the save (bought in the gallery,
+        // or the game quit during its stills) and skipped: the credits still
+        // come once.
+        {true, 3, 0, true, true, "4_0_n", "ending2"},
+        {true, 3, 0, true, true, "4_0_n", "Home", true},
+        {true, 3, 0, true, false, "4_0_n", "4_0_n"},
     };
     for (const Case& c : cases) {
         GameRun run("Stage1", {}, c.chara, c.stage);
         GameManager& gm = run.gm();
         gm.isVictory = c.victory;
-        EXPECT_EQ(gm.OutcomeEventName(), std::string(c.expectedScene) == "Home" ? "3_0_n" : c.expectedScene);
+        EXPECT_EQ(gm.OutcomeEventName(), c.event);
         if (c.seen) engine::SaveStore::global().save(gm.OutcomeEventName(), true);
+        if (c.creditsSeen) engine::SaveStore::global().save(SaveKeys::Ending1, true);
         GameManager::IsAlreadyStillDontShow(c.skip);
         GameManager::Money = 42;
         engine::Log::clear();
@@ -157,6 +169,9 @@ TEST(GameRunCore, LeavingAFinishedRunNamesTheOutcomeSceneAndSavesKeys) {
         run.frames(1);
         EXPECT_TRUE(engine::SceneManager::isLoaded(SceneFlow::Resolve(c.expectedScene)))
             << "the hub when the scene is missing";
+        EXPECT_EQ(engine::SaveStore::global().exists(SaveKeys::Ending1),
+                  std::string(c.expectedScene) == "ending2" || c.creditsSeen)
+            << c.event;
     }
 }
 

@@ -132,7 +132,7 @@ TEST(GameEventGallery, ALockedEntryOffersItsSceneForExactlyThreeHundredCoins) {
     gal.click("4_3_n");
     EXPECT_TRUE(gal.lockShown());
     EXPECT_EQ(gal.g->m_lockText->text(), "Watch this scene once to unlock it.");
-    EXPECT_EQ(gal.g->m_unlockMessageText->text(), "Unlock with money power");
+    EXPECT_EQ(gal.g->m_unlockMessageText->text(), "Unlock with coins");
     EXPECT_EQ(gal.g->m_unlockMoneyValueText->text(), "300");
     EXPECT_EQ(gal.g->m_currentLockIndex, gal.entry("4_3_n").position);
     EXPECT_EQ(gal.g->m_currentLockButton, gal.entry("4_3_n").button);
@@ -179,6 +179,23 @@ TEST(GameEventGallery, ThePanelHidesForTheSceneAndComesBack) {
     gal.g->m_visibleButton->click();
     EXPECT_TRUE(gal.g->m_mainObj->activeSelf());
     EXPECT_FALSE(gal.g->m_visibleButton->object()->activeSelf());
+}
+
+TEST(GameEventGallery, CancelClosesTheInnermostThingFirst) {
+    Gallery gal({"1_0_n"});
+    gal.run.frames(1);
+    gal.click("1_1_n");
+    ASSERT_TRUE(gal.lockShown());
+    gal.feed.tapKey(engine::Key::Escape);
+    ASSERT_TRUE(engine::SceneManager::isLoaded("TestGallery"));
+    EXPECT_FALSE(gal.lockShown()) << "the unlock offer closes";
+    gal.g->m_unVisibleButton->click();
+    gal.feed.tapKey(engine::Key::X);
+    ASSERT_TRUE(engine::SceneManager::isLoaded("TestGallery"));
+    EXPECT_TRUE(gal.g->m_mainObj->activeSelf()) << "the hidden panel comes back";
+    gal.feed.tapKey(engine::Key::Backspace);
+    gal.run.frames(1);
+    EXPECT_TRUE(engine::SceneManager::isLoaded("Home")) << "nothing open: the gallery is left";
 }
 
 TEST(GameEventGallery, ReturnLeavesForTheCampEvenDuringALoad) {

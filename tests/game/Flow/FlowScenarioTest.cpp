@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -123,4 +126,63 @@ TEST(GameFlowScenario, LastVictoryEventLeadsToTheCreditsOnceThenHome) {
     const int left = loadedAt(r, "Home") >= 0 ? loadedAt(r, "Home") : loadedAt(r, "ending");
     EXPECT_GE(left, 355);
     EXPECT_LE(left, 365);
+}
+
+namespace {
+// A seeded storm of keyboard and pad input (confirms, cancels, the menu key,
+// arrows, a stick, lost focus) as an input script: the kind of play that
+// once confirmed a gate behind the open options and left the intro card
+// waiting on a stopped clock forever.
+std::string randomScript(unsigned seed, int frames, const std::string& path) {
+    std::mt19937 r(seed);
+    auto pick = [&](int n) { return static_cast<int>(r() % static_cast<unsigned>(n)); };
+    const char* keys[] = {"Z", "X", "Return", "Space", "Escape", "Backspace", "Left", "Right", "Up", "Down", "W", "S"};
+    const char* pads[] = {"A", "B", "Start", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
+    std::set<std::string> held;
+    std::ofstream out(path);
+    out << "1 pad connect Storm\n";
+    for (int f = 2 + pick(12); f < frames; f += 1 + pick(12)) {
+        const int kind = pick(10);
+        if (kind < 6) {
+            const bool pad = kind >= 4;
+            const std::string name = pad ? pads[pick(7)] : keys[pick(12)];
+            const std::string id = (pad ? "pad " : "key ") + name;
+            const bool down = held.insert(id).second;
+            if (!down) held.erase(id);
+            out << f << (pad ? " pad button " : " key ") << name << (down ? " down\n" : " up\n");
+        } else if (kind < 9) {
+            out << f << " axis " << (pick(2) ? "Horizontal " : "Vertical ") << (pick(3) - 1) << "\n";
+        } else {
+            out << f << " focus lost\n" << f + 1 + pick(20) << " focus gained\n";
+            f += 21;
+        }
+    }
+    return path;
+}
+}  // namespace
+
+TEST(GameFlowScenario, RandomInputNeverLeavesAScreenBetweenTheRunsWaiting) {
+    // The longest each screen may stand: the intro card's 2.4 s and the
+    // credits' 10 s at 60 frames a second, with a little room.
+    const std::map<std::string, int> longest = {{"ending", 150}, {"ending2", 610}};
+    testing_support::TempDir dir;
+    const int frames = 20000;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        const std::string data = dir.str() + "/data" + std::to_string(seed);
+        const std::string script = randomScript(seed, frames, dir.str() + "/storm" + std::to_string(seed) + ".txt");
+        nlohmann::json r = play(data, "--scene Home --frames " + std::to_string(frames) + " --input " + script);
+        ASSERT_TRUE(r.is_object()) << "seed " << seed;
+        std::map<std::string, int> since;
+        auto check = [&](const std::string& scene, int from, int to) {
+            auto it = longest.find(scene);
+            if (it != longest.end())
+                EXPECT_LE(to - from, it->second) << scene << " from frame " << from << ", seed " << seed;
+        };
+        for (const auto& e : r["scenes"]) {
+            const std::string scene = e["scene"];
+            if (e["event"] == "load") since[scene] = e["frame"];
+            else if (since.count(scene)) check(scene, since[scene], e["frame"]), since.erase(scene);
+        }
+        for (const auto& [scene, from] : since) check(scene, from, frames);
+    }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Core/BootScript.h"
@@ -18,6 +20,8 @@
 #include "Flow/TitleScript.h"
 #include "Flow/TitleWalker.h"
 #include "Items/LevelUp.h"
+#include "Options/GameOptionScript.h"
+#include "Options/OptionWindowScript.h"
 #include "Run/Player.h"
 #include "Run/Result.h"
 #include "engine/core/Application.h"
@@ -34,6 +38,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "support/GameRun.h"
+#include "support/InputFeed.h"
 
 using namespace Quillbrook::Mirelight;
 using testing_support::GameRun;
@@ -294,6 +299,71 @@ TEST(GameSceneFlow, ContinueScreenIgnoresInputForTwoSecondsThenFadesOutAndLeaves
     EXPECT_LE(frames, 62);
 }
 
+TEST(GameSceneFlow, ContinueScreenTakesEveryConfirmAndCancelTheResultPanelTakes) {
+    using engine::Input;
+    using engine::Key;
+    struct Case {
+        const char* what;
+        std::function<void(bool)> press;
+    } cases[] = {
+        {"Z", [](bool d) { Input::setKey(Key::Z, d); }},
+        {"Enter", [](bool d) { Input::setKey(Key::Return, d); }},
+        {"keypad Enter", [](bool d) { Input::setKey(Key::KeypadEnter, d); }},
+        {"Space", [](bool d) { Input::setKey(Key::Space, d); }},
+        {"X", [](bool d) { Input::setKey(Key::X, d); }},
+        {"Escape", [](bool d) { Input::setKey(Key::Escape, d); }},
+        {"Backspace", [](bool d) { Input::setKey(Key::Backspace, d); }},
+        {"pad A", [](bool d) { Input::setPadButton(engine::PadButton::A, d); }},
+        {"pad B", [](bool d) { Input::setPadButton(engine::PadButton::B, d); }},
+        {"click", [](bool d) { Input::setMouseButton(0, d); }},
+        {"right click", [](bool d) { Input::setMouseButton(1, d); }},
+        {"tap",
+         [](bool d) {
+             Input::setTouch(1, {100, 100}, d ? engine::TouchPhase::Began : engine::TouchPhase::Ended);
+         }},
+    };
+    for (const Case& c : cases) {
+        GameRun run("4_0_n");
+        SceneMoverScript* mover = continueScreen(run);
+        ASSERT_NE(mover, nullptr) << c.what;
+        testing_support::InputFeed feed;
+        mover->m_elapsedTime = 2.5f;
+        feed.onNextFrame([&] { c.press(true); });
+        run.frames(1);
+        EXPECT_TRUE(mover->m_isGo) << c.what;
+        c.press(false);
+    }
+}
+
+TEST(GameSceneFlow, NoScreenBetweenTheRunsWaitsOnAStoppedClock) {
+    // A time scale of 0 left behind (a window open as its scene went) or set
+    // while the screen shows: each still ends and leads on.
+    struct Case {
+        const char* scene;
+        const char* next;
+        int frames;
+    } cases[] = {{"ending", "Stage1", 150}, {"ending2", "Home", 620}, {"4_0_n", "ending2", 400}};
+    for (const Case& c : cases) {
+        GameRun run(c.scene);
+        engine::Time::setTimeScale(0);
+        if (std::string(c.scene) == "4_0_n") {
+            SceneMoverScript* mover = continueScreen(run);
+            ASSERT_NE(mover, nullptr);
+            engine::Time::setTimeScale(0);
+            run.frames(1);
+            engine::Time::setTimeScale(0);
+            run.frames(130);
+            EXPECT_TRUE(mover->m_text->enabled()) << "the prompt came after 2 s";
+            mover->m_isGo = true;
+            mover->m_elapsedTime = 0;
+        }
+        run.frames(1);
+        engine::Time::setTimeScale(0);
+        for (int i = 0; i < c.frames && !engine::SceneManager::isLoaded(SceneFlow::Resolve(c.next)); ++i) run.frames(1);
+        EXPECT_TRUE(engine::SceneManager::isLoaded(SceneFlow::Resolve(c.next))) << c.scene;
+    }
+}
+
 TEST(GameSceneFlow, LastStageVictoryEventLeadsToTheCreditsOnlyTheFirstTime) {
     static bool registered = false;
     if (!registered) {
@@ -450,4 +520,26 @@ TEST(GameSceneFlow, TitleAppliesTheSavedOptionsAndOpensAndClosesTheirWindow) {
     EXPECT_FALSE(title->m_optionWindow->activeSelf());
     EXPECT_TRUE(title->m_button->navigable());
     EXPECT_TRUE(engine::SceneManager::isLoaded("Title"));
+}
+
+TEST(GameSceneFlow, TheTitlesOptionsShowTheStatusListQuitAndAnswerForTheReport) {
+    GameRun run("Title");
+    run.frames(2);
+    auto* title = find<TitleScript>();
+    ASSERT_TRUE(title && title->m_optionWindow);
+    auto* options = title->m_optionWindow->getComponent<OptionWindowScript>();
+    ASSERT_TRUE(options && options->m_option);
+    // Two windows stand now: the title's and the hidden one of the stage behind.
+    EXPECT_FALSE(OptionWindowScript::ReportWindow()["shown"]);
+    title->m_optionButton->click();
+    run.frames(1);
+    EXPECT_TRUE(OptionWindowScript::ReportWindow()["shown"]) << "the report follows the window shown";
+    GameOptionScript* status = options->m_option;
+    ASSERT_FALSE(status->m_textList.empty()) << "built when the window shows, no language change needed";
+    ASSERT_NE(status->m_textList[0].first, nullptr);
+    EXPECT_EQ(status->m_textList[0].first->text(), GameManager::laungage == 1 ? "max HP" : "最大HP");
+    ASSERT_NE(status->m_endButton, nullptr);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    status->m_endButton->click();
+    EXPECT_TRUE(engine::Application::quitRequested()) << "\"Quit game\" quits";
 }

@@ -117,3 +117,18 @@ TEST(HubScenario, TwentyKillsUnlockThePotatoWhoseFigureWaitsInTheNextCamp) {
     EXPECT_EQ(p.report["hub"]["pickers"][2]["shown"], true) << "the potato's picker stands in the camp";
     EXPECT_EQ(p.report["hub"]["pickers"][3]["shown"], false);
 }
+
+TEST(HubScenario, ConfirmsInTheOptionsOverAGateLeaveTheGateShutUntilTheyClose) {
+    Played p = play("--scene Home", "hub_gate_options.txt", 520, nlohmann::json::object());
+    const nlohmann::json& scenes = p.report["scenes"];
+    ASSERT_TRUE(scenes.is_array()) << p.report.dump(1);
+    int card = -1, stage = -1;
+    for (const auto& e : scenes) {
+        if (e["event"] != "load") continue;
+        if (e["scene"] == "ending" && card < 0) card = e["frame"].get<int>();
+        if (e["scene"] == "Stage1" && stage < 0) stage = e["frame"].get<int>();
+    }
+    EXPECT_GE(card, 320) << "no confirm while the options were open took the gate";
+    EXPECT_LE(card, 323);
+    EXPECT_NEAR(stage - card, 145, 2) << "the intro card's 2.4 s, then the stage";
+}

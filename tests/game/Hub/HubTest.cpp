@@ -2,6 +2,7 @@
 // panel) and the achievements in the hub and in a run.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Core/AchiveManager.h"
@@ -11,8 +12,11 @@
 #include "Hub/CharaSelectScript.h"
 #include "Hub/CharacterChangeScript.h"
 #include "Hub/EventViewerMoveScript.h"
+#include "Hub/LevelUpShopWindowScript.h"
+#include "Hub/ShopScript.h"
 #include "Hub/StageMoveScript.h"
 #include "Input/InputEx.h"
+#include "Options/OptionWindowScript.h"
 #include "Run/Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
@@ -25,6 +29,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/UIImage.h"
 #include "support/GameRun.h"
+#include "support/InputFeed.h"
 
 using namespace Quillbrook::Mirelight;
 using testing_support::GameRun;
@@ -186,6 +191,62 @@ TEST_F(GameHub, TheGalleryEntranceOpensTheGallery) {
         EXPECT_EQ(engine::Log::errors().front(), "Scene 'EventViewerUI' does not exist yet");
         EXPECT_TRUE(engine::SceneManager::isLoaded("Home"));
     }
+}
+
+TEST_F(GameHub, NothingBehindTheOpenOptionsWindowActsOnAConfirm) {
+    // Escape opens the options over the camp; Z, Enter, Space or pad A (a
+    // tick of a box) belong to the window, not to what the player stands on.
+    struct Case {
+        const char* stand;
+        std::function<engine::Behaviour*()> find;
+        std::function<bool()> acted;
+    } cases[] = {
+        {"Gate0", [] { return on<StageMoveScript>("Gate0"); }, [] { return !engine::SceneManager::isLoaded("Home"); }},
+        {"Picker1", [] { return on<CharacterChangeScript>("Picker1"); },
+         [] { return on<CharacterChangeScript>("Picker1")->switchCount > 0; }},
+        {"Shop", [] { return on<ShopScript>("Shop"); }, [] { return on<ShopScript>("Shop")->m_window->IsOpen(); }},
+        {"Gallery", [] { return on<EventViewerMoveScript>("Gallery"); },
+         [] { return !engine::SceneManager::isLoaded("Home"); }},
+    };
+    const engine::Key confirms[] = {engine::Key::Z, engine::Key::Return, engine::Key::Space};
+    for (const Case& c : cases) {
+        GameRun run("Home");
+        testing_support::InputFeed feed;
+        engine::Behaviour* stand = c.find();
+        ASSERT_NE(stand, nullptr) << c.stand;
+        step(run, stand, true);
+        feed.tapKey(engine::Key::Escape);
+        OptionWindowScript* options = run.gm().m_optionScript;
+        ASSERT_TRUE(options && options->IsOpen()) << c.stand;
+        for (engine::Key k : confirms) feed.tapKey(k);
+        feed.onNextFrame([] { engine::Input::setPadButton(engine::PadButton::A, true); });
+        run.frames(1);
+        feed.onNextFrame([] { engine::Input::setPadButton(engine::PadButton::A, false); });
+        run.frames(3);
+        ASSERT_FALSE(c.acted()) << c.stand;
+        // Closed again, the same confirm reaches the stand.
+        feed.tapKey(engine::Key::Escape);
+        ASSERT_FALSE(options->IsOpen()) << c.stand;
+        EXPECT_EQ(engine::Time::timeScale(), GameManager::baseTimeScale);
+        feed.tapKey(engine::Key::Z);
+        run.frames(1);
+        EXPECT_TRUE(c.acted()) << c.stand;
+    }
+}
+
+TEST_F(GameHub, ASceneLeftWithTheOptionsOpenGivesTheTimeBackAndTheIntroCardEnds) {
+    GameRun run("Home");
+    testing_support::InputFeed feed;
+    feed.tapKey(engine::Key::Escape);
+    ASSERT_TRUE(run.gm().m_optionScript->IsOpen());
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    // A load already on its way when the window opened (a gate taken in the
+    // same frame) takes the camp away with the window still open.
+    engine::SceneManager::loadScene("ending");
+    run.frames(2);
+    EXPECT_EQ(engine::Time::timeScale(), GameManager::baseTimeScale);
+    run.frames(150);
+    EXPECT_TRUE(engine::SceneManager::isLoaded("Stage1")) << "2.4 s of intro card, then the stage";
 }
 
 TEST_F(GameHub, TheTwentiethKillOfALiveRunUnlocksThePotatoOnce) {

@@ -40,7 +40,7 @@ TEST(GameOptionsScenario, EscapePausesTheRunTheOptionsChangeAndASecondStartKeeps
     EXPECT_GT(played.report["run"]["gameTime"].get<double>(), 1.0);
     EXPECT_EQ(rowNamed(o2, "Bgm")["value"], -15);
     EXPECT_EQ(rowNamed(o2, "FPS")["value"], "30");
-    EXPECT_EQ(rowNamed(o2, "Laungage")["value"], "English");
+    EXPECT_EQ(rowNamed(o2, "Language")["value"], "English");
     EXPECT_EQ(o2["mixer"]["Bgm"], -15);
     EXPECT_EQ(o2["mixer"]["Master"], -5);
     EXPECT_EQ(o2["targetFps"], 30);
@@ -54,5 +54,5 @@ TEST(GameOptionsScenario, EscapePausesTheRunTheOptionsChangeAndASecondStartKeeps
     EXPECT_EQ(o3["targetFps"], 30);
     EXPECT_EQ(o3["laungage"], "en");
     EXPECT_EQ(rowNamed(o3, "Bgm")["value"], -15) << "the rows show what was saved";
-    EXPECT_EQ(rowNamed(o3, "Laungage")["value"], "English");
+    EXPECT_EQ(rowNamed(o3, "Language")["value"], "English");
 }

@@ -199,8 +199,8 @@ TEST(GameOptions, KeyboardPausesChangesStoresAppliesAndResumes) {
     o.press(engine::Key::Right);
     EXPECT_EQ(GameManager::laungage, 1);
     EXPECT_EQ(store().load(SaveKeys::Laungage, std::string()), "en");
-    EXPECT_EQ(o.rows()[4]->m_nameText->text(), "Laungage");
-    EXPECT_EQ(o.rows()[5]->m_nameText->text(), "don't play the stills already.");
+    EXPECT_EQ(o.rows()[4]->m_nameText->text(), "Language");
+    EXPECT_EQ(o.rows()[5]->m_nameText->text(), "Skip stills already seen");
     EXPECT_EQ(o.window->m_option->m_textList[0].first->text(), "max HP");
     auto enterLabel = [&] {
         engine::Transform* l = gm.player->m_enterButton->object()->transform().find("Label");
