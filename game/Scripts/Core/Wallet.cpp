@@ -20,6 +20,12 @@ bool Wallet::PayMoney(int moneyValue) {
     return true;
 }
 
+bool Wallet::Refund(long long amount) {
+    if (amount < 0 || amount > static_cast<long long>(INT_MAX) - Money) return false;
+    Money += static_cast<int>(amount);
+    return true;
+}
+
 void Wallet::SaveMoney() {
     if (!s_isMoneyLoaded) {
         engine::Log::error("Coins not saved: the saved balance was never loaded");

@@ -14,6 +14,10 @@ public:
     // Takes the price if the balance holds it, and saves; a negative price
     // is refused (it would hand out coins).
     static bool PayMoney(int moneyValue);
+    // Gives back coins paid before (a shop reset): all of them, or, when the
+    // balance could not hold them all (or the amount is negative), none and
+    // false. Saving is the caller's.
+    static bool Refund(long long amount);
     // Saving is refused until the balance was loaded once in this program
     // run: a save before that would overwrite the player's coins.
     static void SaveMoney();

@@ -1,15 +1,17 @@
 #include "Data/ItemData.h"
 
 #include <algorithm>
+#include <climits>
 
-#include "Core/GameManager.h"
 #include "Core/GameSettings.h"
 #include "Core/SaveKeys.h"
+#include "Core/Wallet.h"
 #include "Data/AssetLookup.h"
 #include "Data/CompositeFormat.h"
 #include "Data/JsonFields.h"
 #include "Items/Gear.h"
 #include "Items/LevelUpItemData.h"
+#include "engine/core/Log.h"
 #include "engine/storage/SaveStore.h"
 
 namespace Quillbrook::Mirelight {
@@ -23,7 +25,19 @@ T at(const std::vector<T>& v, int i) {
 
 int priceOfLevel(int i, int buyCost) {
     float f = (static_cast<float>(i) + 1.0f + 0.5f * static_cast<float>(i)) * static_cast<float>(buyCost);
+    // Converting a float past the int range is undefined: the price stops at
+    // the largest one (a negative one, which a checked table never has, at
+    // the smallest, and the wallet refuses it).
+    if (!(f < 2147483648.0f)) return INT_MAX;
+    if (!(f > -2147483648.0f)) return INT_MIN;
     return static_cast<int>(f);
+}
+
+// What the first n levels cost together, without the int's limit.
+long long paidFor(int n, int buyCost) {
+    long long sum = 0;
+    for (int i = 0; i < n; ++i) sum += priceOfLevel(i, buyCost);
+    return sum;
 }
 }  // namespace
 
@@ -72,18 +86,25 @@ int ItemData::BoughtCount() const {
 int ItemData::CalcCost() const { return priceOfLevel(BoughtCount(), buyCost); }
 
 int ItemData::CalcAllCost() const {
-    int n = BoughtCount(), sum = 0;
-    for (int i = 0; i < n; ++i) sum += priceOfLevel(i, buyCost);
-    return sum;
+    return static_cast<int>(std::min<long long>(paidFor(BoughtCount(), buyCost), INT_MAX));
 }
 
-void ItemData::Reset() const {
-    if (GameManager::instance) GameManager::instance->AddMoney(CalcAllCost());
+bool ItemData::Reset() const {
+    // The refund is the shop's, not a run's income: no title-mode rule, no
+    // coin bonus. Levels cleared without their coins would be lost for good.
+    const long long refund = paidFor(BoughtCount(), buyCost);
+    if (!Wallet::Refund(refund)) {
+        engine::Log::error("Refund of " + std::to_string(refund) + " coins for item " + std::to_string(itemId) +
+                           " refused: the wallet cannot hold it; its levels stay bought");
+        return false;
+    }
     engine::SaveStore::global().save(SaveKeys::Bought(itemId), 0);
+    return true;
 }
 
 bool ItemDataList::load(const nlohmann::json& json, std::string* error) {
     List.clear();
+    errorAt = {};
     if (!json.is_object() || !json.contains("items") || !json["items"].is_array())
         return jsonFail(error, "expected an object with an \"items\" array");
     int index = 0;
@@ -120,7 +141,14 @@ bool ItemDataList::load(const nlohmann::json& json, std::string* error) {
         f.integer("ex_up_param", d.ex_up_param);
         f.enumeration("weaponBulletType", bulletType, kBulletTypes);
         f.noOtherKeys();
+        errorAt = {"items", index, ""};
         if (!f.ok()) return false;
+        // A negative price would pay the player for every level "bought".
+        if (d.buyCost < 0) {
+            errorAt.key = "buyCost";
+            return jsonFail(error, "item " + std::to_string(index) + ": buyCost must be 0 or more (is " +
+                                       std::to_string(d.buyCost) + ")");
+        }
         d.itemType = static_cast<ItemData::ItemType>(type);
         d.weaponBulletType = static_cast<ItemData::WeaponBulletType>(bulletType);
         if (d.itemId != index)
@@ -130,6 +158,7 @@ bool ItemDataList::load(const nlohmann::json& json, std::string* error) {
         List.push_back(std::move(d));
         ++index;
     }
+    errorAt = {};
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Data/AssetLookup.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Sprite.h"
 
@@ -49,12 +50,17 @@ public:
     std::string GetDescriptText() const;
     // Offer description at `level` for the run state `itemData`.
     std::string GetDescriptText(int level, const LevelUpItemData& itemData) const;
+    // Shop prices; a price past the largest int stays at it (a table with a
+    // huge buyCost sells for the most coins a wallet holds, never wraps).
     int CalcCost() const;
     int CalcAllCost() const;
     // The shop levels bought, as saved under "b_" + itemId, within 0..maxLevel:
     // a save edited by hand must not buy the run more than the shop sells.
     int BoughtCount() const;
-    void Reset() const;
+    // Refunds every bought level and clears the count: exactly what was paid
+    // (each level's price again by the same rule), or, when the wallet could
+    // not take all of it, nothing at all and false.
+    bool Reset() const;
     void CalcData(int) const {}
 };
 
@@ -62,6 +68,8 @@ public:
 class ItemDataList {
 public:
     std::vector<ItemData> List;
+    // Where the last load found its first bad record (for the error's line).
+    JsonRecordAt errorAt;
 
     // Reads the catalogue from JSON; false with a message naming the entry on bad data.
     bool load(const nlohmann::json& json, std::string* error);

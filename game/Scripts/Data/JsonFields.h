@@ -15,12 +15,18 @@ bool jsonFail(std::string* error, const std::string& message);
 
 // Reads a table file and hands it to list.load(json, error); every message
 // then starts with the file's path.
+// A list that keeps where its first bad record stands (`errorAt`) has the
+// line named too: "path:line: ...".
 template <class List>
 bool loadListFile(List& list, const std::string& path, std::string* error) {
     nlohmann::json j;
-    if (!readJsonFile(path, j, error)) return false;
+    std::string text;
+    if (!readJsonFile(path, j, error, &text)) return false;
     if (list.load(j, error)) return true;
-    if (error) *error = path + ": " + *error;
+    std::string where = path;
+    if constexpr (requires { list.errorAt; })
+        if (int line = jsonLineOf(text, list.errorAt); line > 0) where += ":" + std::to_string(line);
+    if (error) *error = where + ": " + *error;
     return false;
 }
 

@@ -70,8 +70,9 @@ void BuyItemScript::_Buy() {
     if (!m_itemData) return;
     GameManager* gm = GameManager::instance;
     const int cost = m_itemData->CalcCost();
-    if (gm && Wallet::Money >= cost) {
-        gm->PayMoney(cost);
+    // The level comes only with the coins: a refused payment (too few coins,
+    // a price the wallet would not take) grants nothing.
+    if (gm && Wallet::PayMoney(cost)) {
         engine::SaveStore::global().save(SaveKeys::Bought(m_itemData->itemId), BoughtCount() + 1);
         SetData(*m_itemData);
         if (AudioManager::instance) AudioManager::instance->_PlaySfx(AudioManager::Sfx::Select);

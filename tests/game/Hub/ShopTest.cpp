@@ -2,6 +2,7 @@
 // which items are listed, how the window opens and closes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,25 @@ TEST_F(HubShop, TooLittleMoneyChangesNothing) {
     EXPECT_EQ(price(0), "100");
     EXPECT_EQ(litPips(0), 0);
     EXPECT_EQ(row(0).missCount, 1) << "the miss sound";
+}
+
+TEST_F(HubShop, APaymentTheWalletRefusesGrantsNoLevel) {
+    // Prices no checked table has: one past the int range, one below zero.
+    ItemData& boots = list.List[3];
+    struct Case {
+        int buyCost, bought, money;
+    } cases[] = {{2000000000, 1, INT_MAX - 1}, {-100, 0, 50}};
+    for (const Case& c : cases) {
+        boots.buyCost = c.buyCost;
+        engine::SaveStore::global().save(SaveKeys::Bought(3), c.bought);
+        GameManager::Money = c.money;
+        window->Show();
+        buy(0);
+        EXPECT_EQ(bought(3), c.bought) << "buyCost " << c.buyCost;
+        EXPECT_EQ(GameManager::Money, c.money) << "buyCost " << c.buyCost;
+        EXPECT_EQ(row(0).missCount, 1) << "the miss sound, buyCost " << c.buyCost;
+        row(0).missCount = 0;
+    }
 }
 
 TEST_F(HubShop, OpeningTakesThePulseAndTheCounterIgnoresEnterWhileOpen) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "Core/GameManager.h"
@@ -289,3 +291,39 @@ TEST_F(Catalogue, FourCharactersWithTheirStartingWeaponsAndArt) {
 }
 
 }  // namespace
+
+TEST(GameItemTable, AMistakeInARecordNamesTheFileAndItsLine) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::temp_directory_path() / ("mirelight_items_" + std::to_string(::getpid()) + ".json");
+    const std::string head =
+        "{\n  \"items\": [\n    {\"itemType\": \"Melee\", \"itemId\": 0, \"itemName\": \"a\",\n"
+        "     \"itemNameEn\": \"a\", \"buyCost\": 5},\n    {\"itemType\": \"Shoe\", \"itemId\": 1,\n"
+        "     \"itemName\": \"b\", \"itemNameEn\": \"b\",\n";
+    struct Case {
+        const char* tail;
+        const char* error;
+    } cases[] = {
+        // Line 8: the price of the second item; a negative one would pay for every level.
+        {"     \"damages\": [1, 2],\n     \"buyCost\": -1}\n  ]\n}\n", ":8: item 1: buyCost must be 0 or more (is -1)"},
+        // Any other mistake names the record's first line.
+        {"     \"buyCots\": 10}\n  ]\n}\n", ":5: item 1: buyCots: unknown field"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path) << head << c.tail;
+        ItemDataList list;
+        std::string error;
+        EXPECT_FALSE(list.loadFile(path.string(), &error));
+        EXPECT_EQ(error, path.string() + c.error);
+    }
+    fs::remove(path);
+
+    // The line finder on its own: elements, keys, strings holding brackets.
+    const std::string text =
+        "{\"x\": [1],\n \"items\": [\n  {\"a\": \"[{\\\"\"},\n  7,\n  {\"b\": {\"a\": 1},\n   \"a\": 2}]}";
+    EXPECT_EQ(jsonLineOf(text, {"items", 0, "a"}), 3);
+    EXPECT_EQ(jsonLineOf(text, {"items", 1, ""}), 4);
+    EXPECT_EQ(jsonLineOf(text, {"items", 2, "a"}), 6) << "its own key, not the nested one";
+    EXPECT_EQ(jsonLineOf(text, {"items", 2, "c"}), 5) << "no such key: the element's line";
+    EXPECT_EQ(jsonLineOf(text, {"items", 3, ""}), 0);
+    EXPECT_EQ(jsonLineOf(text, {"x", 0, ""}), 1);
+}

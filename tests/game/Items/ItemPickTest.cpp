@@ -1,5 +1,6 @@
 // Taking items during a run: levels, what each kind of pick does, the offer
 // texts after a pick, and the shop's prices.
+#include <climits>
 #include <deque>
 
 #include "Core/SaveKeys.h"
@@ -197,6 +198,33 @@ TEST(GameItem, ShopPricesRiseByHalvesAndResetRefundsThem) {
     EXPECT_EQ(store.load(SaveKeys::Bought(3), -1), 0);
     EXPECT_EQ(d.CalcAllCost(), 0);
     EXPECT_EQ(d.CalcCost(), 100);
+}
+
+TEST(GameItem, ShopPricesStopAtTheLargestIntAndAResetRefundsAllOrNothing) {
+    Bench b;
+    ItemData d = ItemDataList::main().List[3];
+    auto& store = engine::SaveStore::global();
+    // 2.5 x 2e9 does not fit an int: the price stays at the largest one.
+    d.buyCost = 2000000000;
+    store.save(SaveKeys::Bought(3), 1);
+    EXPECT_EQ(d.CalcCost(), INT_MAX);
+    store.save(SaveKeys::Bought(3), 3);
+    EXPECT_EQ(d.CalcAllCost(), INT_MAX) << "the sum stops there too";
+
+    // A refund the wallet cannot hold clears nothing.
+    d.buyCost = 100;
+    GameManager::Money = INT_MAX - 700;
+    EXPECT_FALSE(d.Reset());
+    EXPECT_EQ(GameManager::Money, INT_MAX - 700);
+    EXPECT_EQ(store.load(SaveKeys::Bought(3), -1), 3) << "the levels stay with their coins";
+    // In title mode (the title's own run ignores coins earned) a reset still
+    // gives back every coin it clears.
+    GameManager::isTitleMode = true;
+    GameManager::Money = 5;
+    EXPECT_TRUE(d.Reset());
+    GameManager::isTitleMode = false;
+    EXPECT_EQ(GameManager::Money, 755);
+    EXPECT_EQ(store.load(SaveKeys::Bought(3), -1), 0);
 }
 
 TEST(GameItem, GiveFlagAndTheStandInTakeItemsAtTheRunStart) {
