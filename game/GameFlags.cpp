@@ -61,9 +61,9 @@ void registerGameFlags() {
     registerRunUiFlags();
     using engine::CommandLine;
     CommandLine::addOption({"--player", "N", "play character N (0-3)",
-                            [](const std::string& v) { return parseInt(v, GameSettings::playerId, 0, 3); }});
+                            [](const std::string& v) { return parseInt(v, GameSettings::playerId, 0, 3); }, "0 to 3"});
     CommandLine::addOption({"--stage", "N", "play stage N (0-3)",
-                            [](const std::string& v) { return parseInt(v, GameSettings::StageId, 0, 3); }});
+                            [](const std::string& v) { return parseInt(v, GameSettings::StageId, 0, 3); }, "0 to 3"});
     CommandLine::addOption({"--invincible", "", "touching enemies costs no health (developer)",
                             [](const std::string&) { return Player::s_forceInvincible = true; }});
     CommandLine::addOption({"--max-game-time", "S", "stage length in seconds instead of the stage's own (developer)",
@@ -72,18 +72,21 @@ void registerGameFlags() {
                                 if (!parseInt(v, s, 1, 100000)) return false;
                                 g_maxGameTimeOverride = static_cast<float>(s);
                                 return true;
-                            }});
+                            },
+                            "1 to 100000"});
     CommandLine::addOption(
         {"--safe-area", "L,T,R,B",
          "keep the UI inside these insets from the window edges, in pixels (a phone's notch and corners; developer)",
-         parseSafeArea});
+         parseSafeArea, "four whole numbers 0 to 4000, separated by commas"});
     CommandLine::addOption({"--perf-overlay", "", "show the frame rate and memory overlay (F3 toggles it)",
                             [](const std::string&) { return PerformanceOverlay::s_visible = true; }});
     CommandLine::addOption({"--give", "ITEM[,ITEM...]",
                             "take these items at the run start, repeats level up (developer)",
-                            [](const std::string& v) { return parseItemList(v, StartItemGiver::s_giveItems); }});
+                            [](const std::string& v) { return parseItemList(v, StartItemGiver::s_giveItems); },
+                            "item numbers 0 to 999, separated by commas"});
     CommandLine::addOption({"--crowd", "N", "keep N unbeatable enemies around the player (developer: frame times)",
-                            [](const std::string& v) { return parseInt(v, CrowdKeeper::s_crowd, 0, 5000); }});
+                            [](const std::string& v) { return parseInt(v, CrowdKeeper::s_crowd, 0, 5000); },
+                            "0 to 5000"});
 }
 
 }  // namespace Quillbrook::Mirelight

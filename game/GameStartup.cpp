@@ -3,8 +3,10 @@
 #include "Art/GameSpriteGenerators.h"
 #include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
+#include "Data/AssetManifest.h"
 #include "Data/CharaData.h"
 #include "Data/EnemyData.h"
+#include "Data/EventListData.h"
 #include "Data/EventStoryData.h"
 #include "Data/FlowAssets.h"
 #include "Data/ItemData.h"
@@ -32,6 +34,8 @@ engine::AudioLibrary& audio() {
 const engine::AudioLibrary& gameAudio() { return audio(); }
 
 bool loadGameAssets(std::string* error) {
+    // Everything the game was built with is there before anything is read.
+    if (!AssetManifest::check(assetsRoot(), error)) return false;
     registerGameSpriteGenerators();
     engine::Renderer::install();
     // The art is baked once per process, and again only when something else
@@ -46,6 +50,11 @@ bool loadGameAssets(std::string* error) {
     if (!EnemyDataList::loadMain(root, error)) return false;
     if (!EventStoryData::loadMain(root, error)) return false;
     if (!FlowAssets::loadMain(root, error)) return false;
+    // The gallery reads its list when it opens: a bad one is found now.
+    if (EventListData events = EventListData::readMain(root); !events.errors.empty()) {
+        if (error) *error = events.errors.front();
+        return false;
+    }
     // The sounds are the game's own library, made once per process: nothing
     // else changes it, so a second start reuses it. The music is made in the
     // background: nothing plays it before the first scene asks, and the

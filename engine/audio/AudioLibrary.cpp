@@ -4,8 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <tuple>
 
@@ -13,6 +11,7 @@
 #include "engine/audio/MusicRenderer.h"
 #include "engine/audio/SoundEffectParser.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/platform/Platform.h"
 
 #ifndef MIRELIGHT_SOURCE_DIR
@@ -153,7 +152,7 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads, bo
         }
         std::vector<fs::path> files;
         for (const auto& entry : fs::directory_iterator(dir, ec))
-            if (entry.is_regular_file() && entry.path().extension() == ext) files.push_back(entry.path());
+            if (!entry.is_directory() && entry.path().extension() == ext) files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         for (const auto& f : files) jobs.push_back({f.string(), f.stem().string(), music, nullptr, {}, {}});
     }
@@ -162,20 +161,19 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads, bo
     auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
             Job& job = jobs[i];
-            std::ifstream in(job.path, std::ios::binary);
-            if (!in) {
-                job.error = {job.path, 0, "cannot read the file"};
+            std::string text, why;
+            // A pipe or a device under a sound's name must not hold the start-up.
+            if (!RegularFile::read(job.path, text, &why)) {
+                job.error = {job.path, 0, why.substr(job.path.size() + 2)};
                 continue;
             }
-            std::stringstream text;
-            text << in.rdbuf();
             if (job.music && musicLater) {
                 // Checked now, made later.
-                if (MusicParser::parse(text.str(), job.path, job.score, job.error))
+                if (MusicParser::parse(text, job.path, job.score, job.error))
                     job.clip = AudioClip::pending(job.name, sampleRate, 1);
                 continue;
             }
-            job.clip = synthesize(text.str(), job.path, job.name, job.music, sampleRate, job.error);
+            job.clip = synthesize(text, job.path, job.name, job.music, sampleRate, job.error);
         }
     };
     int count = threads > 0 ? threads : platform::workerThreads();

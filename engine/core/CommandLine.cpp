@@ -5,6 +5,9 @@
 
 namespace engine {
 namespace {
+// A frame a millisecond is already far past any display.
+constexpr int kMaxFps = 1000;
+
 std::vector<CommandLine::Option>& gameOptions() {
     static std::vector<CommandLine::Option> o;
     return o;
@@ -22,7 +25,7 @@ std::vector<CommandLine::Option> engineOptions(LaunchOptions& o) {
              return true;
          }},
         {"--frames", "N", "quit after N frames",
-         [&](const std::string& v) { return parseInt(v, o.frames) && o.frames >= 0; }},
+         [&](const std::string& v) { return parseInt(v, o.frames) && o.frames >= 0; }, "0 or more"},
         {"--scene", "NAME", "start in scene NAME instead of the boot scene",
          [&](const std::string& v) {
              o.scene = v;
@@ -34,7 +37,8 @@ std::vector<CommandLine::Option> engineOptions(LaunchOptions& o) {
              if (!parseInt(v, s)) return false;
              o.seed = s;
              return true;
-         }},
+         },
+         "0 to 18446744073709551615"},
         {"--data-dir", "DIR",
          "folder for saves, settings and the log (else MIRELIGHT_DATA_DIR, else the user's data folder)",
          [&](const std::string& v) {
@@ -52,19 +56,20 @@ std::vector<CommandLine::Option> engineOptions(LaunchOptions& o) {
              return !v.empty();
          }},
         {"--screenshot-frame", "N", "the frame to take the screenshot at",
-         [&](const std::string& v) { return parseInt(v, o.screenshotFrame) && o.screenshotFrame >= 0; }},
+         [&](const std::string& v) { return parseInt(v, o.screenshotFrame) && o.screenshotFrame >= 0; }, "0 or more"},
         {"--report", "FILE", "write a JSON report at exit",
          [&](const std::string& v) {
              o.report = v;
              return !v.empty();
          }},
-        {"--fps", "N", "target frame rate (0 or less: the platform default)",
+        {"--fps", "N", "target frame rate, 1 to 1000 (0: the platform default)",
          [&](const std::string& v) {
              int f;
-             if (!parseInt(v, f)) return false;
+             if (!parseInt(v, f) || f < 0 || f > kMaxFps) return false;
              o.fps = f;
              return true;
-         }},
+         },
+         "0 to " + std::to_string(kMaxFps) + ", 0 meaning the platform default"},
         {"--window", "WxH", "window size in pixels",
          [&](const std::string& v) {
              auto x = v.find('x');
@@ -74,8 +79,15 @@ std::vector<CommandLine::Option> engineOptions(LaunchOptions& o) {
              if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
              o.window = {w, h};
              return true;
-         }},
+         },
+         "WIDTHxHEIGHT, each 64 to 16384"},
     };
+}
+
+std::string badValue(const CommandLine::Option& o, const std::string& value) {
+    std::string m = "bad value '" + value + "' for " + o.flag;
+    if (!o.expected.empty()) m += " (expected " + o.expected + ")";
+    return m;
 }
 }  // namespace
 
@@ -125,7 +137,7 @@ bool CommandLine::parse(int argc, char** argv, LaunchOptions& out, std::string* 
             value = argv[++i];
         }
         if (!found->apply(value)) {
-            if (message) *message = "bad value '" + value + "' for " + arg;
+            if (message) *message = badValue(*found, value);
             return false;
         }
         for (auto& g : gameOptions())
@@ -151,7 +163,7 @@ bool CommandLine::applyGameFlags(const LaunchOptions& options, std::string* mess
             return false;
         }
         if (!found->apply(value)) {
-            if (message) *message = "bad value '" + value + "' for " + flag;
+            if (message) *message = badValue(*found, value);
             return false;
         }
     }

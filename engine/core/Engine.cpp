@@ -14,6 +14,7 @@
 #include "engine/core/FrameTimeStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/Report.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -58,6 +59,11 @@ bool canWriteLater(const std::string& path, std::string* why) {
     const fs::file_status st = fs::status(path, ec);
     if (fs::is_directory(st)) {
         *why = "it is a folder";
+        return false;
+    }
+    // Opening a named pipe would wait for a reader, for ever.
+    if (std::string notFile = RegularFile::whyNotWritable(path); !notFile.empty()) {
+        *why = "it " + notFile;
         return false;
     }
     const bool existed = fs::exists(st);

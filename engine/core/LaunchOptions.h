@@ -38,6 +38,8 @@ public:
         std::string help;
         // Receives the value (empty for a switch); false means a bad value.
         std::function<bool(const std::string& value)> apply;
+        // What a good value is ("0 to 3"), told with a bad one.
+        std::string expected;
     };
     static void addOption(Option option);
     static void clearGameOptions();

@@ -1,13 +1,20 @@
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <map>
+
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 namespace {
 struct LogState {
     std::vector<Log::Line> lines;
     std::FILE* file = nullptr;
+    std::string path;
+    std::uintmax_t fileBytes = 0;
     bool echo = true;
     std::map<int, Log::Listener> listeners;
     int nextId = 1;
@@ -16,14 +23,28 @@ LogState& state() {
     static LogState s;
     return s;
 }
+
+// The full log becomes the one old log (an older one goes) and a new one starts.
+void rotate(LogState& s) {
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    std::error_code ec;
+    std::filesystem::rename(s.path, Log::oldFilePath(s.path), ec);
+    s.file = ec ? nullptr : std::fopen(s.path.c_str(), "w");
+    s.fileBytes = 0;
+    if (!s.file) std::fprintf(stderr, "[error] the log %s could not be started anew; it is off\n", s.path.c_str());
+}
+
 void write(Log::Level level, std::string_view text) {
     auto& s = state();
     Log::Line line{level, std::string(text)};
     const char* tag = level == Log::Level::Error ? "[error] " : "[info] ";
     if (s.echo) std::fprintf(stderr, "%s%s\n", tag, line.text.c_str());
     if (s.file) {
-        std::fprintf(s.file, "%s%s\n", tag, line.text.c_str());
+        const int n = std::fprintf(s.file, "%s%s\n", tag, line.text.c_str());
         std::fflush(s.file);
+        if (n > 0) s.fileBytes += static_cast<std::uintmax_t>(n);
+        if (s.fileBytes >= Log::kMaxFileBytes) rotate(s);
     }
     // Keep memory bounded in long runs: the oldest half goes once the list is large.
     if (s.lines.size() > 20000) s.lines.erase(s.lines.begin(), s.lines.begin() + 10000);
@@ -37,12 +58,32 @@ void Log::error(std::string_view text) { write(Level::Error, text); }
 
 void Log::openFile(const std::string& path) {
     closeFile();
-    state().file = std::fopen(path.c_str(), "a");
+    auto& s = state();
+    // Only a regular file: appending to a named pipe would wait for a reader.
+    std::string why = RegularFile::whyNotWritable(path);
+    if (!why.empty()) why = "it " + why;
+    if (why.empty()) {
+        s.file = std::fopen(path.c_str(), "a");
+        if (!s.file) why = std::strerror(errno);
+    }
+    if (!s.file) {
+        std::fprintf(stderr, "[error] the log %s cannot be written (%s); log lines go to the terminal only\n",
+                     path.c_str(), why.c_str());
+        return;
+    }
+    s.path = path;
+    std::error_code ec;
+    s.fileBytes = std::filesystem::file_size(path, ec);
+    if (ec) s.fileBytes = 0;
+    if (s.fileBytes >= kMaxFileBytes) rotate(s);
 }
 void Log::closeFile() {
     if (state().file) std::fclose(state().file);
     state().file = nullptr;
+    state().path.clear();
 }
+bool Log::fileOpen() { return state().file != nullptr; }
+std::string Log::oldFilePath(const std::string& path) { return path + ".1"; }
 void Log::setEcho(bool echo) { state().echo = echo; }
 const std::vector<Log::Line>& Log::lines() { return state().lines; }
 std::vector<std::string> Log::errors() {

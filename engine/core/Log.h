@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,16 @@ public:
     static void info(std::string_view text);
     static void error(std::string_view text);
 
-    // Appends every later line to this file (the data folder's log).
+    // Appends every later line to this file (the data folder's log). The
+    // log stays bounded: at kMaxFileBytes it becomes the one old log
+    // (oldFilePath, replacing an older one) and a new file starts. A path
+    // that is not a regular file, or cannot be opened, is one line on
+    // stderr, and the lines go to the terminal only.
+    static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
     static void openFile(const std::string& path);
     static void closeFile();
+    static bool fileOpen();
+    static std::string oldFilePath(const std::string& path);
     // Silences stderr (tests that expect errors keep their output clean).
     static void setEcho(bool echo);
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,11 @@ nlohmann::json Report::build() {
 
 bool Report::write() {
     if (rs().path.empty()) return true;
+    // Checked at the start too; something else may stand there by now.
+    if (std::string why = RegularFile::whyNotWritable(rs().path); !why.empty()) {
+        Log::error("Cannot write the report to " + rs().path + ": it " + why);
+        return false;
+    }
     std::ofstream f(rs().path, std::ios::trunc);
     if (!f) {
         Log::error("Cannot write the report to " + rs().path);

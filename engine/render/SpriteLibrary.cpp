@@ -4,13 +4,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/StartReset.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/PixelArtParser.h"
@@ -92,21 +91,21 @@ bool SpriteLibrary::bake(const std::string& root, std::string* error) {
     }
     std::vector<fs::path> files;
     // Sub-folders group the art by subject (characters, items, enemies, hud).
+    // Anything but a folder under an art file's name is read as one: a pipe
+    // or a device there is an error, not art quietly left out.
     for (auto& e : fs::recursive_directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".art") files.push_back(e.path());
+        if (!e.is_directory() && e.path().extension() == ".art") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     std::vector<std::pair<std::string, std::string>> sources;
     for (auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (!in) {
-            std::string msg = "cannot read " + f.string();
-            Log::error(msg);
+        std::string text, msg;
+        if (!RegularFile::read(f.string(), text, &msg)) {
+            // One line: the caller's, when it takes the message.
             if (error) *error = msg;
+            else Log::error(msg);
             return false;
         }
-        sources.emplace_back(f.string(), ss.str());
+        sources.emplace_back(f.string(), std::move(text));
     }
     if (!bakeSources(sources, error)) return false;
     st().bakedRoot = root;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -97,4 +99,41 @@ TEST(CoreHeadlessRun, BadFlagsAndBadScriptsExitWithTwo) {
     EXPECT_TRUE(std::filesystem::is_regular_file(d + "/s.png")) << "the last frame can be taken";
     EXPECT_TRUE(std::filesystem::is_regular_file(d + "/r.json"));
     EXPECT_FALSE(std::filesystem::exists(d + "/no")) << "checking a path makes nothing";
+}
+
+TEST(CoreHeadlessRun, NamedPipesAreRefusedAndOutOfRangeValuesTellTheRange) {
+    testing_support::TempDir dir;
+    const std::string d = dir.str();
+    const std::string pipe = d + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The game's own log in the data folder is a pipe too: it goes to the terminal only.
+    std::filesystem::create_directory(d + "/data");
+    ASSERT_EQ(::mkfifo((d + "/data/mirelight.log").c_str(), 0600), 0);
+    const std::string base = "--headless --frames 5 --scene TestClock --data-dir " + d + "/data";
+    const struct {
+        std::string args;
+        int code;
+        std::string said;  // in the first line on stderr
+    } cases[] = {
+        {base + " --report " + pipe, 2, "--report: cannot write " + pipe + " (it is a named pipe"},
+        {base + " --screenshot " + pipe, 2, "--screenshot: cannot write " + pipe + " (it is a named pipe"},
+        {base + " --input " + pipe, 2, "is a named pipe, not a regular file"},
+        {base, 0, "the log " + d + "/data/mirelight.log cannot be written (it is a named pipe"},
+        {base + " --fps 100000000", 2, "bad value '100000000' for --fps (expected 0 to 1000"},
+        {base + " --fps -5", 2, "bad value '-5' for --fps (expected 0 to 1000"},
+        {base + " --player 4", 2, "bad value '4' for --player (expected 0 to 3)"},
+        {base + " --window 10x10", 2, "(expected WIDTHxHEIGHT, each 64 to 16384)"},
+        {base + " --crowd 9000", 2, "(expected 0 to 5000)"},
+        {base + " --lang de", 2, "(expected en or jp)"},
+    };
+    for (const auto& c : cases) {
+        // A pipe that is opened waits for its other end: the timeout turns a hang into a failure.
+        const std::string cmd = "timeout 60 " + std::string(MIRELIGHT_BINARY) + " " + c.args + " 2>" + d + "/err.txt";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, c.code) << c.args;
+        std::ifstream err(d + "/err.txt");
+        std::string first;
+        while (std::getline(err, first) && first.rfind("[info]", 0) == 0) {}
+        EXPECT_NE(first.find(c.said), std::string::npos) << c.args << "\n" << first;
+    }
 }

@@ -8,7 +8,9 @@
 #include "Scenes/UiParts.h"
 #include "UI/UIScroll.h"
 #include "UI/UITemplate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -19,9 +21,6 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIText.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -83,11 +82,10 @@ const Prefab* entryPrefab() {
 }
 
 std::string readEventList() {
-    std::ifstream in(assetsRoot() + "/data/events.txt", std::ios::binary);
-    if (!in) return {};
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text, error;
+    // Checked at start-up; gone since then, the gallery says so and stands empty.
+    if (!RegularFile::read(assetsRoot() + "/data/events.txt", text, &error)) Log::error(error);
+    return text;
 }
 
 RectTransform* corner(SceneObject* o, Vec2 anchor, Vec2 pivot, Vec2 at) {

@@ -38,13 +38,15 @@ protected:
 // Developer flag --lang en|jp: the language of the texts, as the options
 // window would set it.
 void registerRunUiFlags() {
-    engine::CommandLine::addOption({"--lang", "en|jp", "text language (developer)", [](const std::string& v) {
+    engine::CommandLine::addOption({"--lang", "en|jp", "text language (developer)",
+                                    [](const std::string& v) {
                                         if (v != "en" && v != "jp") return false;
                                         // Holds over the saved language until the player picks one.
                                         SavedOptions::OverrideLaungage(v == "en" ? 1 : 0);
                                         GameSettings::laungage = v == "en" ? 1 : 0;
                                         return true;
-                                    }});
+                                    },
+                                    "en or jp"});
 }
 
 void addRunUiParts(Stage1Parts& parts) {

@@ -1,11 +1,10 @@
 #include "Data/AssetLookup.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RegularFile.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace Quillbrook::Mirelight {
@@ -54,14 +53,8 @@ engine::Sprite lookupSprite(const std::string& name, std::string* error) {
 }
 
 bool readJsonFile(const std::string& path, nlohmann::json& out, std::string* error, std::string* keep) {
-    std::ifstream f(path);
-    if (!f) {
-        if (error) *error = path + ": cannot be read";
-        return false;
-    }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    const std::string text = ss.str();
+    std::string text;
+    if (!engine::RegularFile::read(path, text, error)) return false;
     out = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (out.is_discarded()) {
         if (error) *error = path + ":" + std::to_string(lineOfParseError(text)) + ": not valid JSON";

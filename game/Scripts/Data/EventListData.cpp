@@ -1,10 +1,10 @@
 #include "Data/EventListData.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "Data/CharaData.h"
+#include "engine/core/RegularFile.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -64,14 +64,14 @@ void EventListData::parse(const std::string& text) {
 EventListData EventListData::readMain(const std::string& assetsRoot) {
     EventListData list;
     const std::string path = assetsRoot + "/data/events.txt";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        list.errors.push_back(path + ": cannot be read");
+    std::string text, error;
+    if (!engine::RegularFile::read(path, text, &error)) {
+        list.errors.push_back(error);
         return list;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    list.parse(buf.str());
+    list.parse(text);
+    for (std::string& e : list.errors) e = path + ": " + e;
+    if (list.entries.empty() && list.errors.empty()) list.errors.push_back(path + ": lists no events");
     return list;
 }
 

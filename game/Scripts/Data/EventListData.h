@@ -30,8 +30,9 @@ public:
     std::vector<std::string> errors;
 
     void parse(const std::string& text);
-    // The event list of the game (assets/data/events.txt); a missing file is
-    // an error and an empty list.
+    // The event list of the game (assets/data/events.txt); a missing or
+    // unreadable file, or one that lists no events, is an error and an
+    // empty list.
     static EventListData readMain(const std::string& assetsRoot);
 
     // "STAGE" + stage + " " + character name + " " + variant label.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/RegularFile.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -256,15 +256,19 @@ bool EventStoryData::loadMain(const std::string& root, std::string* error) {
     std::vector<fs::path> files;
     std::error_code ec;
     const fs::path dir = fs::path(root) / "events";
+    // Whatever stands under a story's name is read as one (a pipe or a
+    // folder there is an error, not a story quietly left out).
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".story") files.push_back(it->path());
+        if (it->path().extension() == ".story") files.push_back(it->path());
     if (ec) errors.push_back(dir.string() + ": cannot be read");
     std::sort(files.begin(), files.end());
     for (const fs::path& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream buf;
-        buf << in.rdbuf();
-        data.parse("events/" + f.filename().string(), buf.str(), &errors);
+        std::string text, why;
+        if (!engine::RegularFile::read(f.string(), text, &why)) {
+            errors.push_back(why);
+            continue;
+        }
+        data.parse("events/" + f.filename().string(), text, &errors);
     }
     data.checkSprites(&errors);
     if (!errors.empty()) {

@@ -1,9 +1,7 @@
 #include "Data/FlowAssets.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "Data/AssetLookup.h"
+#include "engine/core/RegularFile.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -18,15 +16,7 @@ Loaded& loaded() {
 }
 
 bool readText(const std::string& path, std::string& out, std::string* error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        if (error) *error = path + ": cannot be read";
-        return false;
-    }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
-    return true;
+    return engine::RegularFile::read(path, out, error);
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

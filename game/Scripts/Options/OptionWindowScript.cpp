@@ -71,7 +71,7 @@ void OptionWindowScript::_BuildRows() {
         if (p.slider) p.slider->SetOnEndDrag([this, &p] { _StoreVolume(p); });
     }
     h.AddUpDownButton({"FPS", "FPS"}, false, SavedOptions::Fps(), {30, 60}, [this](int v) {
-        engine::Log::info(std::to_string(v));
+        engine::Log::info("Options: frame rate " + std::to_string(v));
         engine::Time::setTargetFrameRate(v);
         store().save(SaveKeys::Fps, v);
         SavedOptions::PlayerChoseFps();
@@ -79,6 +79,7 @@ void OptionWindowScript::_BuildRows() {
     });
     h.AddUpDownButton({"言語", "Language"}, true, GameSettings::laungage == 1 ? "en" : "jp", {"Japanese", "English"},
                       {"jp", "en"}, [this](const std::string& key) {
+                          engine::Log::info("Options: language " + key);
                           store().save(SaveKeys::Laungage, key);
                           SavedOptions::PlayerChoseLaungage();
                           _UpdateLaungage();

@@ -9,7 +9,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Locale.h"
@@ -66,7 +65,6 @@ void SavedOptions::ApplyLaungage() {
         return;
     }
     std::string key = LaungageKey();
-    engine::Log::info(key);
     GameSettings::laungage = key == SaveKeys::LaungageEnglish ? 1 : 0;
 }
 

@@ -5,7 +5,6 @@
 #include "Input/InputEx.h"
 #include "UI/ButtonEx.h"
 #include "UI/UITemplate.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 void ButtonHolderScript::start() {
@@ -55,9 +54,7 @@ void ButtonHolderScript::update() {
     if (InputEx::IsDown()) Select(std::min(m_currentIndex + 1, last));
     if (InputEx::IsLeft()) Select(std::max(m_currentIndex - 1, 0));
     if (InputEx::IsRight()) Select(std::min(m_currentIndex + 1, last));
-    if (InputEx::s_enterCount > 0) engine::Log::info("enter");
     if (InputEx::IsEnterButton()) {
-        engine::Log::info("enter button");
         if (m_currentIndex >= 0 && m_currentIndex <= last) {
             ButtonEx* b = m_buttonList[m_currentIndex];
             if (b->m_onClickFunc) b->m_onClickFunc();

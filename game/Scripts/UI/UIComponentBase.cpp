@@ -3,7 +3,6 @@
 #include "Core/GameSettings.h"
 #include "UI/ButtonEx.h"
 #include "engine/core/CloneMap.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -90,7 +89,6 @@ const std::string& UIComponentBase::Name() const { return m_texts[language()]; }
 void UIComponentBase::onPointerEnter(engine::PointerEvent&) {
     if (m_onCursorFunc) m_onCursorFunc();
     m_isInCursor = true;
-    engine::Log::info("On Pointer Enter");
 }
 void UIComponentBase::onPointerExit(engine::PointerEvent&) { m_isInCursor = false; }
 void UIComponentBase::onPointerDown(engine::PointerEvent&) { m_isPress = true; }

@@ -123,9 +123,7 @@ void UIHolderScript::update() {
         if (InputEx::IsUp()) Select(std::max(m_currentIndex - 1, 0));
         if (InputEx::IsDown()) Select(std::min(m_currentIndex + 1, last));
     }
-    if (InputEx::s_enterCount > 0) engine::Log::info("enter");
     if (InputEx::IsEnterButton()) {
-        engine::Log::info("enter button");
         if (m_currentIndex >= 0 && m_currentIndex <= last) {
             UIComponentBase* r = m_buttonList[m_currentIndex];
             if (r->m_onClickFunc) r->m_onClickFunc();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Input/InputEx.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -65,11 +64,9 @@ void UIScroll::update() {
     }
     if (InputEx::IsDown()) {
         m_index += m_horizontalLength;
-        engine::Log::info("Down");
         m_isMouseMode = false;
     }
     if (InputEx::IsUp()) {
-        engine::Log::info("Up");
         m_isMouseMode = false;
         m_index -= m_horizontalLength;
     }
@@ -82,7 +79,6 @@ void UIScroll::update() {
     while (last >= first && !entry(last)->object()->activeSelf()) --last;
     if (first > last) first = 0, last = entryCount() - 1;  // nothing shows: the plain ends
     if (InputEx::IsEnterButton()) {
-        engine::Log::info(std::to_string(m_index));
         // A press that just pushed the cursor past either end picks nothing.
         if (m_index >= first && m_index <= last) clickEntry(m_index);
     }
@@ -120,11 +116,9 @@ void UIScroll::follow(engine::RectTransform& selected) {
     const float step = over / (n * 0.5f) + engine::Time::deltaTime() * 30.0f / n;
     if (p > 0) {
         m_text = "up";
-        engine::Log::info("up");
         m_scrollRect->setVerticalNormalizedPosition(m_scrollRect->verticalNormalizedPosition() + step);
     } else {
         m_text = "down";
-        engine::Log::info("down");
         m_scrollRect->setVerticalNormalizedPosition(m_scrollRect->verticalNormalizedPosition() - step);
     }
 }

@@ -210,9 +210,12 @@ TEST(GameEventGallery, ReturnLeavesForTheCampEvenDuringALoad) {
 TEST(GameEventGallery, KeysMoveTheCursorAndConfirmChoosesTheEntryUnderIt) {
     Gallery gal({"1_0_n", "1_2_n"});
     gal.run.frames(1);
+    engine::Log::clear();
     gal.feed.tapKey(engine::Key::Down);
     gal.feed.tapKey(engine::Key::Down);
     EXPECT_EQ(gal.g->m_uiScroll->m_index, 3);
+    EXPECT_TRUE(engine::Log::lines().empty())
+        << "the cursor moves without a log line: " << engine::Log::lines()[0].text;
     gal.feed.tapKey(engine::Key::Return);
     gal.run.frames(2);
     EXPECT_EQ(gal.g->m_currentId, "1_2_n");

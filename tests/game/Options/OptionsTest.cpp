@@ -40,6 +40,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -357,6 +358,27 @@ TEST(GameOptions, EachDeviceAloneWorksTheWindow) {
     o.pad(PadButton::B);
     EXPECT_FALSE(o.window->IsOpen());
     SavedOptions::s_damageNumbers = true;
+}
+
+TEST(GameOptions, PlayingTheWindowKeepsTheLogToWhatHelpsABugReport) {
+    OptionsRun o;
+    o.openByEscape();
+    engine::Log::clear();
+    // The cursor down and up, the frame rate and the language changed, a
+    // confirm, then the pointer over every row.
+    for (engine::Key k : {engine::Key::Down, engine::Key::Down, engine::Key::Down, engine::Key::Left, engine::Key::Down,
+                          engine::Key::Right, engine::Key::Up, engine::Key::Return})
+        o.press(k);
+    for (UIComponentBase* r : o.rows()) {
+        const int64_t f = engine::Time::frameCount() + 1;
+        o.input.at[f] = [r] { engine::Input::setMousePosition(centreOf(r->object())); };
+        o.run.frames(2);
+    }
+    std::vector<std::string> info;
+    for (const auto& l : engine::Log::lines())
+        if (l.level == engine::Log::Level::Info) info.push_back(l.text);
+    const std::vector<std::string> said = {"Options: frame rate 30", "Options: language en"};
+    EXPECT_EQ(info, said) << "no pointer, cursor or confirm chatter";
 }
 
 TEST(GameOptions, NothingOpensItWhileTheRunIsHeld) {
