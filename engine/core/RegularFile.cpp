@@ -30,8 +30,7 @@ std::string RegularFile::whyNotReadable(const std::string& path, std::uintmax_t 
     if (!fs::is_regular_file(st)) return notRegular(st);
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) return "cannot be read (" + ec.message() + ")";
-    if (size > maxBytes)
-        return "is " + std::to_string(size) + " bytes, over the limit of " + limitText(maxBytes);
+    if (size > maxBytes) return "is " + std::to_string(size) + " bytes, over the limit of " + limitText(maxBytes);
     return {};
 }
 

@@ -43,7 +43,8 @@ TEST(GameAssetManifest, AMissingOrDamagedPartStopsTheStartNamingIt) {
         {"art/ui/gallery.art", [](const std::string& p) { fs::remove(p); }, "is missing"},
         {"data/tips.txt", [](const std::string& p) { fs::remove(p), ::mkfifo(p.c_str(), 0600); },
          "is a named pipe, not a regular file"},
-        {"data/credits.txt", [](const std::string& p) { std::ofstream(p, std::ios::app) << std::string(5u << 20, 'x'); },
+        {"data/credits.txt",
+         [](const std::string& p) { std::ofstream(p, std::ios::app) << std::string(5u << 20, 'x'); },
          "over the limit of 4 MB"},
     };
     testing_support::TempDir dir;
