@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "audio/AudioTestClips.h"
 #include "engine/audio/AudioMixer.h"
@@ -65,18 +68,31 @@ TEST(AudioSystem, DummyDeviceMixesOnItsOwnThread) {
 }
 
 // The game thread hammers sources and levels while another thread mixes:
-// nothing may crash, leak or tear (run under the sanitizers in CI).
+// nothing may crash, leak or tear (run under the sanitizers in CI), each
+// thread keeps going while the other works, and what comes out is sound.
 TEST(AudioSystem, GameThreadAndAudioThreadNeverBlockEachOther) {
     AudioSystem system;
     system.openHeadless(rate);
     std::atomic<bool> done{false};
+    std::atomic<long> mixes{0};
+    float peak = 0;
+    bool bad = false;  // a sample that is not a number or past full scale
     std::thread audio([&] {
         std::vector<float> out(2 * 256);
-        while (!done.load()) system.mix(out.data(), 256);
+        while (!done.load()) {
+            system.mix(out.data(), 256);
+            for (float v : out) {
+                if (!std::isfinite(v) || std::fabs(v) > 1.0f) bad = true;
+                else peak = std::max(peak, std::fabs(v));
+            }
+            mixes.fetch_add(1);
+        }
     });
+    while (mixes.load() == 0) std::this_thread::yield();
     auto a = constantClip(0.2f, 480), b = sineClip(300.0f, 0.3f, 0.05);
     std::vector<std::shared_ptr<AudioSource>> sources;
     for (int i = 0; i < 8; ++i) sources.push_back(system.createSource());
+    const long mixesBefore = mixes.load();
     for (int i = 0; i < 20000; ++i) {
         auto& s = sources[i % sources.size()];
         s->setClip(i % 3 ? a : b);
@@ -86,9 +102,16 @@ TEST(AudioSystem, GameThreadAndAudioThreadNeverBlockEachOther) {
         if (i % 101 == 0) system.mixer().setFloat("Se", -static_cast<float>(i % 40));
         if (i % 997 == 0) sources[(i / 997) % sources.size()] = system.createSource();
     }
+    const long mixesDuring = mixes.load() - mixesBefore;
+    // And the mixing goes on once the game thread has had its say.
+    const long mixesAfter = mixes.load();
+    while (mixes.load() < mixesAfter + 3) std::this_thread::yield();
     done = true;
     audio.join();
     system.update();
+    EXPECT_GT(mixesDuring, 0) << "the audio thread mixed while the game thread posted";
+    EXPECT_FALSE(bad) << "every sample is a number within full scale";
+    EXPECT_GT(peak, 0.05f) << "the sources were heard";
 }
 
 TEST(AudioSystem, MediaVolumeIsOneOnDesktopAndHookable) {

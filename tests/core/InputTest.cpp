@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -27,6 +28,39 @@ TEST(CoreInput, KeyEdgesLastOneFrame) {
     Input::setKey(Key::X, false);
     EXPECT_TRUE(Input::getKeyDown(Key::X));
     EXPECT_FALSE(Input::getKey(Key::X));
+}
+
+TEST(CoreInput, ADownWhileHeldIsNoNewPress) {
+    // Key repeat and a second "down" event of a held button reach the input
+    // as more downs; only the first one is a press.
+    const struct {
+        const char* what;
+        std::function<void(bool)> set;
+        std::function<bool()> down, held;
+    } devices[] = {
+        {"key", [](bool d) { Input::setKey(Key::Z, d); }, [] { return Input::getKeyDown(Key::Z); },
+         [] { return Input::getKey(Key::Z); }},
+        {"pad button", [](bool d) { Input::setPadButton(PadButton::A, d); },
+         [] { return Input::getPadButtonDown(PadButton::A); }, [] { return Input::getPadButton(PadButton::A); }},
+        {"mouse button", [](bool d) { Input::setMouseButton(0, d); }, [] { return Input::getMouseButtonDown(0); },
+         [] { return Input::getMouseButton(0); }},
+    };
+    for (const auto& d : devices) {
+        Input::reset();
+        Input::beginFrame();
+        d.set(true);
+        EXPECT_TRUE(d.down()) << d.what;
+        Input::beginFrame();
+        d.set(true);
+        EXPECT_FALSE(d.down()) << d.what << ": held, not pressed again";
+        EXPECT_TRUE(d.held()) << d.what;
+        Input::beginFrame();
+        d.set(false);
+        Input::beginFrame();
+        d.set(true);
+        EXPECT_TRUE(d.down()) << d.what << ": let go, then a new press";
+    }
+    Input::reset();
 }
 
 TEST(CoreInput, AxesCombineKeysPadAndVirtualSources) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
@@ -214,4 +216,25 @@ TEST_F(RenderText, TextsWaitOnceTheFrameSpentItsTimeForGlyphs) {
     EXPECT_EQ(TextBlock::heldBackCount(), 0);
     TextBlock::closeFirstDrawBudget();
     EXPECT_FALSE(TextBlock::firstDrawBudgetLeft());
+}
+
+TEST_F(RenderText, LineSpacingScalesTheStepBetweenLinesAndMixedTextWrapsAtWords) {
+    const TextLayoutResult one = TextLayout::layout("a\nb\nc", 16, 1.0f, 0);
+    const int glyphHeight = one.height - 2 * one.lineHeight;  // the last line's own height
+    for (float spacing : {0.5f, 1.5f, 2.0f}) {
+        TextLayoutResult r = TextLayout::layout("a\nb\nc", 16, spacing, 0);
+        EXPECT_EQ(r.lineHeight, static_cast<int>(std::lround(one.lineHeight * spacing))) << spacing;
+        EXPECT_EQ(r.height, 2 * r.lineHeight + glyphHeight) << spacing;
+    }
+    // A Latin word inside Japanese text moves whole to the next line; the
+    // Japanese characters around it break anywhere.
+    TextLayoutResult mixed = TextLayout::layout("最大HPとEXPボーナス", 20, 1.0f, 104);
+    std::vector<std::string> lines;
+    for (const auto& l : mixed.lines) {
+        std::string text;
+        for (const auto& run : l.runs) text += run.text;
+        lines.push_back(text);
+        EXPECT_LE(l.width, 104) << text;
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"最大HPと", "EXPボーナ", "ス"}));
 }

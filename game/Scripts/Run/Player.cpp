@@ -185,6 +185,9 @@ void Player::_OnHit(engine::SceneObject* obj, const std::string& tag) {
         return;
     }
     if (tag != "Enemy" || !obj) return;
+    // The run wait freezes the field: an enemy still standing against the
+    // player (the seconds after the boss falls) does it no harm.
+    if (gm->isWait) return;
     Enemy* e = obj->getComponent<Enemy>();
     if (!e) return;
     float dt = engine::Time::deltaTime();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
+#include "Field/Enemy.h"
 #include "Input/InputEx.h"
 #include "Items/LevelUp.h"
 #include "Run/DamagePop.h"
@@ -88,6 +91,16 @@ TEST(GamePool, PooledObjectsComeBackFirstFreeFirst) {
     EXPECT_EQ(pool.GetDamagePop(), a);
     EXPECT_EQ(pool.damagePool.size(), 2u);
     EXPECT_EQ(pool.GetIndex(nullptr), -1);
+
+    // An enemy handed out again stays one entry of the list every sweep walks.
+    run.gm().m_spwaner->setEnabled(false);
+    Enemy* e = pool.GetEnemy();
+    ASSERT_NE(e, nullptr);
+    for (int reuse = 0; reuse < 3; ++reuse) {
+        e->object()->setActive(false);
+        ASSERT_EQ(pool.GetEnemy(), e);
+    }
+    EXPECT_EQ(std::count(pool.enemyLoop.begin(), pool.enemyLoop.end(), e), 1);
 }
 
 TEST(GamePool, DamageNumbersUseTheirDigitSetAndLeaveAfterPointEightSeconds) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "Core/GameManager.h"
+#include "Core/PoolManager.h"
 #include "Core/SaveKeys.h"
 #include "Core/SceneFlow.h"
 #include "Data/ItemData.h"
+#include "Field/Enemy.h"
 #include "Run/Player.h"
+#include "Weapons/Weapon.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/SaveStore.h"
 #include "support/GameRun.h"
@@ -28,6 +32,25 @@ TEST(GameRunCore, EnoughExperienceForTwoLevelsGivesOneLevelPerFrame) {
     run.frames(1);
     EXPECT_EQ(run.gm().level, 2);
     EXPECT_FLOAT_EQ(run.gm().exp, 1);
+}
+
+TEST(GameRunCore, TheExperienceBonusRaisesEveryGemAndNothingCountsOutsideTheRun) {
+    GameRun run;
+    GameManager& gm = run.gm();
+    gm.uiLevelUp = nullptr;
+    const struct {
+        int bonus, gem;
+        float gained;
+    } cases[] = {{0, 2, 2}, {50, 2, 3}, {25, 1, 1.25f}, {200, 3, 9}};
+    for (const auto& c : cases) {
+        gm.status.expBonus = c.bonus;
+        gm.exp = 0;
+        gm.GetExp(c.gem);
+        EXPECT_FLOAT_EQ(gm.exp, c.gained) << "bonus " << c.bonus << "%";
+    }
+    gm.isLive = false;
+    gm.GetExp(5);
+    EXPECT_FLOAT_EQ(gm.exp, 9) << "after the run ends, gems add nothing";
 }
 
 TEST(GameRunCore, CoinsComeWithTheSixthDeathThenEveryFifth) {
@@ -173,6 +196,35 @@ TEST(GameRunCore, LeavingAFinishedRunNamesTheOutcomeSceneAndSavesKeys) {
                   std::string(c.expectedScene) == "ending2" || c.creditsSeen)
             << c.event;
     }
+}
+
+TEST(GameRunCore, TheSecondsAfterTheBossDiesHoldTheRunUntilTheVictory) {
+    GameRun run;  // the hero with its gun, the spawner on
+    GameManager& gm = run.gm();
+    run.frames(120);
+    Weapon* gun = gm.levelUpItems.at(1).weapon.get();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_GT(gun->m_fireCount, 0) << "the gun fires while the run plays";
+    // The boss falls far away, so the ring that sweeps the field reaches the
+    // enemies around the player only after the phase; one of them touches it.
+    const engine::Vec3 at = gm.player->transform().position();
+    Enemy* touching = gm.pool->GetEnemy();
+    touching->Init(1);
+    touching->rigid->setPosition({at.x + 0.3f, at.y});
+    gm.OnDestroyBoss(nullptr);
+    gm.bossDeadPos = at + engine::Vec3{200, 0, 0};
+    const float clock = gm.gameTime, health = gm.health;
+    const int fired = gun->m_fireCount, enemies = gm.enemyCount;
+    // 3.8 s at 60 frames a second, less a few frames.
+    run.frames(220);
+    EXPECT_TRUE(gm.isWait);
+    EXPECT_FLOAT_EQ(gm.gameTime, clock) << "no clock";
+    EXPECT_EQ(gun->m_fireCount, fired) << "no weapon fire";
+    EXPECT_LE(gm.enemyCount, enemies) << "no spawns";
+    EXPECT_FLOAT_EQ(gm.health, health) << "no contact damage";
+    EXPECT_FALSE(gm.isVictory);
+    run.frames(40);
+    EXPECT_TRUE(gm.isVictory) << "3.8 s, then the victory";
 }
 
 TEST(GameRunCore, RunClockCountsOnlyRunningTime) {

@@ -13,6 +13,7 @@
 #include "Core/Wallet.h"
 #include "Data/ItemData.h"
 #include "Run/LevelBonus.h"
+#include "Run/PlayerStatus.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Time.h"
@@ -108,6 +109,39 @@ TEST(GameSavedValues, OutOfRangeLevelsAndCoinsAreClamped) {
         EXPECT_EQ(GameManager::Money, c.money) << "saved " << c.saved;
         run.frames(60);  // plays on, and quickly, with what it was given
         EXPECT_TRUE(gm.isLive);
+    }
+}
+
+TEST(GameSavedValues, EachBoughtUpgradeRaisesOnlyItsOwnStatByItsOwnGain) {
+    GameRun run;
+    GameManager& gm = run.gm();
+    using Field = int PlayerStatus::*;
+    const Field fields[] = {&PlayerStatus::health,       &PlayerStatus::damage,     &PlayerStatus::moveSpeed,
+                            &PlayerStatus::coolTime,     &PlayerStatus::healPower,  &PlayerStatus::plusBulletNum,
+                            &PlayerStatus::caputureArea, &PlayerStatus::bulletSize, &PlayerStatus::bulletLifeTime,
+                            &PlayerStatus::expBonus,     &PlayerStatus::moneyBonus, &PlayerStatus::lukcy};
+    const struct {
+        int itemId;
+        Field raises;
+    } upgrades[] = {
+        {14, &PlayerStatus::health},      {9, &PlayerStatus::damage},     {3, &PlayerStatus::moveSpeed},
+        {11, &PlayerStatus::coolTime},    {10, &PlayerStatus::healPower}, {12, &PlayerStatus::plusBulletNum},
+        {8, &PlayerStatus::caputureArea}, {7, &PlayerStatus::bulletSize}, {13, &PlayerStatus::expBonus},
+        {29, &PlayerStatus::moneyBonus},
+    };
+    auto& store = engine::SaveStore::global();
+    auto statusWith = [&](int itemId, int levels) {
+        for (const auto& u : upgrades) store.save(SaveKeys::Bought(u.itemId), u.itemId == itemId ? levels : 0);
+        gm.levelBonus.Load(*gm.itemDataList);
+        gm._UpdateStatus();
+        return gm.status;
+    };
+    const PlayerStatus base = statusWith(-1, 0);
+    for (const auto& u : upgrades) {
+        const int gain = gm.GetItemData(u.itemId).ex_up_param;
+        ASSERT_NE(gain, 0) << "item " << u.itemId;
+        const PlayerStatus two = statusWith(u.itemId, 2);
+        for (Field f : fields) EXPECT_EQ(two.*f, base.*f + (f == u.raises ? 2 * gain : 0)) << "item " << u.itemId;
     }
 }
 

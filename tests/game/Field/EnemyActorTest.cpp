@@ -197,7 +197,7 @@ TEST_F(GameEnemy, HitsScaleByTheDamageBonusAndOnlyPositiveOnesShowANumber) {
 
     Enemy* e = spawn(0, {3, 0});
     int kills = gm->kill, deaths = AudioManager::instance->m_enemyDeadCount, gems = gm->pool->expCount;
-    e->Damage(100);
+    e->Damage(8);  // exactly its health: a kill
     EXPECT_FALSE(e->isLive);
     EXPECT_EQ(gm->kill, kills + 1);
     EXPECT_EQ(AudioManager::instance->m_enemyDeadCount, deaths + 1);

@@ -121,6 +121,7 @@ TEST(GameLevelUp, LevelTextsForNewAndOwnedItems) {
     GameManager& gm = run.gm();
     gm.exp = 3;
     run.frames(1);
+    ASSERT_EQ(gm.uiLevelUp->items.size(), 4u) << "the window was built";
     Item* panel = gm.uiLevelUp->items[0];
     auto& owned = gm.levelUpItems[0];
     owned.OnClick();
@@ -146,6 +147,7 @@ TEST(GameLevelUp, APickLocksTheWindowAndTheRunResumesAfterSixTenthsOfASecond) {
     gm.exp = 3;
     run.frames(1);
     LevelUp& lu = *gm.uiLevelUp;
+    ASSERT_EQ(lu.items.size(), 4u) << "the window was built";
     // Panel 2 offers a weapon not taken yet, whatever the draw was: its take shows.
     LevelUpItemData* chosen = &gm.levelUpItems[19];
     ASSERT_FALSE(chosen->isOpen);
@@ -183,6 +185,7 @@ TEST(GameLevelUp, APointerClickMovesTheCursorThenTakesThatPanel) {
     gm.exp = 3;
     run.frames(1);
     LevelUp& lu = *gm.uiLevelUp;
+    ASSERT_EQ(lu.items.size(), 4u) << "the window was built";
     engine::PointerEvent e{};
     lu.items[3]->onPointerClick(e);
     EXPECT_EQ(cursor(lu), 3);

@@ -757,3 +757,24 @@ TEST(SavedOptionValues, OutOfRangeValuesAreClampedBeforeUse) {
     engine::SaveStore::resetGlobal();
     engine::DataFolder::set("");
 }
+
+TEST(SavedOptionValues, SavedSwitchesAreInForceFromTheStart) {
+    // Both ways round: each switch starts as saved, not as its default.
+    for (bool on : {false, true}) {
+        testing_support::TempDir dir;
+        {
+            engine::SaveStore seed(dir.str() + "/save.json");
+            seed.save(SaveKeys::DamageNumbers, on);
+            seed.save(SaveKeys::ReduceFlashes, on);
+            seed.save(SaveKeys::PauseOnFocusLoss, on);
+            seed.save(SaveKeys::Still, on);
+        }
+        engine::LaunchOptions o;
+        o.dataDir = dir.str();
+        GameRun run("TestEmpty", o);  // no title or options window applies them
+        EXPECT_EQ(SavedOptions::s_damageNumbers, on);
+        EXPECT_EQ(SavedOptions::s_reduceFlashes, on);
+        EXPECT_EQ(SavedOptions::s_pauseOnFocusLoss, on);
+        EXPECT_EQ(GameManager::IsAlreadyStillDontShow(), on);
+    }
+}

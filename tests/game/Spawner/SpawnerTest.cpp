@@ -104,6 +104,27 @@ TEST_F(GameSpawner, TheRunClockChoosesTheWave) {
     EXPECT_EQ(stage->timer, 0);
 }
 
+TEST_F(GameSpawner, TheLastWindowFromOneEightyOnIsReached) {
+    // The first stage's last two windows are alike; these two stages' differ.
+    Spawner2* second = extra<Spawner2>();
+    Spawner4* fourth = extra<Spawner4>();
+    struct Case {
+        SpawnerBase* s;
+        float gameTime;
+        int kind, count;
+    } cases[] = {
+        {second, 179.99f, 19, 3}, {second, 180, 24, 3}, {second, 900, 24, 3},
+        {fourth, 179.99f, 48, 4}, {fourth, 180, 48, 3}, {fourth, 900, 48, 3},
+    };
+    for (const Case& c : cases) {
+        c.s->timer = 0.49f;
+        gm->enemyCount = 0;
+        const int before = created(c.kind);
+        frame(*c.s, c.gameTime);
+        EXPECT_EQ(created(c.kind) - before, c.count) << typeid(*c.s).name() << " at " << c.gameTime;
+    }
+}
+
 TEST_F(GameSpawner, ThePauseBeforeNinetyFiveKeepsTheTimerCounting) {
     const float dt = engine::Time::deltaTime();
     ASSERT_NEAR(dt, 1.0f / 60, 1e-6f);

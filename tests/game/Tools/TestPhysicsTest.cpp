@@ -109,6 +109,28 @@ TEST(GridCollision, ContactPushesBothApartByTheOverlapAndStopsTheMoveIntoIt) {
     }
 }
 
+TEST(GridCollision, APairIsPushedApartAlongTheLineBetweenItInEveryDirection) {
+    // Eight directions, for a pair inside one cell and for one on a corner
+    // where four cells meet (each circle then lies in a neighbouring cell).
+    for (engine::Vec2 mid : {engine::Vec2{0.2f, 0.3f}, engine::Vec2{1.0f, 1.0f}})
+        for (int k = 0; k < 8; ++k) {
+            const float a = static_cast<float>(k) * 3.14159265f / 4;
+            const engine::Vec2 dir{std::cos(a), std::sin(a)};
+            SCOPED_TRACE(testing::Message() << "at " << mid.x << "," << mid.y << ", direction " << k);
+            TP tp;
+            const float gap = 0.6f;  // radii 0.5 each: 0.4 of overlap
+            place(tp, {mid - dir * (gap / 2), mid + dir * (gap / 2)});
+            tp.SubStep({});
+            const engine::Vec2 p0 = tp.List[0].pos, p1 = tp.List[1].pos;
+            const engine::Vec2 d = p1 - p0;
+            EXPECT_NEAR(std::hypot(d.x, d.y), 1.0f, 1e-4) << "just touching";
+            EXPECT_NEAR(d.x * dir.y - d.y * dir.x, 0, 1e-4) << "along the line between them";
+            EXPECT_GT(d.x * dir.x + d.y * dir.y, 0) << "apart, not through each other";
+            EXPECT_NEAR((p0.x + p1.x) / 2, mid.x, 1e-4) << "each moved its half";
+            EXPECT_NEAR((p0.y + p1.y) / 2, mid.y, 1e-4);
+        }
+}
+
 TEST(GridCollision, MoveHeadsForTheTargetAtEachCirclesSpeed) {
     TP tp;
     place(tp, {{3, 4}, {0, 0}});
