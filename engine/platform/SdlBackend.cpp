@@ -15,6 +15,19 @@ bool SdlBackend::init(const LaunchOptions& options, std::string* error) {
         if (error) *error = std::string("SDL could not start: ") + SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back to a driver that draws nowhere: the
+    // game would sit in a window nobody can see. Unless that was asked for
+    // (SDL_VIDEODRIVER set), say so and how to run without one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        if (error)
+            *error = std::string("no display found (SDL chose its '") + driver +
+                     "' video driver, which shows nothing); run headless instead: mirelight --headless --frames N "
+                     "(or set SDL_VIDEODRIVER=offscreen to run without a display on purpose)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+        return false;
+    }
     keepGraphicsDriversLoaded();
     if (!window_.open(options.window, false, error)) return false;
     input_.init();

@@ -137,3 +137,17 @@ TEST(CoreHeadlessRun, NamedPipesAreRefusedAndOutOfRangeValuesTellTheRange) {
         EXPECT_NE(first.find(c.said), std::string::npos) << c.args << "\n" << first;
     }
 }
+
+TEST(CoreHeadlessRun, WithoutADisplayAWindowedRunSaysSoAndHowToRunHeadless) {
+    testing_support::TempDir dir;
+    const std::string err = dir.str() + "/err.txt";
+    // As `make play` starts it on a machine without a display: nothing picks a video driver.
+    const std::string cmd = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 60 " +
+                            std::string(MIRELIGHT_BINARY) + " --frames 5 --data-dir " + dir.str() + " 2>" + err;
+    const int rc = std::system(cmd.c_str());
+    const std::string said = readFile(err);
+    if (WIFEXITED(rc) && WEXITSTATUS(rc) == 0) GTEST_SKIP() << "SDL found a display of some kind here";
+    EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 2);
+    EXPECT_NE(said.find("mirelight: no display found"), std::string::npos) << said;
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+}
