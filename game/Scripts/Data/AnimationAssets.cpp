@@ -128,7 +128,9 @@ bool AnimationAssets::loadMain(const std::string& assetsRoot, std::string* error
     std::error_code ec;
     for (fs::recursive_directory_iterator it(art, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (it->is_regular_file(ec) && name.size() > 10 && name.ends_with(".anim.json")) files.push_back(it->path());
+        // Anything but a folder under such a name is read, and refused there
+        // when it is not a regular file (not skipped without a word).
+        if (!it->is_directory(ec) && name.size() > 10 && name.ends_with(".anim.json")) files.push_back(it->path());
     }
     if (ec) return jsonFail(error, art.string() + ": cannot be read");
     std::sort(files.begin(), files.end());
