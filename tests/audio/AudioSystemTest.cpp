@@ -88,11 +88,20 @@ TEST(AudioSystem, GameThreadAndAudioThreadNeverBlockEachOther) {
             mixes.fetch_add(1);
         }
     });
-    while (mixes.load() == 0) std::this_thread::yield();
+    // The audio thread goes on mixing while the game thread is in the middle
+    // of its work: at each check it mixes again, within a bound far above
+    // any scheduling delay (a thread blocked on the other never would).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto mixesAgain = [&] {
+        const long seen = mixes.load();
+        while (mixes.load() <= seen && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        return mixes.load() > seen;
+    };
+    EXPECT_TRUE(mixesAgain()) << "the audio thread started";
     auto a = constantClip(0.2f, 480), b = sineClip(300.0f, 0.3f, 0.05);
     std::vector<std::shared_ptr<AudioSource>> sources;
     for (int i = 0; i < 8; ++i) sources.push_back(system.createSource());
-    const long mixesBefore = mixes.load();
+    int checks = 0, progressed = 0;
     for (int i = 0; i < 20000; ++i) {
         auto& s = sources[i % sources.size()];
         s->setClip(i % 3 ? a : b);
@@ -101,15 +110,12 @@ TEST(AudioSystem, GameThreadAndAudioThreadNeverBlockEachOther) {
         if (i % 7 == 0) s->stop();
         if (i % 101 == 0) system.mixer().setFloat("Se", -static_cast<float>(i % 40));
         if (i % 997 == 0) sources[(i / 997) % sources.size()] = system.createSource();
+        if (i % 2000 == 1999) ++checks, progressed += mixesAgain();
     }
-    const long mixesDuring = mixes.load() - mixesBefore;
-    // And the mixing goes on once the game thread has had its say.
-    const long mixesAfter = mixes.load();
-    while (mixes.load() < mixesAfter + 3) std::this_thread::yield();
     done = true;
     audio.join();
     system.update();
-    EXPECT_GT(mixesDuring, 0) << "the audio thread mixed while the game thread posted";
+    EXPECT_EQ(progressed, checks) << "the audio thread mixed at every check while the game thread posted";
     EXPECT_FALSE(bad) << "every sample is a number within full scale";
     EXPECT_GT(peak, 0.05f) << "the sources were heard";
 }
