@@ -40,6 +40,15 @@ public:
         std::function<bool(const std::string& value)> apply;
         // What a good value is ("0 to 3"), told with a bad one.
         std::string expected;
+
+        Option() = default;
+        Option(std::string flag, std::string valueName, std::string help,
+               std::function<bool(const std::string& value)> apply, std::string expected = {})
+            : flag(std::move(flag)),
+              valueName(std::move(valueName)),
+              help(std::move(help)),
+              apply(std::move(apply)),
+              expected(std::move(expected)) {}
     };
     static void addOption(Option option);
     static void clearGameOptions();

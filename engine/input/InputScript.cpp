@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
-#include "engine/core/RegularFile.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -152,16 +151,21 @@ bool InputScript::load(const std::string& path, std::string* error) {
         events_.clear();
         return false;
     };
-    // A regular file only: a named pipe with no writer would hold the start
-    // for ever, a device may never end.
-    if (std::string why = RegularFile::whyNotReadable(path, kMaxScriptBytes); !why.empty()) {
-        if (why.rfind("is missing", 0) == 0) return fail("cannot be read (it is missing)");
-        if (why.find("over the limit") != std::string::npos)
-            return fail("is over " + std::to_string(kMaxScriptBytes >> 20) + " MB: too large for an input script");
-        return fail(why);
-    }
-    std::string text, why;
-    if (!RegularFile::read(path, text, &why, kMaxScriptBytes)) return fail(why.substr(path.size() + 2));
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return fail("is a folder, not a file");
+    // Plain C reads: a script may come through a pipe (`--input <(generator)`),
+    // and nothing throws on a read error.
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return fail(std::string("cannot be read (") + std::strerror(errno) + ")");
+    std::string text;
+    char buf[65536];
+    size_t n = 0;
+    while (text.size() <= kMaxScriptBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return fail("cannot be read");
+    if (text.size() > kMaxScriptBytes)
+        return fail("is over " + std::to_string(kMaxScriptBytes >> 20) + " MB: too large for an input script");
     if (!parse(text, error)) {
         if (error) *error = path + ": " + *error;
         return false;

@@ -117,7 +117,6 @@ TEST(CoreHeadlessRun, NamedPipesAreRefusedAndOutOfRangeValuesTellTheRange) {
     } cases[] = {
         {base + " --report " + pipe, 2, "--report: cannot write " + pipe + " (it is a named pipe"},
         {base + " --screenshot " + pipe, 2, "--screenshot: cannot write " + pipe + " (it is a named pipe"},
-        {base + " --input " + pipe, 2, "is a named pipe, not a regular file"},
         {base, 0, "the log " + d + "/data/mirelight.log cannot be written (it is a named pipe"},
         {base + " --fps 100000000", 2, "bad value '100000000' for --fps (expected 0 to 1000"},
         {base + " --fps -5", 2, "bad value '-5' for --fps (expected 0 to 1000"},
@@ -136,6 +135,14 @@ TEST(CoreHeadlessRun, NamedPipesAreRefusedAndOutOfRangeValuesTellTheRange) {
         while (std::getline(err, first) && first.rfind("[info]", 0) == 0) {}
         EXPECT_NE(first.find(c.said), std::string::npos) << c.args << "\n" << first;
     }
+    // An input script may come through a pipe (a generator's output): it is
+    // read to its end, so the bad line written into it is reported.
+    const std::string cmd = "(printf '1 bogus line\\n' > " + pipe + " &) ; timeout 60 " +
+                            std::string(MIRELIGHT_BINARY) + " " + base + " --input " + pipe + " 2>" + d + "/err.txt";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 2);
+    EXPECT_NE(readFile(d + "/err.txt").find("unknown event kind 'bogus'"), std::string::npos)
+        << readFile(d + "/err.txt");
 }
 
 TEST(CoreHeadlessRun, WithoutADisplayAWindowedRunSaysSoAndHowToRunHeadless) {

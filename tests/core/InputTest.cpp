@@ -261,8 +261,8 @@ TEST(CoreInputScript, FilesThatAreNoScriptGetOneShortLine) {
         std::string path;
         const char* expected;
     } cases[] = {
-        {folder, "is a folder"},  {"/dev/zero", "is a device"}, {dir.str() + "/missing.txt", "cannot be read"},
-        {bom, "byte-order mark"}, {huge, "unknown key 'QQQQ"},  {nul, "line 1: unknown key 'A\\x00'"},
+        {folder, "is a folder"},  {"/dev/zero", "too large"},  {dir.str() + "/missing.txt", "cannot be read"},
+        {bom, "byte-order mark"}, {huge, "unknown key 'QQQQ"}, {nul, "line 1: unknown key 'A\\x00'"},
     };
     for (const auto& c : cases) {
         InputScript s;

@@ -175,8 +175,9 @@ TEST(GameFlowScenario, RandomInputNeverLeavesAScreenBetweenTheRunsWaiting) {
         std::map<std::string, int> since;
         auto check = [&](const std::string& scene, int from, int to) {
             auto it = longest.find(scene);
-            if (it != longest.end())
+            if (it != longest.end()) {
                 EXPECT_LE(to - from, it->second) << scene << " from frame " << from << ", seed " << seed;
+            }
         };
         for (const auto& e : r["scenes"]) {
             const std::string scene = e["scene"];
