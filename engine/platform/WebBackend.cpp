@@ -46,6 +46,23 @@ EM_JS(char*, web_storage_error, (int index), {
 
 EM_JS(double, web_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 
+// Full screen and the screen wake lock belong to the page (web/webapp.js):
+// it asks the browser, which may refuse or answer later.
+EM_JS(int, web_fullscreen_available, (), {
+    var f = Module.mirelightFullscreen;
+    return f && f.available() ? 1 : 0;
+});
+EM_JS(int, web_fullscreen_active, (), {
+    var f = Module.mirelightFullscreen;
+    return f && f.active() ? 1 : 0;
+});
+EM_JS(void, web_fullscreen_set, (int on), {
+    if (Module.mirelightFullscreen) Module.mirelightFullscreen.set(!!on);
+});
+EM_JS(void, web_keep_awake, (int on), {
+    if (Module.mirelightKeepAwake) Module.mirelightKeepAwake(!!on);
+});
+
 }  // namespace
 
 bool WebBackend::init(const LaunchOptions& options, std::string* error) {
@@ -56,6 +73,11 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
     // the game anyway (PlatformWeb.cpp).
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (!SdlBackend::init(options, error)) return false;
+    if (web_fullscreen_available())
+        Application::setFullscreenControl(
+            {[] { return web_fullscreen_active() != 0; }, [](bool on) { web_fullscreen_set(on ? 1 : 0); }});
+    else Application::setFullscreenControl({});
+    Application::setKeepScreenOnHandler([](bool on) { web_keep_awake(on ? 1 : 0); });
     updateSafeArea();
     Report::setProvider("platform", [this] {
         Vec2i px = window_.size();
@@ -65,6 +87,8 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
                               {"devicePixelRatio", web_device_pixel_ratio()},
                               {"safeArea", {safe.x, safe.y, safe.w, safe.h}},
                               {"focused", Application::isFocused()},
+                              {"fullscreen", Application::isFullscreen()},
+                              {"keepScreenOn", Application::keepScreenOn()},
                               {"pads", Input::joystickNames()},
                               {"targetFrameRate", Time::targetFrameRate()}};
     });
@@ -82,6 +106,8 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
 }
 
 void WebBackend::shutdown() {
+    Application::setKeepScreenOn(false);
+    Application::setKeepScreenOnHandler({});
     JsonFile::removeWriteListener(persistListener_);
     Report::removeProvider("platform");
     Report::removeProvider("ui");
