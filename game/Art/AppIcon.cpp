@@ -41,7 +41,9 @@ engine::Image AppIcon::Draw(const Kind& kind) {
             // onto the background so the icon stays opaque where it is filled.
             engine::Rgba out = c;
             if (kind.padded && c.a < 255) {
-                auto mix = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * c.a + b * (255 - c.a)) / 255); };
+                auto mix = [&](uint8_t a, uint8_t b) {
+                    return static_cast<uint8_t>((a * c.a + b * (255 - c.a)) / 255);
+                };
                 out = {mix(c.r, kBackground.r), mix(c.g, kBackground.g), mix(c.b, kBackground.b), 255};
             }
             icon.fill({x0 + x * factor, y0 + y * factor, factor, factor}, out);

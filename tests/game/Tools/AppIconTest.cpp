@@ -27,8 +27,8 @@ TEST(GameAppIcon, EveryKindIsDrawnFromThePortraitInWholePixels) {
         ASSERT_EQ(icon.width(), kind.size);
         ASSERT_EQ(icon.height(), kind.size);
         // The portrait's middle pixel, enlarged: a block of one colour.
-        const int factor = kind.padded ? static_cast<int>(kind.size * 0.8f / std::sqrt(2.0f)) / bust.rect.w
-                                       : kind.size / bust.rect.w;
+        const int factor =
+            kind.padded ? static_cast<int>(kind.size * 0.8f / std::sqrt(2.0f)) / bust.rect.w : kind.size / bust.rect.w;
         const int x0 = (kind.size - bust.rect.w * factor) / 2, y0 = (kind.size - bust.rect.h * factor) / 2;
         for (int py : {3, 8, 12})
             for (int px : {4, 8, 11}) {
