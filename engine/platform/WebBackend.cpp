@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
@@ -63,6 +66,15 @@ EM_JS(void, web_keep_awake, (int on), {
     if (Module.mirelightKeepAwake) Module.mirelightKeepAwake(!!on);
 });
 
+// The sound output: an audio worklet the page feeds (engine/platform/web/pre.js).
+EM_JS(int, web_audio_open, (int rate), { return Module.mirelightAudioOpen ? Module.mirelightAudioOpen(rate) : 0; });
+EM_JS(void, web_audio_close, (), {
+    if (Module.mirelightAudioClose) Module.mirelightAudioClose();
+});
+EM_JS(void, web_audio_pump, (), {
+    if (Module.mirelightAudioPump) Module.mirelightAudioPump();
+});
+
 }  // namespace
 
 bool WebBackend::init(const LaunchOptions& options, std::string* error) {
@@ -78,6 +90,7 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
             {[] { return web_fullscreen_active() != 0; }, [](bool on) { web_fullscreen_set(on ? 1 : 0); }});
     else Application::setFullscreenControl({});
     Application::setKeepScreenOnHandler([](bool on) { web_keep_awake(on ? 1 : 0); });
+    AudioSystem::setOutput({[](int rate) { return web_audio_open(rate); }, [] { web_audio_close(); }});
     updateSafeArea();
     Report::setProvider("platform", [this] {
         Vec2i px = window_.size();
@@ -106,6 +119,7 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
 }
 
 void WebBackend::shutdown() {
+    AudioSystem::setOutput({});
     Application::setKeepScreenOn(false);
     Application::setKeepScreenOnHandler({});
     JsonFile::removeWriteListener(persistListener_);
@@ -117,6 +131,7 @@ void WebBackend::shutdown() {
 
 void WebBackend::pollEvents() {
     SdlBackend::pollEvents();
+    web_audio_pump();  // what this frame's sounds need, before the frame
     // A turned phone changes the size and usually the insets with it; a look
     // every second catches insets that change on their own.
     Vec2i size = window_.size();
@@ -146,4 +161,14 @@ void WebBackend::updateSafeArea() {
 }
 
 }  // namespace engine
+
+// One block of the game's mix for the page's audio worklet (pre.js): a
+// pointer to `frames` interleaved stereo frames, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE float* mirelight_audio_render(int frames) {
+    static std::vector<float> block;
+    frames = std::clamp(frames, 0, 16384);
+    block.resize(2 * static_cast<size_t>(frames));
+    engine::AudioSystem::instance().renderForOutput(block.data(), frames);
+    return block.data();
+}
 #endif

@@ -411,6 +411,27 @@ export default async function (t) {
         await g.close();
       });
 
+      await step('the sound plays through an audio worklet, not the deprecated ScriptProcessorNode', async () => {
+        const c = await context();
+        const g = await game(c);
+        const notes = [];
+        g.page.on('console', (m) => notes.push(m.text()));
+        await g.open('?scene=Stage1&seed=3&invincible');
+        await g.until('the run to start', (x) => x.run && x.run.isLive);
+        const held = await g.page.evaluate(() => window.mirelight.audio());
+        check(held.output === 'worklet' && held.state === 'suspended' && held.mixedFrames === 0,
+          `before a touch nothing is mixed: ${JSON.stringify(held)}`);
+        await g.tap(t.PHONE.width * 0.6, t.PHONE.height * 0.6);
+        await g.page.waitForTimeout(3000);
+        const a = await g.page.evaluate(() => window.mirelight.audio());
+        app.audio = a;
+        check(a.state === 'running' && a.playedFrames > a.sampleRate, `the worklet plays: ${JSON.stringify(a)}`);
+        check(a.peak > 0.01, `the stage's music reaches the output: peak ${a.peak}`);
+        check(a.mixedFrames - a.playedFrames <= a.sampleRate * 0.1, `mixed no more than 0.1 s ahead: ${JSON.stringify(a)}`);
+        check(!notes.some((n) => /ScriptProcessorNode/.test(n)), `the console says: ${notes.filter((n) => /ScriptProcessor/.test(n))}`);
+        await g.close();
+      });
+
       await step('the page never scrolls, zooms or selects', async () => {
         const c = await context();
         const g = await game(c);
@@ -445,5 +466,6 @@ export default async function (t) {
     if (a.repeat) log(`repeat visit: first frame ${a.repeat.firstFrameMs} ms, from the server: ${a.repeat.fromServer.join(', ') || 'nothing'}`);
     if (a.offline) log(`no network: first frame ${a.offline.firstFrameMs} ms`);
     if (a.installabilityErrors) log(`installability errors: ${JSON.stringify(a.installabilityErrors)}`);
+    if (a.audio) log(`sound: ${a.audio.output} at ${a.audio.sampleRate} Hz, ${a.audio.starvedFrames} of ${a.audio.playedFrames} frames starved`);
   });
 }

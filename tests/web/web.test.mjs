@@ -283,7 +283,7 @@ await onPhone('run', async (game) => {
   await step('a drag on the field steers the character, and the first touch starts the sound', async () => {
     await game.open('?scene=Stage1&seed=3&invincible');
     await game.until('the run to start', (r) => r.run && r.run.isLive);
-    const sound = () => game.page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    const sound = () => game.page.evaluate(() => window.mirelight.audio().state);
     check(await sound() === 'suspended', `before any touch the browser holds the sound back: ${await sound()}`);
     const before = (await game.report()).run.player;
     const from = { x: PHONE.width * 0.6, y: PHONE.height * 0.55 };
