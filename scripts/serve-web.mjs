@@ -190,7 +190,8 @@ export function startServer({ dir, host = '127.0.0.1', port = 8080, fs = fsp, pa
         try {
           side = await fs.open(found.path + suffix, fsc.O_RDONLY);
           const s = await side.stat();
-          if (s.isFile() && s.mtimeMs >= info.mtimeMs) {
+          // Whole milliseconds: file systems and copies keep times that finely at best.
+          if (s.isFile() && Math.floor(s.mtimeMs) >= Math.floor(info.mtimeMs)) {
             headers['Content-Length'] = s.size;
             return await send(req, res, headers, side, s.size);
           }

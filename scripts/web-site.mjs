@@ -183,8 +183,9 @@ function write({ site, id }) {
     for (const [suffix, copy] of [['.br', br], ['.gz', gz]]) {
       if (copy.length >= bytes.length) continue;
       put(path + suffix, copy);
-      // A server sends a copy only when it is at least as new as its file.
-      utimesSync(join(OUT, path + suffix), file.atime, file.mtime);
+      // A server sends a copy only when it is at least as new as its file
+      // (a hundredth of a second later: times keep milliseconds at best).
+      utimesSync(join(OUT, path + suffix), file.atime, new Date(file.mtimeMs + 10));
     }
   };
   // index.html last: until then the old page and its files stand.

@@ -9,7 +9,7 @@
 // within 1 s, also with no network.
 import { chromium } from 'playwright-core';
 import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startServer } from '../../scripts/serve-web.mjs';
@@ -173,6 +173,11 @@ export default async function (t) {
           moduleAskedWithinMs: Math.round((lastAsked - Math.min(...module.map((r) => r.sent))) * 1000),
           workerFromServer: byWorker.map((e) => `${e.path} ${e.status} ${e.bytes}`) };
         check(module.length === 3, `the module's three files: ${module.map((r) => r.url)}`);
+        // Sent as the site's own brotli copies (the tightest), headers aside.
+        for (const r of module) {
+          const br = statSync(join(t.BUILD, new URL(r.url).pathname.slice(1) + '.br')).size;
+          check(r.wire <= br + 1024, `${r.url}: ${r.wire} bytes on the wire, its brotli copy has ${br}`);
+        }
         check(lastAsked < firstDone, 'a file of the module was asked for only after another had arrived');
         check(!byWorker.some((e) => GAME_FILE.test(e.path) && pagePaths.has(e.path) && e.status === 200),
           `the worker downloaded the page's files again: ${app.slow4g.workerFromServer}`);

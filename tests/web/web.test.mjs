@@ -234,7 +234,7 @@ await onPhone('loading', async (loader, slow) => {
     // The packed files held back for a moment, as a slow network does.
     let release;
     const held = new Promise((ok) => { release = ok; });
-    await slow.route('**/index.data', async (route) => { await held; await route.continue(); });
+    await slow.route('**/index.*.data', async (route) => { await held; await route.continue(); });
     await loader.newPage();
     const opening = loader.open();
     await loader.page.waitForFunction(() => parseFloat(document.getElementById('fill').style.width) > 0, null, { timeout: 30000 });
