@@ -1,5 +1,5 @@
 // The page as an installed phone app: offline play through the service worker
-// (sw.js), full screen on the first tap where the browser allows it (and on
+// (sw.js), full screen on the first touch where the browser allows it (and on
 // the game's "Full screen" row), the screen kept awake while a run is live,
 // and a page that never scrolls, zooms or selects.
 (function () {
@@ -71,10 +71,11 @@
       try { screen.orientation.unlock(); } catch (e) { /* not locked */ }
     }
   });
-  // The first tap asks once; later the options' row turns it on and off.
+  // The first tap of a finger asks once (a mouse click on a desktop page does
+  // not: F11 and the options' row are there); later the row turns it on and off.
   var askedOnce = false;
-  function firstTap() {
-    if (askedOnce) return;
+  function firstTap(e) {
+    if (askedOnce || (e.type === 'pointerup' && e.pointerType !== 'touch')) return;
     askedOnce = true;
     document.removeEventListener('pointerup', firstTap, true);
     document.removeEventListener('touchend', firstTap, true);

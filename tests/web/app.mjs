@@ -357,11 +357,7 @@ export default async function (t) {
         await g.until('the run to start', (x) => x.run && x.run.isLive);
         const lock = () => g.page.evaluate(() => window.mirelight.wakeLock());
         await g.page.waitForFunction(() => window.mirelight.wakeLock().held, null, { timeout: 10000 });
-        const setHidden = (hidden) => g.page.evaluate((h) => {
-          Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-          Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-          document.dispatchEvent(new Event('visibilitychange'));
-        }, hidden);
+        const setHidden = (hidden) => g.setHidden(hidden);
         await setHidden(true);
         await g.page.waitForTimeout(200);
         const hidden = await lock();
@@ -391,7 +387,9 @@ export default async function (t) {
         await g.open('?scene=Stage1&seed=3&invincible');
         await g.until('the run to start', (x) => x.run && x.run.isLive);
         const full = () => g.page.evaluate(() => !!document.fullscreenElement);
-        check(!(await full()), 'full screen before any tap');
+        await g.page.mouse.click(t.PHONE.width * 0.6, t.PHONE.height * 0.6);
+        await g.page.waitForTimeout(300);
+        check(!(await full()), 'a mouse click should not ask for full screen');
         await g.tap(t.PHONE.width * 0.6, t.PHONE.height * 0.6);
         await g.page.waitForFunction(() => !!document.fullscreenElement, null, { timeout: 5000 });
         const menu = await g.target('MenuButton');

@@ -156,6 +156,16 @@ class Game {
     });
   }
 
+  // The page as the browser reports it when the phone goes to another app
+  // (headless pages are always visible, so the page is told so).
+  setHidden(hidden) {
+    return this.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
   async tap(x, y) {
     await this.touch('touchStart', x, y);
     await this.page.waitForTimeout(60);
@@ -329,11 +339,7 @@ await onPhone('run', async (game) => {
     }
   });
   await step('a hidden page pauses the game, and it goes on when shown', async () => {
-    const setHidden = (hidden) => game.page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
+    const setHidden = (hidden) => game.setHidden(hidden);
     await setHidden(true);
     await game.page.waitForTimeout(300);
     const a = await game.report();
