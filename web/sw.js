@@ -62,12 +62,16 @@ async function hex(buffer) {
 
 // Every file of the build, checked against its hash, before any goes in
 // the cache; then the mark that makes the copy count.
+let downloading = null;  // the build being fetched: not an old copy to clear away
 async function download(list) {
   const name = cacheName(list.build);
+  downloading = list.build;
   await caches.delete(name);  // the rest of an interrupted earlier try
   const got = [];
   for (const [path, want] of Object.entries(list.files)) {
     const url = new URL(path, SCOPE);
+    if (url.origin !== SCOPE.origin || !url.pathname.startsWith(SCOPE.pathname))
+      throw new Error(`${path} is not a file of this site`);
     // Content-named files never change: the HTTP cache (the page just
     // fetched them) is as good as the network. The others are checked.
     const fixed = path === 'index.html' || path === 'sw.js' || path === 'build.json';
@@ -106,7 +110,9 @@ function lookForUpdate() {
       if (state.failed && state.failed.build === list.build && Date.now() - state.failed.at < RETRY_MS) return;
       try {
         await download(list);
+        downloading = null;
       } catch (e) {
+        downloading = null;
         await caches.delete(cacheName(list.build));
         await changeState(async (s) => ({ ...s, failed: { build: list.build, at: Date.now() } }));
         console.warn(`mirelight: build ${list.build} was not kept: ${e.message}`);
@@ -130,7 +136,7 @@ async function startOfGame() {
       return { current: s.next, next: null, previous: s.current, failed: s.failed };
     return null;
   });
-  const keep = new Set([state.current, state.next, state.previous].filter(Boolean).map(cacheName));
+  const keep = new Set([state.current, state.next, state.previous, downloading].filter(Boolean).map(cacheName));
   for (const name of await caches.keys())
     if (name.startsWith(PREFIX) && !keep.has(name)) await caches.delete(name);
   return state.current && (await isComplete(state.current)) ? state.current : null;
