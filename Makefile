@@ -38,7 +38,7 @@ web:
 	@JOBS=$(JOBS) bash scripts/build-web.sh
 
 serve-web: web
-	node scripts/serve-web.mjs --dir build-web $(SERVE_ARGS)
+	node scripts/serve-web.mjs --dir build-web/site $(SERVE_ARGS)
 
 test-web: web
 	@bash tests/web/run.sh

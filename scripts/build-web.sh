@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# `make web`: the browser build in build-web/ (index.html, index.js,
-# index.wasm, index.data, files.json). Installs what is missing, builds the
-# WebAssembly libraries once per machine (scripts/web-deps.sh), then the game.
+# `make web`: the browser build in build-web/; the site a static host serves
+# is build-web/site/ (scripts/web-site.mjs). Installs what is missing, builds
+# the WebAssembly libraries once per machine (scripts/web-deps.sh), then the
+# game, its icons and the site.
 #   JOBS        parallel compile jobs (default 6)
 #   BUILD_WEB   the build folder (default build-web)
 set -euo pipefail
@@ -23,4 +24,4 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     -DMIRELIGHT_WEB_PREFIX:PATH="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX"
 fi
 cmake --build "$BUILD" -j "$JOBS"
-echo "build-web: $BUILD/index.html is ready (make serve-web serves it)"
+echo "build-web: $BUILD/site/ is ready (make serve-web serves it)"

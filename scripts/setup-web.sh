@@ -7,7 +7,7 @@
 # them (scripts/web-deps.sh).
 set -euo pipefail
 PKGS=(emscripten binaryen chromium dpkg-dev cmake make python3 nodejs npm
-      fonts-dotgothic16)
+      fonts-dotgothic16 fonts-vlgothic fonttools)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

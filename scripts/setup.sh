@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(cmake make g++ pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev
       nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-      libgl1-mesa-dri libegl-mesa0 fonts-dotgothic16 fonts-vlgothic clang-format)
+      libgl1-mesa-dri libegl-mesa0 fonts-dotgothic16 fonts-vlgothic fonttools clang-format)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -53,8 +53,36 @@ void AudioSystem::attach(int sampleRate) {
     setListenerFilter(listenerFilter_);
 }
 
+namespace {
+AudioSystem::Output& platformOutput() {
+    static AudioSystem::Output o;
+    return o;
+}
+}  // namespace
+
+void AudioSystem::setOutput(Output output) { platformOutput() = std::move(output); }
+
+void AudioSystem::renderForOutput(float* out, int frames) {
+    if (frames <= 0) return;
+    if (mode_ != Mode::Device || !platformOutput_) {
+        std::fill(out, out + 2 * static_cast<std::size_t>(frames), 0.0f);
+        return;
+    }
+    core_->render(out, frames);
+}
+
 bool AudioSystem::openDevice(int sampleRate) {
     close();
+    if (platformOutput().open) {
+        const int rate = platformOutput().open(sampleRate > 0 ? sampleRate : defaultSampleRate);
+        if (rate > 0) {
+            attach(rate);
+            mode_ = Mode::Device;
+            platformOutput_ = true;
+            Log::info("Audio: the platform's output at " + std::to_string(rate) + " Hz");
+            return true;
+        }
+    }
     const char* why = nullptr;
     std::string error;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
@@ -102,7 +130,10 @@ void AudioSystem::openHeadless(int sampleRate) {
 }
 
 void AudioSystem::close() {
-    if (mode_ == Mode::Device) {
+    if (mode_ == Mode::Device && platformOutput_) {
+        if (platformOutput().close) platformOutput().close();
+        platformOutput_ = false;
+    } else if (mode_ == Mode::Device) {
         SDL_CloseAudioDevice(device_);  // returns once the callback has finished
         device_ = 0;
         if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

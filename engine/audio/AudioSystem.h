@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -11,7 +12,9 @@ class HighPassFilter;
 class MixerCore;
 
 // Owns the mixer and the output. Three ways to run:
-// - Device: an SDL audio device (float, stereo) whose callback mixes.
+// - Device: an SDL audio device (float, stereo) whose callback mixes, or an
+//   output of the platform's own that pulls the mix (a browser's audio
+//   worklet, fed from the page's thread: setOutput).
 // - Headless: nothing plays by itself; whoever owns the system calls mix()
 //   (tests read the buffer) or advance() (headless game runs, so sources end
 //   on the game's own clock and runs stay reproducible).
@@ -62,6 +65,19 @@ public:
     // Frees clips the audio thread no longer uses (also done on every post).
     void update();
 
+    // A platform's own output, tried before SDL's device: open() starts it
+    // and answers its sample rate (0: none here, SDL's device is used), then
+    // the platform calls renderForOutput for every block it plays; close()
+    // stops it.
+    struct Output {
+        std::function<int(int sampleRate)> open;
+        std::function<void()> close;
+    };
+    static void setOutput(Output output);
+    // Mixes `frames` interleaved stereo frames for that output (silence when
+    // it is not the one open).
+    void renderForOutput(float* out, int frames);
+
     // The device's media volume, 0 .. 1. Desktop has no such control and
     // answers 1; a platform layer installs its own query.
     using MediaVolumeQuery = float (*)();
@@ -78,6 +94,7 @@ private:
     std::shared_ptr<HighPassFilter> listenerFilter_;
     Mode mode_ = Mode::Silent;
     std::uint32_t device_ = 0;
+    bool platformOutput_ = false;  // Device mode through setOutput's output
     bool startedSubsystem_ = false;
     int sampleRate_ = defaultSampleRate;
     double advanceRemainder_ = 0.0;

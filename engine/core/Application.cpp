@@ -17,6 +17,9 @@ struct AppState {
     Vec2i screen{1280, 720};
     std::vector<std::string> opened;
     std::function<bool(const std::string&)> opener;
+    Application::FullscreenControl fullscreen;
+    std::function<void(bool)> keepScreenOnHandler;
+    bool keepScreenOn = false;
     std::map<int, Application::FocusListener> focusListeners;
     int nextId = 1;
 };
@@ -93,10 +96,36 @@ void Application::setInBackground(bool background) {
 }
 void Application::setHeadless(bool headless) { app().headless = headless; }
 void Application::setUrlOpener(std::function<bool(const std::string&)> opener) { app().opener = std::move(opener); }
+void Application::setFullscreenControl(FullscreenControl control) { app().fullscreen = std::move(control); }
+void Application::setKeepScreenOnHandler(std::function<void(bool)> handler) {
+    app().keepScreenOnHandler = std::move(handler);
+}
+
+bool Application::canSetFullscreen() { return app().fullscreen.set && app().fullscreen.active; }
+bool Application::isFullscreen() { return canSetFullscreen() && app().fullscreen.active(); }
+void Application::setFullscreen(bool on) {
+    if (canSetFullscreen() && on != isFullscreen()) app().fullscreen.set(on);
+}
+
+void Application::setKeepScreenOn(bool on) {
+    if (on == app().keepScreenOn) return;
+    app().keepScreenOn = on;
+    if (app().keepScreenOnHandler) app().keepScreenOnHandler(on);
+}
+bool Application::keepScreenOn() { return app().keepScreenOn; }
+
 void Application::reset() {
-    auto opener = app().opener;
-    app() = AppState{};
-    app().opener = opener;
+    AppState& a = app();
+    auto opener = std::move(a.opener);
+    auto fullscreen = std::move(a.fullscreen);
+    auto awake = std::move(a.keepScreenOnHandler);
+    const bool wasAwake = a.keepScreenOn;
+    a = AppState{};
+    a.opener = std::move(opener);
+    a.fullscreen = std::move(fullscreen);
+    a.keepScreenOnHandler = std::move(awake);
+    // A new start plays no run yet: the screen may sleep again.
+    if (wasAwake && a.keepScreenOnHandler) a.keepScreenOnHandler(false);
 }
 
 }  // namespace engine

@@ -31,6 +31,16 @@ public:
     static bool isInBackground();
     static bool isHeadless();
 
+    // Full screen, where the platform can switch it (a desktop window; a
+    // browser page, which may refuse or answer a moment later).
+    static bool canSetFullscreen();
+    static bool isFullscreen();
+    static void setFullscreen(bool on);
+    // Keeps the screen from dimming and locking while it is on (a run is
+    // being played); the platform is told only when it changes.
+    static void setKeepScreenOn(bool on);
+    static bool keepScreenOn();
+
     // Told whenever isFocused() changes (focus lost or gained, the app sent to
     // the background or brought back).
     using FocusListener = std::function<void(bool focused)>;
@@ -43,6 +53,14 @@ public:
     static void setInBackground(bool background);
     static void setHeadless(bool headless);
     static void setUrlOpener(std::function<bool(const std::string&)> opener);
+    // The backend's switch of full screen (empty: none) and its way of
+    // keeping the screen awake; both outlive reset(), like the link opener.
+    struct FullscreenControl {
+        std::function<bool()> active;
+        std::function<void(bool)> set;
+    };
+    static void setFullscreenControl(FullscreenControl control);
+    static void setKeepScreenOnHandler(std::function<void(bool)> handler);
     static void reset();
 };
 

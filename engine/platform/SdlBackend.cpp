@@ -32,12 +32,15 @@ bool SdlBackend::init(const LaunchOptions& options, std::string* error) {
     if (!window_.open(options.window, false, error)) return false;
     input_.init();
     Application::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    Application::setFullscreenControl(
+        {[this] { return window_.isFullscreen(); }, [this](bool on) { window_.setFullscreen(on); }});
     FrameStats::install();
     return true;
 }
 
 void SdlBackend::shutdown() {
     FrameStats::uninstall();
+    Application::setFullscreenControl({});
     input_.shutdown();
     window_.close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
@@ -59,7 +62,7 @@ void SdlBackend::pollEvents() {
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
             bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
             if (e.key.keysym.scancode == SDL_SCANCODE_F11 || (alt && e.key.keysym.scancode == SDL_SCANCODE_RETURN)) {
-                window_.toggleFullscreen();
+                Application::setFullscreen(!Application::isFullscreen());
                 continue;
             }
         }

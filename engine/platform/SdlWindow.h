@@ -15,7 +15,8 @@ public:
     void close();
     SDL_Window* handle() const { return window_; }
     Vec2i size() const;
-    void toggleFullscreen();
+    bool isFullscreen() const;
+    void setFullscreen(bool on);
     // Window events (resize, focus); true if the event was about this window.
     bool handle(const SDL_Event& e);
 

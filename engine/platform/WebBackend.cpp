@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
@@ -46,6 +49,32 @@ EM_JS(char*, web_storage_error, (int index), {
 
 EM_JS(double, web_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 
+// Full screen and the screen wake lock belong to the page (web/webapp.js):
+// it asks the browser, which may refuse or answer later.
+EM_JS(int, web_fullscreen_available, (), {
+    var f = Module.mirelightFullscreen;
+    return f && f.available() ? 1 : 0;
+});
+EM_JS(int, web_fullscreen_active, (), {
+    var f = Module.mirelightFullscreen;
+    return f && f.active() ? 1 : 0;
+});
+EM_JS(void, web_fullscreen_set, (int on), {
+    if (Module.mirelightFullscreen) Module.mirelightFullscreen.set(!!on);
+});
+EM_JS(void, web_keep_awake, (int on), {
+    if (Module.mirelightKeepAwake) Module.mirelightKeepAwake(!!on);
+});
+
+// The sound output: an audio worklet the page feeds (engine/platform/web/pre.js).
+EM_JS(int, web_audio_open, (int rate), { return Module.mirelightAudioOpen ? Module.mirelightAudioOpen(rate) : 0; });
+EM_JS(void, web_audio_close, (), {
+    if (Module.mirelightAudioClose) Module.mirelightAudioClose();
+});
+EM_JS(void, web_audio_pump, (), {
+    if (Module.mirelightAudioPump) Module.mirelightAudioPump();
+});
+
 }  // namespace
 
 bool WebBackend::init(const LaunchOptions& options, std::string* error) {
@@ -56,6 +85,12 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
     // the game anyway (PlatformWeb.cpp).
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (!SdlBackend::init(options, error)) return false;
+    if (web_fullscreen_available())
+        Application::setFullscreenControl(
+            {[] { return web_fullscreen_active() != 0; }, [](bool on) { web_fullscreen_set(on ? 1 : 0); }});
+    else Application::setFullscreenControl({});
+    Application::setKeepScreenOnHandler([](bool on) { web_keep_awake(on ? 1 : 0); });
+    AudioSystem::setOutput({[](int rate) { return web_audio_open(rate); }, [] { web_audio_close(); }});
     updateSafeArea();
     Report::setProvider("platform", [this] {
         Vec2i px = window_.size();
@@ -65,6 +100,8 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
                               {"devicePixelRatio", web_device_pixel_ratio()},
                               {"safeArea", {safe.x, safe.y, safe.w, safe.h}},
                               {"focused", Application::isFocused()},
+                              {"fullscreen", Application::isFullscreen()},
+                              {"keepScreenOn", Application::keepScreenOn()},
                               {"pads", Input::joystickNames()},
                               {"targetFrameRate", Time::targetFrameRate()}};
     });
@@ -82,6 +119,9 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
 }
 
 void WebBackend::shutdown() {
+    AudioSystem::setOutput({});
+    Application::setKeepScreenOn(false);
+    Application::setKeepScreenOnHandler({});
     JsonFile::removeWriteListener(persistListener_);
     Report::removeProvider("platform");
     Report::removeProvider("ui");
@@ -91,6 +131,7 @@ void WebBackend::shutdown() {
 
 void WebBackend::pollEvents() {
     SdlBackend::pollEvents();
+    web_audio_pump();  // what this frame's sounds need, before the frame
     // A turned phone changes the size and usually the insets with it; a look
     // every second catches insets that change on their own.
     Vec2i size = window_.size();
@@ -120,4 +161,14 @@ void WebBackend::updateSafeArea() {
 }
 
 }  // namespace engine
+
+// One block of the game's mix for the page's audio worklet (pre.js): a
+// pointer to `frames` interleaved stereo frames, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE float* mirelight_audio_render(int frames) {
+    static std::vector<float> block;
+    frames = std::clamp(frames, 0, 16384);
+    block.resize(2 * static_cast<size_t>(frames));
+    engine::AudioSystem::instance().renderForOutput(block.data(), frames);
+    return block.data();
+}
 #endif

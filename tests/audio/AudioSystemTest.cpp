@@ -67,6 +67,43 @@ TEST(AudioSystem, DummyDeviceMixesOnItsOwnThread) {
     EXPECT_EQ(system.mode(), AudioSystem::Mode::Silent);
 }
 
+// A platform's own output (the browser's audio worklet) comes before SDL's
+// device: it sets the rate, pulls the mix itself and is closed with the system.
+TEST(AudioSystem, APlatformOutputPullsTheMixAndFallsBackToTheDevice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    int opened = 0, closed = 0, answer = rate;
+    AudioSystem::setOutput({[&](int) {
+                                ++opened;
+                                return answer;
+                            },
+                            [&] { ++closed; }});
+    {
+        AudioSystem system;
+        ASSERT_TRUE(system.openDevice());
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(system.mode(), AudioSystem::Mode::Device);
+        EXPECT_EQ(system.sampleRate(), rate);
+        auto source = playing(system, constantClip(0.25f, rate), false);
+        std::vector<float> out(2 * 256, 0.0f);
+        system.renderForOutput(out.data(), 256);
+        EXPECT_NEAR(out[100], 0.25f, 0.05f) << "the platform hears the mix";
+        system.close();
+        EXPECT_EQ(closed, 1);
+        std::fill(out.begin(), out.end(), 1.0f);
+        system.renderForOutput(out.data(), 256);
+        EXPECT_EQ(out[100], 0.0f) << "closed: silence";
+        // A platform without an output here: SDL's device plays.
+        answer = 0;
+        ASSERT_TRUE(system.openDevice());
+        EXPECT_EQ(opened, 2);
+        system.renderForOutput(out.data(), 256);
+        EXPECT_EQ(out[100], 0.0f) << "the device mixes on its own thread, not for the platform";
+        system.close();
+        EXPECT_EQ(closed, 1);
+    }
+    AudioSystem::setOutput({});
+}
+
 // The game thread hammers sources and levels while another thread mixes:
 // nothing may crash, leak or tear (run under the sanitizers in CI), each
 // thread keeps going while the other works, and what comes out is sound.

@@ -4,8 +4,8 @@
 # on first use; the browser is Debian's chromium, never a downloaded one.
 set -euo pipefail
 cd "$(dirname "$0")"
-if [ ! -f ../../build-web/index.html ]; then
-  echo "test-web: build-web/ is missing: run make web first" >&2
+if [ ! -f ../../build-web/site/index.html ]; then
+  echo "test-web: build-web/site/ is missing: run make web first" >&2
   exit 1
 fi
 if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then

@@ -1,10 +1,11 @@
 // The browser build played the way a phone player plays it: headless
 // chromium with a phone's screen (915 x 412 CSS pixels at 2.625 device pixels
-// each, touch), the game served from build-web/ by scripts/serve-web.mjs.
+// each, touch), the game's site (build-web/site/) served by scripts/serve-web.mjs.
 //
 //   node web.test.mjs            (make test-web builds and runs it)
 //
-// The groups of steps: loading, first, run, pad, save, crowd.
+// The groups of steps: loading, first, run, pad, save, crowd, and those of
+// the modules in MODULES (each a file beside this one, one line each).
 //
 // Screenshots and the measured figures go to $MIRELIGHT_WEB_OUT (default
 // /tmp/mirelight-web-test). A step that needs a screen the game does not have
@@ -20,13 +21,21 @@ import { startServer } from '../../scripts/serve-web.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const ROOT = resolve(HERE, '../..');
-const BUILD = resolve(ROOT, process.env.BUILD_WEB || 'build-web');
+const BUILD = resolve(ROOT, process.env.BUILD_WEB || 'build-web', 'site');
+// Modules of further steps: `export default async function (t)`, given the
+// harness below (t.onPhone, t.group, t.step, t.check, t.pending, t.figures ...).
+const MODULES = [
+  './serve.mjs',
+  './app.mjs',
+];
 const OUT = process.env.MIRELIGHT_WEB_OUT || join(tmpdir(), 'mirelight-web-test');
 const PHONE = { width: 915, height: 412, scale: 2.625 };
 const CROWD = 1200;
 const MEASURE_SECONDS = 10;
 // MIRELIGHT_WEB_ONLY=save,crowd runs only those groups (while working on one).
 const ONLY = process.env.MIRELIGHT_WEB_ONLY ? process.env.MIRELIGHT_WEB_ONLY.split(',') : null;
+// MIRELIGHT_WEB_STEPS="new build,awake" runs only the steps whose names hold one of these.
+const STEPS = process.env.MIRELIGHT_WEB_STEPS ? process.env.MIRELIGHT_WEB_STEPS.split(',') : null;
 
 const results = [];
 const figures = {};
@@ -38,6 +47,7 @@ function pending(why) { throw new Pending(why); }
 function check(ok, what) { if (!ok) throw new Error(what); }
 
 async function step(name, fn) {
+  if (STEPS && !STEPS.some((w) => name.includes(w))) return;
   const t0 = Date.now();
   try {
     await fn();
@@ -146,6 +156,16 @@ class Game {
     });
   }
 
+  // The page as the browser reports it when the phone goes to another app
+  // (headless pages are always visible, so the page is told so).
+  setHidden(hidden) {
+    return this.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
   async tap(x, y) {
     await this.touch('touchStart', x, y);
     await this.page.waitForTimeout(60);
@@ -171,12 +191,10 @@ class Game {
 
 const server = await startServer({ dir: BUILD, port: 0 });
 const base = `http://127.0.0.1:${server.address().port}/`;
-// The server compresses each file once; this first fetch keeps that out of
-// the load times measured below.
-await Promise.all(['index.js', 'index.wasm', 'index.data'].map((f) =>
-  fetch(base + f, { headers: { 'accept-encoding': 'br, gzip' } }).then((r) => r.arrayBuffer())));
+const build = JSON.parse(readFileSync(join(BUILD, 'build.json'), 'utf8'));
+const chromiumPath = findChromium();
 const browser = await chromium.launch({
-  executablePath: findChromium(),
+  executablePath: chromiumPath,
   headless: true,
   // WebGL has no GPU here: SwiftShader.
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
@@ -226,7 +244,7 @@ await onPhone('loading', async (loader, slow) => {
     // The packed files held back for a moment, as a slow network does.
     let release;
     const held = new Promise((ok) => { release = ok; });
-    await slow.route('**/index.data', async (route) => { await held; await route.continue(); });
+    await slow.route('**/index.*.data', async (route) => { await held; await route.continue(); });
     await loader.newPage();
     const opening = loader.open();
     await loader.page.waitForFunction(() => parseFloat(document.getElementById('fill').style.width) > 0, null, { timeout: 30000 });
@@ -243,7 +261,7 @@ await onPhone('first', async (game) => {
     await game.open();
     const t = await game.page.evaluate(() => window.mirelight.timing);
     const transfers = await game.page.evaluate(() => performance.getEntriesByType('resource')
-      .filter((e) => /index\.(wasm|data|js)$/.test(e.name))
+      .filter((e) => /index\.[0-9a-f]{16}\.(wasm|data|js)$/.test(e.name))
       .map((e) => ({ name: e.name.split('/').pop(), transfer: e.transferSize, body: e.decodedBodySize })));
     const r = await game.report();
     figures.load = {
@@ -254,20 +272,6 @@ await onPhone('first', async (game) => {
     check(r.platform.canvas[0] === want[0] && r.platform.canvas[1] === want[1],
       `canvas ${r.platform.canvas} should be the page at full device resolution ${want}`);
     check(r.errors.length === 0, `error lines: ${r.errors.join(' | ')}`);
-  });
-  await step('the first frame over a phone network (10 Mbit/s down, 40 ms away), measured', async () => {
-    const slowPage = await game.context.newPage();
-    const cdp = await game.context.newCDPSession(slowPage);
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions', {
-      offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 2e6 / 8,
-    });
-    await slowPage.goto(base);
-    await slowPage.waitForFunction(() => window.mirelight.timing.firstFrame || window.mirelight.failed, null, { timeout: 90000 });
-    const t = await slowPage.evaluate(() => window.mirelight.timing);
-    figures.loadOverPhoneNetwork = { downloadedMs: Math.round(t.downloaded), firstFrameMs: Math.round(t.firstFrame) };
-    await slowPage.close();
-    check(t.firstFrame > 0, 'no first frame');
   });
   await step('the boot screen shows, and a tap reaches the title', async () => {
     const r = await game.report();
@@ -289,7 +293,7 @@ await onPhone('run', async (game) => {
   await step('a drag on the field steers the character, and the first touch starts the sound', async () => {
     await game.open('?scene=Stage1&seed=3&invincible');
     await game.until('the run to start', (r) => r.run && r.run.isLive);
-    const sound = () => game.page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    const sound = () => game.page.evaluate(() => window.mirelight.audio().state);
     check(await sound() === 'suspended', `before any touch the browser holds the sound back: ${await sound()}`);
     const before = (await game.report()).run.player;
     const from = { x: PHONE.width * 0.6, y: PHONE.height * 0.55 };
@@ -335,11 +339,7 @@ await onPhone('run', async (game) => {
     }
   });
   await step('a hidden page pauses the game, and it goes on when shown', async () => {
-    const setHidden = (hidden) => game.page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
+    const setHidden = (hidden) => game.setHidden(hidden);
     await setHidden(true);
     await game.page.waitForTimeout(300);
     const a = await game.report();
@@ -484,6 +484,16 @@ await onPhone('crowd', async (game) => {
   });
 });
 
+// The modules' steps, with the harness they share.
+for (const m of MODULES) {
+  const mod = await import(m);
+  await mod.default({
+    ROOT, BUILD, OUT, PHONE, ONLY, base, build, browser, chromium: chromiumPath, server, figures, results,
+    log, check, pending, step, onPhone, phone, Game, currentScenes, sceneEvents,
+    group: async (label, body) => { if (!ONLY || ONLY.includes(label)) await body(); },
+  });
+}
+
 await browser.close();
 server.close();
 
@@ -514,11 +524,14 @@ else if (figures.browserCrowd) {
 
 // What a player downloads: the module and its packed files, as sent compressed.
 figures.download = {};
-for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
+const moduleFiles = Object.keys(build.files).filter((f) => /^index\.[0-9a-f]{16}\.(js|wasm|data)$/.test(f));
+for (const name of ['index.html', ...moduleFiles]) {
   const body = readFileSync(join(BUILD, name));
   figures.download[name] = {
     bytes: body.length, gzip: gzipSync(body, { level: 9 }).length,
-    brotli: brotliCompressSync(body, { params: { [zlib.BROTLI_PARAM_QUALITY]: 9 } }).length,
+    // As the site sends it: its own copy where it has one.
+    brotli: existsSync(join(BUILD, `${name}.br`)) ? readFileSync(join(BUILD, `${name}.br`)).length
+      : brotliCompressSync(body, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } }).length,
   };
 }
 writeFileSync(join(OUT, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
@@ -528,7 +541,6 @@ const dl = Object.values(figures.download);
 const sum = (k) => dl.reduce((a, x) => a + x[k], 0);
 log(`download: ${(sum('bytes') / 1e6).toFixed(2)} MB, gzip ${(sum('gzip') / 1e6).toFixed(2)} MB, brotli ${(sum('brotli') / 1e6).toFixed(2)} MB`);
 if (figures.load) log(`first frame ${figures.load.firstFrameMs} ms after the page opened (files in by ${figures.load.downloadedMs} ms)`);
-if (figures.loadOverPhoneNetwork) log(`over 10 Mbit/s: first frame ${figures.loadOverPhoneNetwork.firstFrameMs} ms (files in by ${figures.loadOverPhoneNetwork.downloadedMs} ms)`);
 for (const [name, f] of [['browser', figures.browserCrowd], ['desktop', figures.desktopCrowd]]) {
   if (f && f.intervalMs) {
     const p = f.partsMedianMs || {};

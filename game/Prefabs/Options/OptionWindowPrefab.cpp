@@ -39,7 +39,9 @@ using engine::Vec2;
 // Over the run's windows and its enter button.
 constexpr int kCanvasOrder = 100;
 
-constexpr Vec2 kRowSize{520, 44};
+// Ten rows fit between the title and the hint (the full-screen row is the tenth).
+constexpr Vec2 kRowSize{520, 40};
+constexpr int kRows = 10;
 constexpr float kRowGap = 3;
 constexpr float kControlX = 140;  // the middle of a row's control, right of its name
 constexpr int kNameFont = 24;
@@ -271,7 +273,7 @@ void buildOptionWindow(SceneObject& root) {
     SceneObject* buttonRow = make("ButtonRow", buildButtonRow);
 
     auto* listObj = SceneObject::create("List", w);
-    rectOn(*listObj, {kRowSize.x, 9 * kRowSize.y + 8 * kRowGap}, {-170, -10});
+    rectOn(*listObj, {kRowSize.x, kRows * kRowSize.y + (kRows - 1) * kRowGap}, {-170, -10});
     auto* layout = listObj->addComponent<engine::UIListLayout>();
     layout->setCellSize(kRowSize);
     layout->setSpacing({0, kRowGap});

@@ -3,6 +3,7 @@
 #include "Core/AudioManager.h"
 #include "Core/GameControllers.h"
 #include "Core/InputManager.h"
+#include "Core/ScreenAwakeScript.h"
 #include "GameStartup.h"
 #include "Scenes/Flow/NoticeCanvas.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +23,7 @@ void buildInitScene(engine::Scene&) {
         auto* input = engine::SceneObject::create("InputManager");
         input->addComponent<InputManager>();
         input->addComponent<GameControllers>();
+        input->addComponent<ScreenAwakeScript>();
         engine::SceneManager::dontDestroyOnLoad(input);
     }
     buildNoticeCanvas();

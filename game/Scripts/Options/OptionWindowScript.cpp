@@ -102,6 +102,11 @@ void OptionWindowScript::_BuildRows() {
                       store().save(SaveKeys::PauseOnFocusLoss, v);
                       SavedOptions::s_pauseOnFocusLoss = v;
                   });
+    // A window's or a page's state, not a saved option: F11, a browser's own
+    // gesture or its refusal change it too, so the tick follows it (update).
+    if (engine::Application::canSetFullscreen())
+        m_fullscreenRow = h.AddCheckBox({"全画面", "Full screen"}, engine::Application::isFullscreen(),
+                                        [](bool v) { engine::Application::setFullscreen(v); });
 }
 
 void OptionWindowScript::_OnVolume(PendingVolume& p, const char* group, float value) {
@@ -179,6 +184,9 @@ bool OptionWindowScript::ToggleByMenuKey() {
 }
 
 void OptionWindowScript::update() {
+    if (CheckBoxEx* box = m_fullscreenRow ? m_fullscreenRow->m_checkBox : nullptr;
+        box && box->isCheck() != engine::Application::isFullscreen())
+        box->isCheck(engine::Application::isFullscreen());
     // The press that opened it does not close it.
     if (m_openedFrame != engine::Time::frameCount() && InputEx::IsCancel()) {
         Close();

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 class SliderEx;
+class UICheckBox;
 class UIHolderScript;
 
 namespace engine {
@@ -18,7 +19,8 @@ class GameOptionScript;
 
 // The options window: a settings list of the three volumes, the frame rate,
 // the language, skipping stills already seen, damage numbers, softer
-// flashes and pausing when the game loses focus. Every change is stored in
+// flashes and pausing when the game loses focus (and, where the platform can
+// switch it, full screen). Every change is stored in
 // the save store and applied at once. It starts hidden; its owner shows it
 // (the run with the menu button, Escape or pad Start, which also pause the
 // run) and cancel (its close button, X, Escape, Backspace, pad B, the right
@@ -80,6 +82,7 @@ private:
     nlohmann::json _Report() const;
 
     PendingVolume m_volumes[3];
+    UICheckBox* m_fullscreenRow = nullptr;
     int64_t m_openedFrame = -1;
     int64_t m_closedFrame = -1;
     int m_focusListener = 0;

@@ -483,9 +483,9 @@ TEST(GameSceneFlow, CreditsTextListsEveryLibraryAndFontInBothLanguages) {
     for (int lang : {0, 1}) {
         std::string all;
         for (const CreditsLine& l : FlowAssets::credits(lang)) all += l.text + "\n";
-        for (const char* must :
-             {"Mirelight", "SDL2 - zlib", "SDL2_ttf - zlib", "SDL2_image - zlib", "FreeType", "HarfBuzz - MIT",
-              "Box2D - MIT", "nlohmann/json", "DotGothic16 - SIL Open Font", "VL Gothic"})
+        for (const char* must : {"Mirelight", "SDL2 - zlib", "SDL2_ttf - zlib", "SDL2_image - zlib", "FreeType",
+                                 "HarfBuzz - MIT", "Box2D - MIT", "nlohmann/json", "DotGothic16 - SIL Open Font",
+                                 "VL Gothic", "pyftsubset", "fontTools - MIT", "Emscripten - MIT", "licenses/"})
             EXPECT_NE(all.find(must), std::string::npos) << must;
     }
     std::vector<CreditsLine> jp, en;

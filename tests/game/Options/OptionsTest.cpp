@@ -157,6 +157,43 @@ TEST(GameOptions, EmptyStoreShowsTheDefaultsInTheRowsOrder) {
     EXPECT_FALSE(store().exists(SaveKeys::Master)) << "building the rows stores nothing";
 }
 
+// Full screen is a row only where the platform can switch it (a window, a
+// page; not a headless run), and its tick follows the screen however it changes.
+TEST(GameOptions, AFullScreenRowWhereThePlatformCanSwitchIt) {
+    bool full = false, obey = true;
+    std::vector<bool> asked;
+    engine::Application::setFullscreenControl({[&] { return full; },
+                                               [&](bool on) {
+                                                   asked.push_back(on);
+                                                   if (obey) full = on;
+                                               }});
+    {
+        OptionsRun o;
+        o.openByEscape();
+        ASSERT_EQ(o.rows().size(), 10u);
+        auto* row = o.row<UICheckBox>(9);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Name(), "全画面");
+        EXPECT_FALSE(row->m_checkBox->isCheck());
+        for (int i = 0; i < 9; ++i) o.press(engine::Key::Down);
+        o.press(engine::Key::Z);
+        EXPECT_EQ(asked, std::vector<bool>{true});
+        EXPECT_TRUE(full);
+        EXPECT_TRUE(row->m_checkBox->isCheck());
+        // F11 or the browser's own gesture leaves full screen: the tick follows.
+        full = false;
+        o.run.frames(1);
+        EXPECT_FALSE(row->m_checkBox->isCheck());
+        // A platform that refuses: the tick goes back to what the screen is.
+        obey = false;
+        o.press(engine::Key::Z);
+        EXPECT_EQ(asked, (std::vector<bool>{true, true}));
+        o.run.frames(1);
+        EXPECT_FALSE(row->m_checkBox->isCheck());
+    }
+    engine::Application::setFullscreenControl({});
+}
+
 TEST(GameOptions, KeyboardPausesChangesStoresAppliesAndResumes) {
     OptionsRun o;
     GameManager& gm = o.run.gm();
