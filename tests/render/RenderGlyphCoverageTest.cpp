@@ -119,7 +119,9 @@ TEST(RenderGlyphs, EveryGameTextHasEveryGlyphInTheBrowserFonts) {
 TEST(RenderGlyphs, TheBrowserFontsDrawLikeTheWholeOnes) {
     // A sample of what the screens show, in both languages, at the sizes the UI uses.
     const std::string sample = "ステージクリア！ 最大HPとEXPボーナス 0123456789 +-%: Level Up! 全画面 ◀ ▶";
-    if (!TTF_WasInit()) ASSERT_EQ(TTF_Init(), 0);
+    if (!TTF_WasInit()) {
+        ASSERT_EQ(TTF_Init(), 0);
+    }
     const std::pair<const char*, const char*> pairs[] = {
         {FontLibrary::primaryCandidates().front().path.c_str(), MIRELIGHT_SUBSET_PRIMARY},
         {FontLibrary::fallbackCandidates().front().path.c_str(), MIRELIGHT_SUBSET_FALLBACK},

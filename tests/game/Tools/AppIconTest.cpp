@@ -44,7 +44,9 @@ TEST(GameAppIcon, EveryKindIsDrawnFromThePortraitInWholePixels) {
             for (int y = 0; y < kind.size; y += 3)
                 for (int x = 0; x < kind.size; x += 3) {
                     ASSERT_TRUE(opaque(icon, x, y)) << x << "," << y;
-                    if (std::hypot(x + 0.5f - c, y + 0.5f - c) > r) ASSERT_EQ(icon.at(x, y), AppIcon::kBackground);
+                    if (std::hypot(x + 0.5f - c, y + 0.5f - c) > r) {
+                        ASSERT_EQ(icon.at(x, y), AppIcon::kBackground);
+                    }
                 }
         } else {
             EXPECT_EQ(factor * bust.rect.w, kind.size) << "an icon that fills its square exactly";
