@@ -100,6 +100,11 @@ std::string defaultDataFolder() { return kSaveFolder; }
 
 int workerThreads() { return 1; }
 
+bool hasThreads() { return false; }
+
+bool lockDataFolder(const std::string&, std::string*) { return true; }
+void unlockDataFolder() {}
+
 }  // namespace engine::platform
 
 // The report of the running game as JSON text (the page's mirelight.report()).
