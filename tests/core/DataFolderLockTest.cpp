@@ -50,9 +50,9 @@ TEST(DataFolderLock, ASecondCopySaysSoAndLeavesWithoutWriting) {
     ASSERT_TRUE(engine::platform::lockDataFolder(data.str(), &holder));
     const auto before = listing(data.path());
 
-    const int rc = testing_support::runGameBinary("--headless --scene Stage1 --frames 3 --data-dir " + data.str() +
-                                                  " --report " + out.str() + "/report.json > " + out.str() +
-                                                  "/out.txt 2>&1");
+    const int rc =
+        testing_support::runGameBinary("--headless --scene Stage1 --frames 3 --data-dir " + data.str() + " --report " +
+                                       out.str() + "/report.json > " + out.str() + "/out.txt 2>&1");
     EXPECT_EQ(rc, 2);
     const std::string said = readAll(out.path() / "out.txt");
     EXPECT_NE(said.find("is in use by another copy of the game (process " + std::to_string(::getpid()) + ")"),
@@ -71,8 +71,8 @@ TEST(DataFolderLock, TheLockOfACopyThatDiedIsFree) {
     TempDir data;
     const std::string bin = MIRELIGHT_BINARY;
     const std::string dir = data.str();
-    const char* argv[] = {bin.c_str(),       "--headless", "--scene", "Title", "--frames", "100000000",
-                          "--data-dir",      dir.c_str(),  nullptr};
+    const char* argv[] = {bin.c_str(), "--headless", "--scene",   "Title", "--frames",
+                          "100000000", "--data-dir", dir.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);

@@ -182,8 +182,8 @@ void buildResumeOffer(Transform* root) {
     Transform* b = &bar->object()->transform();
     offer->m_bar = bar->object();
     offer->m_caption = text("Caption", b, "", 20, {440, 26}, {0, 30}, kCream, TextAlign::MiddleCenter);
-    offer->m_continueButton = panelButton("ContinueButton", b, "ui_hub_buy", "続きから", "Continue the run",
-                                          {260, 50}, {-95, -14});
+    offer->m_continueButton =
+        panelButton("ContinueButton", b, "ui_hub_buy", "続きから", "Continue the run", {260, 50}, {-95, -14});
     offer->m_endButton =
         panelButton("EndButton", b, "ui_hub_buy", "ランを終える", "End the run", {170, 50}, {130, -14});
     if (auto* l = offer->m_endButton->object()->transform().find("Label")) {

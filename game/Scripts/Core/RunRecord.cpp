@@ -74,9 +74,14 @@ engine::SaveStore& store() { return engine::SaveStore::global(); }
 }  // namespace
 
 void RunRecord::write(float clock) {
-    json rec = {{"format", kFormat}, {"version", kVersion},       {"id", s_id},
-                {"stage", s_stage},  {"chara", s_chara},          {"coins", Wallet::RunCoins},
-                {"banked", Wallet::RunCoinsBanked},               {"clock", std::max(clock, 0.0f)}};
+    json rec = {{"format", kFormat},
+                {"version", kVersion},
+                {"id", s_id},
+                {"stage", s_stage},
+                {"chara", s_chara},
+                {"coins", Wallet::RunCoins},
+                {"banked", Wallet::RunCoinsBanked},
+                {"clock", std::max(clock, 0.0f)}};
     rec["safePoint"] = s_safePoint ? *s_safePoint : json();
     store().setSection(kSection, std::move(rec));
 }
@@ -209,6 +214,7 @@ json RunRecord::ReportState() {
     j["recording"] = s_recording;
     j["resumed"] = s_resumed;
     j["resumedFrom"] = s_resumedFrom;
+    if (!s_restored.is_null()) j["restored"] = s_restored;
     j["safePoints"] = s_safePoints;
     j["lastSafePointClock"] = s_lastSafePointClock;
     j["runCoins"] = Wallet::RunCoins;
@@ -216,7 +222,9 @@ json RunRecord::ReportState() {
     return j;
 }
 
-void RunRecord::RegisterReport() { engine::Report::setProvider("resume", [] { return ReportState(); }); }
+void RunRecord::RegisterReport() {
+    engine::Report::setProvider("resume", [] { return ReportState(); });
+}
 
 void RunRecord::Reset() {
     s_recording = false;
@@ -229,6 +237,7 @@ void RunRecord::Reset() {
     s_resumedFrom = -1;
     s_offer = {};
     s_refusal.clear();
+    s_restored = nullptr;
 }
 
 }  // namespace Quillbrook::Mirelight

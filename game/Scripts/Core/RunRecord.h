@@ -63,6 +63,8 @@ public:
 
     // The report's "resume" section.
     static nlohmann::json ReportState();
+    // What the resumed run held right after its safe point was put back.
+    static void NoteRestored(nlohmann::json state) { s_restored = std::move(state); }
     static void RegisterReport();
 
     // Back to a fresh program's state.
@@ -83,6 +85,7 @@ private:
     static inline float s_resumedFrom = -1;
     static inline Offer s_offer;
     static inline std::string s_refusal;
+    static inline nlohmann::json s_restored;
 };
 
 }  // namespace Quillbrook::Mirelight

@@ -4,6 +4,7 @@
 #include "Core/GameManager.h"
 #include "Core/GameSettings.h"
 #include "Core/RunRecord.h"
+#include "Core/RunReport.h"
 #include "Core/RunSnapshot.h"
 #include "Core/SceneFlow.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,7 @@ void RunResume::Apply(GameManager& gm) {
         return;
     }
     gm.isResumedRun = true;
+    RunRecord::NoteRestored(RunReport(gm));
     gm.Resume();
     if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::Select);
 }

@@ -82,8 +82,7 @@ void RunSaver::lateUpdate() {
     }
     if (RunSnapshot::IsQuiet(*g)) {
         if (!m_hasSafePoint || m_wanted || g->gameTime - m_lastSafeClock >= kSafePointSeconds) takeSafePoint(*g);
-    } else if (Wallet::RunCoins != m_coinsWritten &&
-               engine::Time::unscaledTime() - m_lastCoinWrite >= kCoinSeconds) {
+    } else if (Wallet::RunCoins != m_coinsWritten && engine::Time::unscaledTime() - m_lastCoinWrite >= kCoinSeconds) {
         writeCoins(*g);
     }
 }

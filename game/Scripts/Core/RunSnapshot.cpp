@@ -1,7 +1,7 @@
 #include "Core/RunSnapshot.h"
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -23,8 +23,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/FollowCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -219,10 +219,13 @@ bool parse(const json& j, const ItemDataList& catalogue, Data& d, std::string& w
                 s.level = r.integer(e, "level", 0, std::max(static_cast<int>(data.damages.size()) - 1, 0), 0);
                 const bool weaponType =
                     data.itemType == ItemData::ItemType::Melee || data.itemType == ItemData::ItemType::Range;
-                const bool passive = data.itemType == ItemData::ItemType::Glove || data.itemType == ItemData::ItemType::Shoe;
+                const bool passive =
+                    data.itemType == ItemData::ItemType::Glove || data.itemType == ItemData::ItemType::Shoe;
                 if (s.open && !weaponType && !passive) r.fail("a one-shot item is held");
                 if (!s.open && s.level != 0) r.fail("an item not taken has a level");
-                if (s.open && weaponType) {
+                // A weapon item held without its weapon happens only when a
+                // test or a benchmark takes the weapons away: kept as it was.
+                if (s.open && weaponType && e.is_object() && e.contains("weapon")) {
                     s.hasWeapon = true;
                     if (const json* w = r.field(e, "weapon")) {
                         WeaponState& ws = s.weapon;
@@ -394,9 +397,14 @@ json RunSnapshot::Capture(const GameManager& gm, int runCoins) {
             json targets = json::array(), currents = json::array();
             for (const engine::Vec2& v : w->targetPosList) targets.push_back(v.x), targets.push_back(v.y);
             for (const engine::Vec2& v : w->currentPosList) currents.push_back(v.x), currents.push_back(v.y);
-            it["weapon"] = {{"timer", w->timer},          {"next", w->nextBulletTimer}, {"elapsed", w->m_elapsedTime},
-                            {"angle", w->currentAngle},   {"volley", w->bulletCount},   {"fires", w->m_fireCount},
-                            {"targets", std::move(targets)}, {"currents", std::move(currents)}};
+            it["weapon"] = {{"timer", w->timer},
+                            {"next", w->nextBulletTimer},
+                            {"elapsed", w->m_elapsedTime},
+                            {"angle", w->currentAngle},
+                            {"volley", w->bulletCount},
+                            {"fires", w->m_fireCount},
+                            {"targets", std::move(targets)},
+                            {"currents", std::move(currents)}};
         }
         items.push_back(std::move(it));
     }
@@ -441,13 +449,17 @@ json RunSnapshot::Capture(const GameManager& gm, int runCoins) {
     if (const SpawnerBase* s = gm.m_spwaner) {
         json latches = json::array();
         for (bool b : s->Latches()) latches.push_back(b);
-        spawner = {{"levelTime", s->levelTime},       {"timer", s->timer},
-                   {"nextMiddleBoss", s->m_nextMiddleBossTime}, {"nextEvent", s->m_nextEventTime},
-                   {"clock", s->m_elapsedTime},       {"level", s->level},
-                   {"bossKind", s->BossKind()},       {"bossSpawnTime", s->BossSpawnGameTime()},
+        spawner = {{"levelTime", s->levelTime},
+                   {"timer", s->timer},
+                   {"nextMiddleBoss", s->m_nextMiddleBossTime},
+                   {"nextEvent", s->m_nextEventTime},
+                   {"clock", s->m_elapsedTime},
+                   {"level", s->level},
+                   {"bossKind", s->BossKind()},
+                   {"bossSpawnTime", s->BossSpawnGameTime()},
                    {"latches", std::move(latches)}};
     } else {
-        spawner = {{"levelTime", 0}, {"timer", 0},     {"nextMiddleBoss", 30}, {"nextEvent", 20},  {"clock", 0},
+        spawner = {{"levelTime", 0}, {"timer", 0},     {"nextMiddleBoss", 30}, {"nextEvent", 20},         {"clock", 0},
                    {"level", 0},     {"bossKind", -1}, {"bossSpawnTime", -1},  {"latches", json::array()}};
     }
     j["spawner"] = std::move(spawner);
@@ -490,15 +502,16 @@ bool RunSnapshot::Restore(GameManager& gm, const json& snapshot, std::string* wh
         if (s.open)
             for (int n = 0; n <= s.level && !(e.isOpen && e.level >= s.level); ++n) e.OnClick();
         e.isBuyItem = s.bought;
-        if (Weapon* w = e.weapon.get(); w && s.hasWeapon) {
+        if (!s.hasWeapon) e.weapon.reset();
+        if (Weapon* w = e.weapon.get()) {
             w->timer = s.weapon.timer;
             w->nextBulletTimer = s.weapon.next;
             w->m_elapsedTime = s.weapon.elapsed;
             w->currentAngle = s.weapon.angle;
             w->bulletCount = s.weapon.volley;
             w->m_fireCount = s.weapon.fires;
-            for (auto [from, to] : {std::pair{&s.weapon.targets, &w->targetPosList},
-                                    std::pair{&s.weapon.currents, &w->currentPosList}}) {
+            for (auto [from, to] :
+                 {std::pair{&s.weapon.targets, &w->targetPosList}, std::pair{&s.weapon.currents, &w->currentPosList}}) {
                 const size_t n = std::min(from->size() / 2, to->size());
                 for (size_t k = 0; k < n; ++k) (*to)[k] = {(*from)[2 * k], (*from)[2 * k + 1]};
             }
@@ -528,6 +541,7 @@ bool RunSnapshot::Restore(GameManager& gm, const json& snapshot, std::string* wh
 
     SpawnerBase* spawner = gm.m_spwaner;
     if (gm.pool) {
+        Enemy::s_holdRoutines = true;
         for (const EnemyState& s : d.enemies) {
             Enemy* e = gm.pool->GetEnemy();
             if (!e) break;
@@ -545,6 +559,7 @@ bool RunSnapshot::Restore(GameManager& gm, const json& snapshot, std::string* wh
             if (s.boss && spawner) spawner->RestoreBoss(e, s.kind, d.bossSpawnTime);
             else if (s.boss) gm.m_boss = e;
         }
+        Enemy::s_holdRoutines = false;
         // Newest first in the pool's list: put back oldest first.
         for (auto it = d.gems.rbegin(); it != d.gems.rend(); ++it) {
             gm.pool->CreateExp({it->x, it->y, it->z}, it->exp);

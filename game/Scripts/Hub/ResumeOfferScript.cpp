@@ -74,9 +74,9 @@ void ResumeOfferScript::_UpdateTexts() {
     }
     if (m_endLabel) {
         // Through the label's two languages, so that a switch of language keeps it.
-        const std::array<std::string, 2> texts = m_confirmLeft > 0
-                                                     ? std::array<std::string, 2>{"もう一度で終了", "Tap again to end it"}
-                                                     : std::array<std::string, 2>{"ランを終える", "End the run"};
+        const std::array<std::string, 2> texts =
+            m_confirmLeft > 0 ? std::array<std::string, 2>{"もう一度で終了", "Tap again to end it"}
+                              : std::array<std::string, 2>{"ランを終える", "End the run"};
         if (auto* b = m_endLabel->object()->getComponent<BilingualText>()) {
             b->m_texts = texts;
             b->Apply();

@@ -20,9 +20,9 @@ public:
     engine::SceneObject* m_bar = nullptr;
     engine::UIButton* m_continueButton = nullptr;
     engine::UIButton* m_endButton = nullptr;
-    engine::UIText* m_caption = nullptr;    // the stage and the clock of the safe point
-    engine::UIText* m_endLabel = nullptr;   // "End the run", then the second tap's question
-    float m_confirmSeconds = 3;             // real seconds the second tap may take
+    engine::UIText* m_caption = nullptr;   // the stage and the clock of the safe point
+    engine::UIText* m_endLabel = nullptr;  // "End the run", then the second tap's question
+    float m_confirmSeconds = 3;            // real seconds the second tap may take
 
     void Continue();
     void End();
