@@ -34,6 +34,10 @@ int workerThreads();
 bool lockDataFolder(const std::string& folder, std::string* holder);
 void unlockDataFolder();
 
+// Lets the calling thread give way to the game thread when both want the
+// same core (the save writer: its work is never urgent within a frame).
+void yieldToGameThread();
+
 // Whether work can run beside the game thread at all (the browser build has
 // no threads).
 bool hasThreads();

@@ -9,6 +9,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 #endif
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#endif
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlBackend.h"
@@ -27,6 +31,13 @@ std::string defaultDataFolder() { return {}; }
 int workerThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 bool hasThreads() { return true; }
+
+void yieldToGameThread() {
+#if defined(__linux__)
+    // Linux (and Android) nice values are per thread: this one only.
+    (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
+#endif
+}
 
 #if !defined(_WIN32)
 namespace {

@@ -102,6 +102,8 @@ int workerThreads() { return 1; }
 
 bool hasThreads() { return false; }
 
+void yieldToGameThread() {}
+
 bool lockDataFolder(const std::string&, std::string*) { return true; }
 void unlockDataFolder() {}
 

@@ -122,7 +122,7 @@ SaveStore::SaveStore(std::string filePath) : path_(std::move(filePath)) {
     if (JsonFile::readRecovering(path_, shapeOk)) {
         values_ = std::move(loaded);
         for (auto it = sections.begin(); it != sections.end(); ++it)
-            sections_[it.key()] = std::make_shared<const json>(std::move(it.value()));
+            sections_[it.key()] = {std::make_shared<const json>(std::move(it.value())), nullptr};
     }
 }
 
@@ -177,17 +177,30 @@ void SaveStore::endAction() {
 
 void SaveStore::setSection(const std::string& name, json value) {
     auto it = sections_.find(name);
-    if (it != sections_.end() && *it->second == value && !writeState_->lastFailed) return;
-    sections_[name] = std::make_shared<const json>(std::move(value));
+    if (it != sections_.end() && it->second.json && *it->second.json == value && !writeState_->lastFailed) return;
+    sections_[name] = {std::make_shared<const json>(std::move(value)), nullptr};
+    madeSections_.erase(name);
+    write();
+}
+
+void SaveStore::setSectionSource(const std::string& name, std::shared_ptr<const SectionSource> source) {
+    if (!source) return removeSection(name);
+    sections_[name] = {nullptr, std::move(source)};
+    madeSections_.erase(name);
     write();
 }
 
 const json* SaveStore::section(const std::string& name) const {
     auto it = sections_.find(name);
-    return it == sections_.end() ? nullptr : it->second.get();
+    if (it == sections_.end()) return nullptr;
+    if (it->second.json) return it->second.json.get();
+    auto& made = madeSections_[name];
+    if (!made) made = std::make_shared<const json>(it->second.source->toJson());
+    return made.get();
 }
 
 void SaveStore::removeSection(const std::string& name) {
+    madeSections_.erase(name);
     if (sections_.erase(name) != 0) write();
 }
 
@@ -228,7 +241,7 @@ json SaveStore::toJson(const std::map<std::string, Value>& values, const Section
     json j = {{"version", kVersion}, {"values", std::move(v)}};
     if (!sections.empty()) {
         json s = json::object();
-        for (const auto& [name, value] : sections) s[name] = *value;
+        for (const auto& [name, value] : sections) s[name] = value.json ? *value.json : value.source->toJson();
         j["sections"] = std::move(s);
     }
     return j;

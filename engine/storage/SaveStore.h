@@ -38,6 +38,15 @@ class SaveStore {
 public:
     using Value = std::variant<bool, int, float, std::string>;
 
+    // A section whose JSON is made when it is written, on the writing
+    // thread: a large record (a run's safe point) costs the frame nothing but
+    // handing it over. It must not change once handed over.
+    class SectionSource {
+    public:
+        virtual ~SectionSource() = default;
+        virtual nlohmann::json toJson() const = 0;
+    };
+
     // save.json in DataFolder::path().
     SaveStore();
     explicit SaveStore(std::string filePath);
@@ -75,7 +84,10 @@ public:
     };
 
     void setSection(const std::string& name, nlohmann::json value);
-    // The section, or null when there is none.
+    // Named apart: a json can be built from almost anything, a pointer included.
+    void setSectionSource(const std::string& name, std::shared_ptr<const SectionSource> source);
+    // The section, or null when there is none (a source's JSON is made here
+    // on first asking).
     const nlohmann::json* section(const std::string& name) const;
     void removeSection(const std::string& name);
 
@@ -98,7 +110,11 @@ public:
     SaveStore& operator=(const SaveStore&) = delete;
 
 private:
-    using Sections = std::map<std::string, std::shared_ptr<const nlohmann::json>>;
+    struct Section {
+        std::shared_ptr<const nlohmann::json> json;
+        std::shared_ptr<const SectionSource> source;
+    };
+    using Sections = std::map<std::string, Section>;
     void put(const std::string& key, Value value);
     template <typename T>
     T get(const std::string& key, T def) const;
@@ -113,6 +129,7 @@ private:
     std::string path_;
     std::map<std::string, Value> values_;
     Sections sections_;  // shared with the writes in flight, never changed in place
+    mutable std::map<std::string, std::shared_ptr<const nlohmann::json>> madeSections_;  // sources asked for
     int actionDepth_ = 0;
     bool actionDirty_ = false;
     std::shared_ptr<WriteState> writeState_ = std::make_shared<WriteState>();

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -49,10 +50,13 @@ WriterState& ws() {
 
 Outcome runJob(Job& job) {
     bool ok = false;
+    // A content that cannot be built is a failed write, not a dead thread.
     try {
         ok = JsonFile::writeFile(job.path, job.produce());
+    } catch (const std::exception& e) {
+        Log::error("Storage: cannot write " + job.path + ": its content could not be made (" + e.what() + ")");
     } catch (...) {
-        ok = false;  // a content that cannot be built is a failed write, not a dead thread
+        Log::error("Storage: cannot write " + job.path + ": its content could not be made");
     }
     return {std::move(job.path), ok, std::move(job.done)};
 }
@@ -63,6 +67,7 @@ void note(WriterState& s, const Outcome& o) {
 }
 
 void threadMain() {
+    platform::yieldToGameThread();
     WriterState& s = ws();
     std::unique_lock lock(s.m);
     for (;;) {

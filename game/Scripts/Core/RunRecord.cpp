@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <random>
 
-#include "Core/RunSnapshot.h"
 #include "Core/SaveKeys.h"
 #include "Core/Wallet.h"
 #include "engine/core/Log.h"
@@ -71,19 +70,36 @@ bool readEnvelope(const json& j, Envelope& e, std::string& why) {
 }
 
 engine::SaveStore& store() { return engine::SaveStore::global(); }
+
+// The record as the writing thread turns it into JSON: the frame hands over
+// the small envelope and a pointer to the safe point, nothing more.
+class RecordSource : public engine::SaveStore::SectionSource {
+public:
+    RecordSource(json envelope, std::shared_ptr<const RunSnapshot::SafePoint> taken, std::shared_ptr<const json> read)
+        : envelope_(std::move(envelope)), taken_(std::move(taken)), read_(std::move(read)) {}
+    json toJson() const override {
+        json rec = envelope_;
+        rec["safePoint"] = taken_ ? RunSnapshot::ToJson(*taken_) : read_ ? *read_ : json();
+        return rec;
+    }
+
+private:
+    json envelope_;
+    std::shared_ptr<const RunSnapshot::SafePoint> taken_;
+    std::shared_ptr<const json> read_;
+};
 }  // namespace
 
 void RunRecord::write(float clock) {
-    json rec = {{"format", kFormat},
-                {"version", kVersion},
-                {"id", s_id},
-                {"stage", s_stage},
-                {"chara", s_chara},
-                {"coins", Wallet::RunCoins},
-                {"banked", Wallet::RunCoinsBanked},
-                {"clock", std::max(clock, 0.0f)}};
-    rec["safePoint"] = s_safePoint ? *s_safePoint : json();
-    store().setSection(kSection, std::move(rec));
+    json envelope = {{"format", kFormat},
+                     {"version", kVersion},
+                     {"id", s_id},
+                     {"stage", s_stage},
+                     {"chara", s_chara},
+                     {"coins", Wallet::RunCoins},
+                     {"banked", Wallet::RunCoinsBanked},
+                     {"clock", std::max(clock, 0.0f)}};
+    store().setSectionSource(kSection, std::make_shared<RecordSource>(std::move(envelope), s_taken, s_safePoint));
 }
 
 void RunRecord::BeginNewRun(int stage, int chara) {
@@ -92,6 +108,7 @@ void RunRecord::BeginNewRun(int stage, int chara) {
     s_stage = stage;
     s_chara = chara;
     s_safePoint.reset();
+    s_taken.reset();
     s_lastSafePointClock = -1;
     s_safePoints = 0;
     s_resumed = false;
@@ -112,6 +129,7 @@ std::shared_ptr<const json> RunRecord::BeginResumedRun() {
     s_stage = e.stage;
     s_chara = e.chara;
     s_safePoint = std::make_shared<const json>(*e.safePoint);
+    s_taken.reset();
     s_lastSafePointClock = s_offer.clock;
     s_safePoints = 0;
     s_resumed = true;
@@ -129,9 +147,11 @@ void RunRecord::WriteCoins(float clock) {
     write(clock >= 0 ? clock : s_lastSafePointClock);
 }
 
-void RunRecord::WriteSafePoint(json snapshot, float clock) {
-    if (!s_recording) return;
-    s_safePoint = std::make_shared<const json>(std::move(snapshot));
+void RunRecord::WriteSafePoint(std::shared_ptr<const RunSnapshot::SafePoint> safePoint) {
+    if (!s_recording || !safePoint) return;
+    const float clock = RunSnapshot::Clock(*safePoint);
+    s_taken = std::move(safePoint);
+    s_safePoint.reset();
     s_lastSafePointClock = clock;
     ++s_safePoints;
     write(clock);
@@ -145,6 +165,7 @@ void RunRecord::EndRun() {
 void RunRecord::StopRecording() {
     s_recording = false;
     s_safePoint.reset();
+    s_taken.reset();
     Wallet::RunCoins = 0;
     Wallet::RunCoinsBanked = 0;
 }
@@ -231,6 +252,7 @@ void RunRecord::Reset() {
     s_id.clear();
     s_stage = s_chara = 0;
     s_safePoint.reset();
+    s_taken.reset();
     s_lastSafePointClock = -1;
     s_safePoints = 0;
     s_resumed = false;

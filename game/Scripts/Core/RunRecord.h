@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/RunSnapshot.h"
+
 namespace Quillbrook::Mirelight {
 
 // The run the save offers to continue.
@@ -37,11 +39,13 @@ public:
     // record says. Returns its safe point, or null when none is offered.
     static std::shared_ptr<const nlohmann::json> BeginResumedRun();
     static bool IsRecording() { return s_recording; }
+    // The id of the run being recorded.
+    static const std::string& RunId() { return s_id; }
     // The record with the run's coins now and the safe point as it stands;
     // inside the caller's save action when one is open.
     static void WriteCoins(float clock = -1);
     // A new safe point, with the coins.
-    static void WriteSafePoint(nlohmann::json snapshot, float clock);
+    static void WriteSafePoint(std::shared_ptr<const RunSnapshot::SafePoint> safePoint);
     // The run ended with its result panel (or was given up): the record goes.
     // The caller banks the coins in the same action (Wallet::SaveMoney).
     static void EndRun();
@@ -78,7 +82,10 @@ private:
     static inline bool s_recording = false;
     static inline std::string s_id;
     static inline int s_stage = 0, s_chara = 0;
-    static inline std::shared_ptr<const nlohmann::json> s_safePoint;  // the last safe point of this run
+    // The last safe point of this run: as read from the save (a resumed
+    // run), or as taken since.
+    static inline std::shared_ptr<const nlohmann::json> s_safePoint;
+    static inline std::shared_ptr<const RunSnapshot::SafePoint> s_taken;
     static inline float s_lastSafePointClock = -1;
     static inline int s_safePoints = 0;
     static inline bool s_resumed = false;

@@ -16,7 +16,9 @@ RunSaver* RunSaver::instance = nullptr;
 
 GameManager* RunSaver::gm() const { return object()->getComponent<GameManager>(); }
 
-bool RunSaver::recording() const { return RunRecord::IsRecording() && !GameSettings::isTitleMode; }
+bool RunSaver::recording() const {
+    return m_recordingHere && RunRecord::IsRecording() && RunRecord::RunId() == m_runId;
+}
 
 void RunSaver::start() {
     GameManager* g = gm();
@@ -25,6 +27,7 @@ void RunSaver::start() {
         return;
     }
     instance = this;
+    m_recordingHere = true;
     if (RunRecord::IsRecording()) {
         // A resumed run: its safe point is the one it started from.
         m_hasSafePoint = true;
@@ -32,6 +35,7 @@ void RunSaver::start() {
     } else {
         RunRecord::BeginNewRun(GameSettings::StageId, GameSettings::playerId);
     }
+    m_runId = RunRecord::RunId();
     m_focusListener = engine::Application::addFocusListener([this](bool focused) {
         if (!focused) SaveNow();
     });
@@ -42,6 +46,7 @@ void RunSaver::onDestroy() {
     m_focusListener = 0;
     if (instance == this) instance = nullptr;
     if (!recording()) return;
+    m_recordingHere = false;
     // The run stays for the next start; its coins are banked now, with the
     // record in the same write, so they are never counted twice.
     engine::SaveStore::Action action(engine::SaveStore::global());
@@ -50,7 +55,7 @@ void RunSaver::onDestroy() {
 }
 
 void RunSaver::takeSafePoint(GameManager& g) {
-    RunRecord::WriteSafePoint(RunSnapshot::Capture(g, Wallet::RunCoins), g.gameTime);
+    RunRecord::WriteSafePoint(RunSnapshot::Take(g, Wallet::RunCoins));
     m_lastSafeClock = g.gameTime;
     m_hasSafePoint = true;
     m_wanted = false;

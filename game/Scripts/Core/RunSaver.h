@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Behaviour.h"
 
 namespace Quillbrook::Mirelight {
@@ -42,6 +44,10 @@ private:
     int m_coinsWritten = -1;
     bool m_wanted = false;
     bool m_quitSaved = false;
+    // This scene's run is the one recorded (a scene going while the next
+    // one's run is already set up must leave that run alone).
+    bool m_recordingHere = false;
+    std::string m_runId;
 };
 
 }  // namespace Quillbrook::Mirelight

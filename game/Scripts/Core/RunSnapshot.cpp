@@ -27,15 +27,9 @@
 #include "engine/render/FollowCamera.h"
 
 namespace Quillbrook::Mirelight {
-namespace {
-using json = nlohmann::json;
-
-// Pools never hold more than these; a safe point that says otherwise is not ours.
-constexpr size_t kMaxEnemies = 20000;
-constexpr int kChestBoxKind = 9;
-
 // The state of the pieces, as plain numbers (the file keeps them as arrays:
 // a crowd of a thousand enemies stays small).
+namespace snapshot_parts {
 struct EnemyState {
     int kind = 0;
     float x = 0, y = 0, rotation = 0, health = 0;
@@ -65,7 +59,10 @@ struct ItemState {
     bool open = false, bought = false, hasWeapon = false;
     WeaponState weapon;
 };
-struct Data {
+}  // namespace snapshot_parts
+using namespace snapshot_parts;
+
+struct RunSnapshot::SafePoint {
     int stage = 0, chara = 0;
     float maxGameTime = 0, clock = 0, exp = 0, health = 0, addMoney = 0;
     int level = 0, kill = 0, coins = 0, noGemFrames = 0, allGemFrames = 0;
@@ -80,7 +77,16 @@ struct Data {
     float bossSpawnTime = -1;
     std::vector<bool> latches;
     std::string random;
+    long long frame = 0;
 };
+
+namespace {
+using json = nlohmann::json;
+using Data = RunSnapshot::SafePoint;
+
+// Pools never hold more than these; a safe point that says otherwise is not ours.
+constexpr size_t kMaxEnemies = 20000;
+constexpr int kChestBoxKind = 9;
 
 // Reads numbers out of the file, remembering the first thing that was wrong.
 class Reader {
@@ -196,6 +202,7 @@ bool parse(const json& j, const ItemDataList& catalogue, Data& d, std::string& w
     d.noGemFrames = r.integer(j, "getAllNotingTime", 0, 1000, 0);
     d.allGemFrames = r.integer(j, "getAllTime", 0, 1000, 0);
     d.bossMode = r.flag(j, "isBossMode", 0);
+    if (const json* f = r.field(j, "frame"); f && f->is_number_integer()) d.frame = f->get<long long>();
     d.middleBoss = r.flag(j, "middleBoss", 0);
     if (const json* p = r.field(j, "player")) {
         d.px = r.real(*p, "x", -kPos, kPos, 0);
@@ -358,112 +365,161 @@ bool RunSnapshot::IsQuiet(const GameManager& gm) {
            gm.health >= 0;
 }
 
-json RunSnapshot::Capture(const GameManager& gm, int runCoins) {
-    json j;
-    j["format"] = kFormat;
-    j["version"] = kVersion;
-    j["content"] = ContentFingerprint();
-    j["stage"] = GameManager::StageId;
-    j["chara"] = GameManager::playerId;
-    j["maxGameTime"] = gm.maxGameTime;
-    j["clock"] = gm.gameTime;
-    j["exp"] = gm.exp;
-    j["health"] = std::max(gm.health, 0.0f);
-    j["addMoney"] = gm.m_addMoney;
-    j["level"] = gm.level;
-    j["kill"] = gm.kill;
-    j["coins"] = runCoins;
-    j["getAllNotingTime"] = gm.getAllNotingTime;
-    j["getAllTime"] = gm.getAllTime;
-    j["isBossMode"] = gm.isBossMode;
-    j["middleBoss"] = gm.m_isAliveMiddleBoss;
-    j["frame"] = engine::Time::frameCount();
-    if (const Player* p = gm.player) {
-        engine::Vec3 at = p->transform().position();
-        j["player"] = {{"x", at.x},
-                       {"y", at.y},
-                       {"lastX", p->m_lastVec.x},
-                       {"lastY", p->m_lastVec.y},
-                       {"healTime", p->m_elasedHealTime},
-                       {"hitFlash", p->m_damageEffectRemain}};
-    } else {
-        j["player"] = {{"x", 0}, {"y", 0}, {"lastX", 0}, {"lastY", 1}, {"healTime", 0}, {"hitFlash", 0}};
+float RunSnapshot::Clock(const SafePoint& p) { return p.clock; }
+
+std::shared_ptr<const RunSnapshot::SafePoint> RunSnapshot::Take(const GameManager& gm, int runCoins) {
+    auto p = std::make_shared<SafePoint>();
+    SafePoint& d = *p;
+    d.stage = GameManager::StageId;
+    d.chara = GameManager::playerId;
+    d.maxGameTime = gm.maxGameTime;
+    d.clock = gm.gameTime;
+    d.exp = gm.exp;
+    d.health = std::max(gm.health, 0.0f);
+    d.addMoney = gm.m_addMoney;
+    d.level = gm.level;
+    d.kill = gm.kill;
+    d.coins = runCoins;
+    d.noGemFrames = gm.getAllNotingTime;
+    d.allGemFrames = gm.getAllTime;
+    d.bossMode = gm.isBossMode;
+    d.middleBoss = gm.m_isAliveMiddleBoss;
+    d.frame = engine::Time::frameCount();
+    if (const Player* pl = gm.player) {
+        engine::Vec3 at = pl->transform().position();
+        d.px = at.x;
+        d.py = at.y;
+        d.lastX = pl->m_lastVec.x;
+        d.lastY = pl->m_lastVec.y;
+        d.healTime = pl->m_elasedHealTime;
+        d.hitFlash = pl->m_damageEffectRemain;
     }
 
-    json items = json::array();
+    d.items.reserve(gm.levelUpItems.size());
     for (const LevelUpItemData& e : gm.levelUpItems) {
-        json it = {{"open", e.isOpen}, {"bought", e.isBuyItem}, {"level", e.level}};
+        ItemState it;
+        it.open = e.isOpen;
+        it.bought = e.isBuyItem;
+        it.level = e.level;
         if (const Weapon* w = e.weapon.get()) {
-            json targets = json::array(), currents = json::array();
-            for (const engine::Vec2& v : w->targetPosList) targets.push_back(v.x), targets.push_back(v.y);
-            for (const engine::Vec2& v : w->currentPosList) currents.push_back(v.x), currents.push_back(v.y);
-            it["weapon"] = {{"timer", w->timer},
-                            {"next", w->nextBulletTimer},
-                            {"elapsed", w->m_elapsedTime},
-                            {"angle", w->currentAngle},
-                            {"volley", w->bulletCount},
-                            {"fires", w->m_fireCount},
-                            {"targets", std::move(targets)},
-                            {"currents", std::move(currents)}};
+            it.hasWeapon = true;
+            it.weapon = {
+                w->timer, w->nextBulletTimer, w->m_elapsedTime, w->currentAngle, w->bulletCount, w->m_fireCount, {},
+                {}};
+            for (const engine::Vec2& v : w->targetPosList)
+                it.weapon.targets.insert(it.weapon.targets.end(), {v.x, v.y});
+            for (const engine::Vec2& v : w->currentPosList)
+                it.weapon.currents.insert(it.weapon.currents.end(), {v.x, v.y});
         }
-        items.push_back(std::move(it));
+        d.items.push_back(std::move(it));
     }
-    j["items"] = std::move(items);
 
-    json enemies = json::array();
-    int bossIndex = -1;
     const EnemyDataList& list = enemyList();
     if (gm.pool) {
+        d.enemies.reserve(gm.pool->enemyLoop.size());
         for (const Enemy* e : gm.pool->enemyLoop) {
             if (!e || !e->object()->activeSelf() || !e->isLive || !e->IsAlive() || !e->m_enemyData) continue;
             const long kind = e->m_enemyData - (e->list ? e->list->List.data() : list.List.data());
             if (kind < 0 || kind >= static_cast<long>(list.List.size())) continue;
-            if (e == gm.m_boss) bossIndex = static_cast<int>(enemies.size());
             engine::Vec3 at = e->transform().position();
-            enemies.push_back({kind, at.x, at.y, e->transform().rotation(), e->health, e->isAliveTime ? 1 : 0,
-                               e->aliveTime, e->DirVec.x, e->DirVec.y, e->m_knockBackTime, e->m_knockbackVec.x,
-                               e->m_knockbackVec.y, e->m_elasedTime, e->exp});
+            d.enemies.push_back({static_cast<int>(kind), at.x, at.y, e->transform().rotation(), e->health,
+                                 e->isAliveTime, e->aliveTime, e->DirVec.x, e->DirVec.y, e->m_knockBackTime,
+                                 e->m_knockbackVec.x, e->m_knockbackVec.y, e->m_elasedTime, e->exp, e == gm.m_boss});
         }
+        d.gems.reserve(static_cast<size_t>(gm.pool->expCount));
+        for (const ExpNode* n = gm.pool->Active; n; n = n->Next)
+            d.gems.push_back({n->p.x, n->p.y, n->p.z, n->m_isFolloing, n->m_followElapsedTime, n->exp, n->boundPos.x,
+                              n->boundPos.y, n->boundPos.z});
+        if (static_cast<int>(gm.pool->pools.size()) > kChestBoxKind)
+            for (const engine::SceneObject* o : gm.pool->pools[kChestBoxKind]) {
+                if (!o->activeSelf()) continue;
+                engine::Vec3 at = o->transform().position();
+                const auto* box = o->getComponent<ChestBoxScript>();
+                d.chests.push_back({at.x, at.y, at.z, box ? box->m_elapsedTime : 0.0f});
+            }
+    }
+
+    if (const SpawnerBase* sp = gm.m_spwaner) {
+        d.levelTime = sp->levelTime;
+        d.timer = sp->timer;
+        d.nextMiddleBoss = sp->m_nextMiddleBossTime;
+        d.nextEvent = sp->m_nextEventTime;
+        d.spawnerClock = sp->m_elapsedTime;
+        d.spawnerLevel = sp->level;
+        d.bossKind = sp->BossKind();
+        d.bossSpawnTime = sp->BossSpawnGameTime();
+        d.latches = sp->Latches();
+    } else {
+        d.nextMiddleBoss = 30;
+        d.nextEvent = 20;
+    }
+    d.random = engine::Random::saveState();
+    return p;
+}
+
+json RunSnapshot::ToJson(const SafePoint& d) {
+    json j;
+    j["format"] = kFormat;
+    j["version"] = kVersion;
+    j["content"] = ContentFingerprint();
+    j["stage"] = d.stage;
+    j["chara"] = d.chara;
+    j["maxGameTime"] = d.maxGameTime;
+    j["clock"] = d.clock;
+    j["exp"] = d.exp;
+    j["health"] = d.health;
+    j["addMoney"] = d.addMoney;
+    j["level"] = d.level;
+    j["kill"] = d.kill;
+    j["coins"] = d.coins;
+    j["getAllNotingTime"] = d.noGemFrames;
+    j["getAllTime"] = d.allGemFrames;
+    j["isBossMode"] = d.bossMode;
+    j["middleBoss"] = d.middleBoss;
+    j["frame"] = d.frame;
+    j["player"] = {{"x", d.px},
+                   {"y", d.py},
+                   {"lastX", d.lastX},
+                   {"lastY", d.lastY},
+                   {"healTime", d.healTime},
+                   {"hitFlash", d.hitFlash}};
+    json items = json::array();
+    for (const ItemState& it : d.items) {
+        json e = {{"open", it.open}, {"bought", it.bought}, {"level", it.level}};
+        if (it.hasWeapon) {
+            const WeaponState& w = it.weapon;
+            e["weapon"] = {{"timer", w.timer},   {"next", w.next},   {"elapsed", w.elapsed}, {"angle", w.angle},
+                           {"volley", w.volley}, {"fires", w.fires}, {"targets", w.targets}, {"currents", w.currents}};
+        }
+        items.push_back(std::move(e));
+    }
+    j["items"] = std::move(items);
+    json enemies = json::array();
+    int bossIndex = -1;
+    for (const EnemyState& e : d.enemies) {
+        if (e.boss) bossIndex = static_cast<int>(enemies.size());
+        enemies.push_back({e.kind, e.x, e.y, e.rotation, e.health, e.timed ? 1 : 0, e.aliveTime, e.dirX, e.dirY,
+                           e.knockTime, e.knockX, e.knockY, e.elapsed, e.exp});
     }
     j["enemies"] = std::move(enemies);
     j["bossIndex"] = bossIndex;
-
     json gems = json::array();
-    if (gm.pool)
-        for (const ExpNode* n = gm.pool->Active; n; n = n->Next)
-            gems.push_back({n->p.x, n->p.y, n->p.z, n->m_isFolloing ? 1 : 0, n->m_followElapsedTime, n->exp,
-                            n->boundPos.x, n->boundPos.y, n->boundPos.z});
+    for (const GemState& g : d.gems)
+        gems.push_back({g.x, g.y, g.z, g.follow ? 1 : 0, g.followTime, g.exp, g.bx, g.by, g.bz});
     j["gems"] = std::move(gems);
-
     json chests = json::array();
-    if (gm.pool && static_cast<int>(gm.pool->pools.size()) > kChestBoxKind)
-        for (const engine::SceneObject* o : gm.pool->pools[kChestBoxKind]) {
-            if (!o->activeSelf()) continue;
-            engine::Vec3 at = o->transform().position();
-            const auto* box = o->getComponent<ChestBoxScript>();
-            chests.push_back({at.x, at.y, at.z, box ? box->m_elapsedTime : 0.0f});
-        }
+    for (const ChestState& c : d.chests) chests.push_back({c.x, c.y, c.z, c.elapsed});
     j["chests"] = std::move(chests);
-
-    json spawner;
-    if (const SpawnerBase* s = gm.m_spwaner) {
-        json latches = json::array();
-        for (bool b : s->Latches()) latches.push_back(b);
-        spawner = {{"levelTime", s->levelTime},
-                   {"timer", s->timer},
-                   {"nextMiddleBoss", s->m_nextMiddleBossTime},
-                   {"nextEvent", s->m_nextEventTime},
-                   {"clock", s->m_elapsedTime},
-                   {"level", s->level},
-                   {"bossKind", s->BossKind()},
-                   {"bossSpawnTime", s->BossSpawnGameTime()},
-                   {"latches", std::move(latches)}};
-    } else {
-        spawner = {{"levelTime", 0}, {"timer", 0},     {"nextMiddleBoss", 30}, {"nextEvent", 20},         {"clock", 0},
-                   {"level", 0},     {"bossKind", -1}, {"bossSpawnTime", -1},  {"latches", json::array()}};
-    }
-    j["spawner"] = std::move(spawner);
-    j["random"] = engine::Random::saveState();
+    j["spawner"] = {{"levelTime", d.levelTime},
+                    {"timer", d.timer},
+                    {"nextMiddleBoss", d.nextMiddleBoss},
+                    {"nextEvent", d.nextEvent},
+                    {"clock", d.spawnerClock},
+                    {"level", d.spawnerLevel},
+                    {"bossKind", d.bossKind},
+                    {"bossSpawnTime", d.bossSpawnTime},
+                    {"latches", d.latches}};
+    j["random"] = d.random;
     return j;
 }
 

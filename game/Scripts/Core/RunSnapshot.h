@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -32,8 +33,14 @@ public:
         int enemies = 0;
     };
 
+    // The run as plain numbers, taken in a few microseconds; its JSON is
+    // made later (by the save's writing thread).
+    struct SafePoint;
     static bool IsQuiet(const GameManager& gm);
-    static nlohmann::json Capture(const GameManager& gm, int runCoins);
+    static std::shared_ptr<const SafePoint> Take(const GameManager& gm, int runCoins);
+    static nlohmann::json ToJson(const SafePoint& safePoint);
+    static float Clock(const SafePoint& safePoint);
+    static nlohmann::json Capture(const GameManager& gm, int runCoins) { return ToJson(*Take(gm, runCoins)); }
     // Whether the safe point can be resumed with this build's tables for this
     // stage and character; why not in one line otherwise (damaged, or made by
     // another version of the game). Checks everything Restore relies on.

@@ -240,8 +240,15 @@ void settings(const std::string& dir, std::map<std::string, int> values) {
 
 // A run record as a run that was left would leave it: 500 coins, 120 banked.
 json leftRun() {
-    return {{"format", "mirelight-run"}, {"version", 1}, {"id", "0123456789abcdef"}, {"stage", 0}, {"chara", 0},
-            {"coins", 500},          {"banked", 120}, {"clock", 12.5},          {"safePoint", nullptr}};
+    return {{"format", "mirelight-run"},
+            {"version", 1},
+            {"id", "0123456789abcdef"},
+            {"stage", 0},
+            {"chara", 0},
+            {"coins", 500},
+            {"banked", 120},
+            {"clock", 12.5},
+            {"safePoint", nullptr}};
 }
 
 const std::map<std::string, Setup>& setups() {
@@ -255,8 +262,7 @@ const std::map<std::string, Setup>& setups() {
          }}},
         {"unlock", {[](const std::string& d) { save(d, [](auto& s) { s.save(SaveKeys::Money, 1000); }); }}},
         {"runEnd", {[](const std::string& d) { save(d, [](auto& s) { s.save(SaveKeys::Money, 70); }); }}},
-        {"achievement",
-         {[](const std::string& d) {
+        {"achievement", {[](const std::string& d) {
              save(d, [](auto& s) { s.save(SaveKeys::Money, 70); });
              settings(d, {{SaveKeys::MyData, 1}, {SaveKeys::UnlockPotato, 0}, {SaveKeys::UnlockBean, 0}});
          }}},
@@ -384,7 +390,9 @@ TEST_P(GameKillMatrix, KillsAtRandomInstantsLoseNothing) {
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
     const json after = essentials(loadState(dir, &damage));
     // The start's adding of a left run's coins changes none of them: it only moves them.
-    if (action != "fold") ASSERT_NE(prepared, after) << action;
+    if (action != "fold") {
+        ASSERT_NE(prepared, after) << action;
+    }
 
     std::mt19937 rng(12345);
     int sawBefore = 0, sawAfter = 0;
@@ -394,10 +402,14 @@ TEST_P(GameKillMatrix, KillsAtRandomInstantsLoseNothing) {
         const int at = static_cast<int>(wholeMs * (0.5 + 0.6 * std::uniform_real_distribution<>(0, 1)(rng)));
         runChild(action, dir, 0, at);
         const json state = essentials(loadState(dir, &damage));
-        if (state == after) ++sawAfter;
-        else if (state == prepared) ++sawBefore;
-        else ADD_FAILURE() << action << " killed at " << at << " ms left " << state << " (before " << prepared
-                           << ", after " << after << ")";
+        if (state == after) {
+            ++sawAfter;
+        } else if (state == prepared) {
+            ++sawBefore;
+        } else {
+            ADD_FAILURE() << action << " killed at " << at << " ms left " << state << " (before " << prepared
+                          << ", after " << after << ")";
+        }
     }
     std::printf("kill matrix %s: %d kills at random instants, %d before the action, %d after, nothing lost\n",
                 action.c_str(), kills, sawBefore, sawAfter);

@@ -50,9 +50,14 @@ const std::string kScript = std::string(MIRELIGHT_SOURCE_DIR) + "/tests/game/scr
 // The recorded winning run of stage 0: level-ups, chest boxes, the middle
 // boss and the boss, the same from its first frame on every time.
 std::vector<std::string> runArgs(const std::string& dataDir, long frames) {
-    return {MIRELIGHT_BINARY, "--headless",         "--scene", "Stage1",  "--stage",          "0",
-            "--player",       "0",                  "--frames", std::to_string(frames), "--max-game-time", "90",
-            "--input",        kScript,              "--data-dir", dataDir};
+    return {MIRELIGHT_BINARY,  "--headless",
+            "--scene",         "Stage1",
+            "--stage",         "0",
+            "--player",        "0",
+            "--frames",        std::to_string(frames),
+            "--max-game-time", "90",
+            "--input",         kScript,
+            "--data-dir",      dataDir};
 }
 
 // Plays the run in a process of its own and kills it after `ms`; true when
@@ -135,13 +140,12 @@ TEST(GameRunResume, AKilledRunGoesOnFromItsSafePointAsTheUninterruptedRunWasTher
         ASSERT_TRUE(RunRecord::OfferedRun().offered);
         EXPECT_EQ(RunRecord::OfferedRun().clock, safeClock);
         RunResume::Continue();
-        for (int i = 0; i < 10 && !(GameManager::instance && GameManager::instance->isResumedRun); ++i)
-            title.frames(1);
+        for (int i = 0; i < 10 && !(GameManager::instance && GameManager::instance->isResumedRun); ++i) title.frames(1);
         ASSERT_NE(GameManager::instance, nullptr);
         ASSERT_TRUE(GameManager::instance->isResumedRun);
         const json resumed = RunRecord::ReportState()["restored"];
-        std::printf("killed after %d ms: safe point at %.2f s (frame %ld): %d kills, level %d, %d enemies, %d gems\n", ms,
-                    safeClock, safePoint["frame"].get<long>(), there["kill"].get<int>(), there["level"].get<int>(),
+        std::printf("killed after %d ms: safe point at %.2f s (frame %ld): %d kills, level %d, %d enemies, %d gems\n",
+                    ms, safeClock, safePoint["frame"].get<long>(), there["kill"].get<int>(), there["level"].get<int>(),
                     there["enemiesAlive"].get<int>(), there["gems"].get<int>());
         for (const char* field : {"gameTime", "kill", "level", "exp", "health", "items", "enemiesAlive", "gems",
                                   "StageId", "playerId", "isBossMode"})
@@ -199,9 +203,9 @@ TEST(GameRunResume, APageLeftMidRunKeepsItsCoinsThroughAKill) {
     // then killed: the coins of the run must be there at the next start.
     const std::string script = dir.str() + "/leave.txt";
     std::ofstream(script) << "60 app background\n";
-    std::vector<std::string> args = {MIRELIGHT_BINARY, "--headless", "--scene",    "Stage1", "--give",  "21",
-                                     "--invincible",   "--frames",   "100000",     "--input", script, "--data-dir",
-                                     data};
+    std::vector<std::string> args = {
+        MIRELIGHT_BINARY, "--headless", "--scene", "Stage1", "--give",     "21", "--invincible",
+        "--frames",       "100000",     "--input", script,   "--data-dir", data};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -248,14 +252,25 @@ TEST(GameRunResume, ADamagedOrForeignSafePointIsRefusedWithOneLine) {
          "made by another version of the game", 350},
         {"not a safe point", [](json& r) { r["safePoint"]["format"] = "something else"; },
          "not a safe point of this game", 350},
-        {"a row cut short", [](json& r) { r["safePoint"]["enemies"].push_back({1, 2, 3}); }, "damaged", 350},
-        {"an unknown enemy", [](json& r) { r["safePoint"]["enemies"].push_back(json::array({9999, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1})); },
+        {"a row cut short",
+         [](json& r) {
+             r["safePoint"]["enemies"].push_back({1, 2, 3});
+         },
+         "damaged", 350},
+        {"an unknown enemy",
+         [](json& r) {
+             r["safePoint"]["enemies"].push_back(json::array({9999, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+         },
          "damaged", 350},
         {"a level past the item", [](json& r) { r["safePoint"]["items"][1]["level"] = 99; }, "damaged", 350},
         {"a generator in pieces", [](json& r) { r["safePoint"]["random"] = "12 34"; }, "damaged", 350},
         {"another stage", [](json& r) { r["stage"] = 2; }, "another stage", 350},
         {"a record in pieces", [](json& r) { r["coins"] = "lots"; }, "record is damaged", 50},
-        {"not a record", [](json& r) { r = json::array({1, 2}); }, "record is damaged", 50},
+        {"not a record",
+         [](json& r) {
+             r = json::array({1, 2});
+         },
+         "record is damaged", 50},
     };
     // A good record to spoil: a short run left in the middle, its coins unbanked.
     TempDir good;
