@@ -91,8 +91,8 @@ void BM_ResumeTenMinuteRun(benchmark::State& state) {
         t0 = std::chrono::steady_clock::now();
         engine::SaveStore::resetGlobal();  // a new start reads the save...
         (void)engine::SaveStore::global();
-        RunRecord::FoldAtStart();          // ...checks the safe point...
-        RunResume::Continue();             // ...and builds the stage with the run in it
+        RunRecord::FoldAtStart();  // ...checks the safe point...
+        RunResume::Continue();     // ...and builds the stage with the run in it
         for (int i = 0; i < 10 && !(GameManager::instance && GameManager::instance->isResumedRun); ++i) {
             engine::Engine::runFrame();
             restoreFrameMs = engine::Engine::lastFrameTimings().total;

@@ -118,11 +118,13 @@ TEST(GameRunResume, AKilledRunGoesOnFromItsSafePointAsTheUninterruptedRunWasTher
         // Killed before its first frame or after its end there is no run to
         // offer; then again, sooner or later.
         int ms = 60 + static_cast<int>(rd() % 400);
-        for (int tries = 0; tries < 8; ++tries) {
+        for (int tries = 0; tries < 12; ++tries) {
             fs::remove_all(data);
             ASSERT_TRUE(playAndKill(data, ms));
             if (savedRun(data).is_object()) break;
-            ms = ms < 120 ? ms + 60 : ms / 2;
+            // The stage cleared: killed after the run's end. Nothing: before its start.
+            const bool ended = engine::SaveStore(data + "/save.json").exists(SaveKeys::Cleared(0));
+            ms = ended ? ms * 2 / 3 : ms + 80;
         }
         SCOPED_TRACE("killed after " + std::to_string(ms) + " ms");
         const json record = savedRun(data);
@@ -153,10 +155,11 @@ TEST(GameRunResume, AKilledRunGoesOnFromItsSafePointAsTheUninterruptedRunWasTher
         EXPECT_FALSE(GameSettings::isTitleMode);
         EXPECT_FALSE(RunRecord::OfferedRun().offered) << "taken";
 
-        // It plays on: the clock moves, and the run is kept again.
+        // It plays on, as the same run: the clock moves, the save keeps it.
         title.frames(400);
         EXPECT_GT(GameManager::instance->gameTime, safeClock);
-        EXPECT_GT(RunRecord::SafePoints(), 0);
+        EXPECT_TRUE(RunRecord::IsRecording());
+        EXPECT_EQ(RunRecord::RunId(), record["id"].get<std::string>());
     }
 }
 
