@@ -24,16 +24,30 @@
 #include "bench/BenchStage.h"
 #include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keys.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/StoreWriter.h"
 
 using namespace Quillbrook::Mirelight;
 
 namespace {
+
+// Taps Z every 20 frames, as the recorded runs do: it stops and closes a
+// chest box's roulette, which would otherwise hold the run.
+struct Tapper : engine::EngineSystem {
+    int frame = 0;
+    int order() const override { return -100000; }
+    void beginFrame() override {
+        const int k = frame++ % 20;
+        if (k == 0) engine::Input::setKey(engine::Key::Z, true);
+        if (k == 2) engine::Input::setKey(engine::Key::Z, false);
+    }
+};
 
 // range(0): frames of play; range(1): 1 with the character's weapons (the
 // crowd stays thin), 0 without (the crowd grows to the spawner's cap: the
@@ -47,7 +61,7 @@ void BM_ResumeTenMinuteRun(benchmark::State& state) {
         return;
     }
     GameManager* gm = GameManager::instance;
-    gm->maxGameTime = 1e9f;  // no boss ends the ten minutes
+    gm->maxGameTime = 100000;  // no boss ends the ten minutes
     gm->player->isInvinsible = true;
     gm->uiLevelUp = nullptr;  // levels come without stopping the run
     // A hand of picks, as ten minutes leave it: gear, and weapons or none.
@@ -57,6 +71,8 @@ void BM_ResumeTenMinuteRun(benchmark::State& state) {
     else
         for (auto& e : gm->levelUpItems) e.weapon.reset();
 
+    Tapper tapper;
+    engine::Engine::addSystem(&tapper);
     double replayCpuMs = 0;
     for (int f = 0; f < frames; ++f) {
         const double a = engine::Time::time() * 2 * 3.14159265 / 20.0;
@@ -66,6 +82,7 @@ void BM_ResumeTenMinuteRun(benchmark::State& state) {
         engine::Engine::runFrame();
         replayCpuMs += bench_support::threadCpuMs() - c0;
     }
+    engine::Engine::removeSystem(&tapper);
     gm = GameManager::instance;
     const float clock = gm->gameTime;
     const int enemies = gm->enemyCount;

@@ -19,6 +19,9 @@
 namespace engine {
 namespace {
 
+// The name the copies to the browser's storage go by for the write listeners.
+constexpr const char* kBrowserStorage = "browser storage";
+
 // Browsers report pads of a known layout with the "standard" mapping (W3C
 // Gamepad): the same buttons for every maker. SDL has no entry for them, so
 // this one stands for every pad the browser knows.
@@ -45,6 +48,14 @@ EM_JS(char*, web_storage_error, (int index), {
 });
 
 EM_JS(double, web_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+
+// The outcomes of the copies to the browser's storage since the last look:
+// 0 failed, 1 kept, -1 none left.
+EM_JS(int, web_storage_outcome, (), {
+    var s = Module.mirelightStorage;
+    if (!s || !s.outcomes.length) return -1;
+    return s.outcomes.shift() ? 1 : 0;
+});
 
 }  // namespace
 
@@ -106,6 +117,10 @@ void WebBackend::pollEvents() {
         Log::error(std::string("Storage: the browser did not keep the save folder: ") + text);
         free(text);
     }
+    // Told like a file's write, so the save notice shows a refused copy as it
+    // shows a refused write (the files in /save itself are only in memory).
+    for (int o = web_storage_outcome(); o >= 0; o = web_storage_outcome())
+        JsonFile::tellListeners(kBrowserStorage, o == 1);
 }
 
 void WebBackend::updateSafeArea() {

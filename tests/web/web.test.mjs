@@ -4,7 +4,8 @@
 //
 //   node web.test.mjs            (make test-web builds and runs it)
 //
-// The groups of steps: loading, first, run, pad, save, crowd.
+// The groups of steps: loading, first, run, pad, save, crowd, and those of
+// saves.mjs: saves, back, tabs, quota, nostorage.
 //
 // Screenshots and the measured figures go to $MIRELIGHT_WEB_OUT (default
 // /tmp/mirelight-web-test). A step that needs a screen the game does not have
@@ -17,6 +18,7 @@ import { gzipSync, brotliCompressSync, constants as zlib } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startServer } from '../../scripts/serve-web.mjs';
+import { savesChecks } from './saves.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const ROOT = resolve(HERE, '../..');
@@ -483,6 +485,9 @@ await onPhone('crowd', async (game) => {
     check(r.frameTimes.frames > 0, 'no frames measured');
   });
 });
+
+// 6. Saves on a phone: leaving, the back gesture, a second tab, storage trouble.
+await savesChecks({ onPhone, step, check, Game, PHONE });
 
 await browser.close();
 server.close();

@@ -19,7 +19,7 @@ const char* SaveNoticeScript::NoticeText(int laungage) {
 void SaveNoticeScript::awake() {
     instance = this;
     if (m_panel) m_panel->setActive(false);
-    m_listener = engine::JsonFile::addWriteListener([this](const std::string&, bool ok) { _OnWrite(ok); });
+    m_listener = engine::JsonFile::addWriteListener([this](const std::string& path, bool ok) { _OnWrite(path, ok); });
     engine::Report::setProvider("storage", [this] { return reportState(); });
 }
 
@@ -29,13 +29,16 @@ void SaveNoticeScript::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void SaveNoticeScript::_OnWrite(bool ok) {
+void SaveNoticeScript::_OnWrite(const std::string& path, bool ok) {
     if (ok) {
-        isFailing = false;
+        m_failingPaths.erase(path);
+        isFailing = !m_failingPaths.empty();
         return;
     }
     ++failedWrites;
-    if (isFailing) return;
+    const bool wasFailing = !m_failingPaths.empty();
+    m_failingPaths.insert(path);
+    if (wasFailing) return;
     isFailing = true;
     ++shownCount;
     if (m_text) m_text->setText(NoticeText(GameSettings::laungage));

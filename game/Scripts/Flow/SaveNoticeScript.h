@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -13,8 +16,9 @@ namespace Quillbrook::Mirelight {
 // Tells the player when the game could not save: a short notice at the top
 // of the screen, in whatever scene plays (it lives on the persistent canvas).
 // The stores keep what they could not write and write it with the next save,
-// so one notice per run of failures is enough: a write that works again ends
-// the trouble, and a later failure is told again.
+// so one notice per run of failures is enough: a write of the same file (or
+// the same copy to the browser's storage) that works again ends the trouble,
+// and a later failure is told again.
 class SaveNoticeScript : public engine::Behaviour {
 public:
     static SaveNoticeScript* instance;
@@ -40,7 +44,8 @@ protected:
     void onDestroy() override;
 
 private:
-    void _OnWrite(bool ok);
+    void _OnWrite(const std::string& path, bool ok);
+    std::set<std::string> m_failingPaths;
 
     int m_listener = 0;
     float m_shownTime = -1;

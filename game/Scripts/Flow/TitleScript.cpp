@@ -86,6 +86,12 @@ void TitleScript::_ContinueRun() {
     RunResume::Continue();
 }
 
+bool TitleScript::OpenOptions() {
+    if (!m_optionWindow || m_optionWindow->activeSelf()) return false;
+    _ShowWindow(m_optionWindow, nullptr);
+    return true;
+}
+
 void TitleScript::_OpenCheckWindow(Link link) {
     m_checkLink = link;
     _ShowWindow(m_checkWindow, m_checkCancelWindow);

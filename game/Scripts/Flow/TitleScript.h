@@ -58,6 +58,9 @@ public:
     void _GoHome();
     // The offered run plays on from its safe point.
     void _ContinueRun();
+    // Opens the options window over the menu (the back gesture); false when
+    // it is open already, or there is none.
+    bool OpenOptions();
     void _OpenCheckWindow(Link link);
     Link CheckWindowLink() const { return m_checkLink; }
     // The window shown over the menu (the top one when several are), or null.
