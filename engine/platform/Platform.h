@@ -34,6 +34,10 @@ int workerThreads();
 bool lockDataFolder(const std::string& folder, std::string* holder);
 void unlockDataFolder();
 
+// Runs fn soon, outside the current frame (the browser: once the page's
+// frame is done, from its event loop). Where there is no such loop, at once.
+void runSoon(void (*fn)());
+
 // Lets the calling thread give way to the game thread when both want the
 // same core (the save writer: its work is never urgent within a frame).
 void yieldToGameThread();

@@ -32,6 +32,8 @@ int workerThreads() { return static_cast<int>(std::max(1u, std::thread::hardware
 
 bool hasThreads() { return true; }
 
+void runSoon(void (*fn)()) { fn(); }
+
 void yieldToGameThread() {
 #if defined(__linux__)
     // Linux (and Android) nice values are per thread: this one only.

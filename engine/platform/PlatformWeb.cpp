@@ -103,6 +103,10 @@ int workerThreads() { return 1; }
 
 bool hasThreads() { return false; }
 
+void runSoon(void (*fn)()) {
+    emscripten_async_call([](void* f) { reinterpret_cast<void (*)()>(f)(); }, reinterpret_cast<void*>(fn), 0);
+}
+
 void yieldToGameThread() {}
 
 bool lockDataFolder(const std::string&, std::string*) { return true; }

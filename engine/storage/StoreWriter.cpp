@@ -38,7 +38,10 @@ struct WriterState {
     std::thread thread;
     bool started = false;
     bool stop = false;
-    bool background = platform::hasThreads();
+    bool background = true;
+    // Without threads (the browser) the queue is written after the frame.
+    bool afterFrame = !platform::hasThreads();
+    bool drainScheduled = false;
 };
 
 // Never destroyed: a write may still run while statics go at exit; the exit
@@ -114,10 +117,49 @@ void startThreadLocked(WriterState& s) {
     }
 }
 
+// Writes everything queued, here (the browser's writes after the frame).
+void drainHere() {
+    WriterState& s = ws();
+    s.drainScheduled = false;
+    while (!s.queue.empty()) {
+        Job job = std::move(s.queue.front());
+        s.queue.pop_front();
+        Outcome o = runJob(job);
+        note(s, o);
+        s.outcomes.push_back(std::move(o));
+    }
+}
+
+// Puts the job in the queue, or merges it into a job of the same file that
+// is still waiting there. The lock is held.
+void enqueueLocked(WriterState& s, const std::string& path, StoreWriter::Produce produce, StoreWriter::Done done) {
+    ++s.figures.submitted;
+    Job* waiting = nullptr;
+    for (Job& j : s.queue)
+        if (j.path == path) waiting = &j;
+    if (waiting) {
+        // The newer content holds everything the older did.
+        waiting->produce = std::move(produce);
+        if (done) waiting->done.push_back(std::move(done));
+        ++s.figures.superseded;
+        return;
+    }
+    Job job{path, std::move(produce), {}};
+    if (done) job.done.push_back(std::move(done));
+    s.queue.push_back(std::move(job));
+}
 }  // namespace
 
 void StoreWriter::submit(const std::string& path, Produce produce, Done done) {
     WriterState& s = ws();
+    if (s.background && s.afterFrame) {
+        enqueueLocked(s, path, std::move(produce), std::move(done));
+        if (!s.drainScheduled) {
+            s.drainScheduled = true;
+            platform::runSoon(drainHere);
+        }
+        return;
+    }
     if (!s.background) {
         Job job{path, std::move(produce), {}};
         if (done) job.done.push_back(std::move(done));
@@ -133,20 +175,7 @@ void StoreWriter::submit(const std::string& path, Produce produce, Done done) {
     }
     {
         std::lock_guard lock(s.m);
-        ++s.figures.submitted;
-        Job* waiting = nullptr;
-        for (Job& j : s.queue)
-            if (j.path == path) waiting = &j;
-        if (waiting) {
-            // The newer content holds everything the older did.
-            waiting->produce = std::move(produce);
-            if (done) waiting->done.push_back(std::move(done));
-            ++s.figures.superseded;
-        } else {
-            Job job{path, std::move(produce), {}};
-            if (done) job.done.push_back(std::move(done));
-            s.queue.push_back(std::move(job));
-        }
+        enqueueLocked(s, path, std::move(produce), std::move(done));
         startThreadLocked(s);
     }
     s.wake.notify_one();
@@ -168,6 +197,7 @@ void StoreWriter::pump() {
 
 void StoreWriter::flush() {
     WriterState& s = ws();
+    if (s.afterFrame) drainHere();
     {
         std::unique_lock lock(s.m);
         s.idle.wait(lock, [&] { return s.queue.empty() && s.running.empty(); });
@@ -177,6 +207,7 @@ void StoreWriter::flush() {
 
 void StoreWriter::waitFor(const std::string& path) {
     WriterState& s = ws();
+    if (s.afterFrame) drainHere();
     std::unique_lock lock(s.m);
     s.idle.wait(lock, [&] {
         if (s.running == path) return false;
@@ -189,7 +220,7 @@ void StoreWriter::waitFor(const std::string& path) {
 void StoreWriter::setBackground(bool on) {
     if (!on) flush();
     std::lock_guard lock(ws().m);
-    ws().background = on && platform::hasThreads();
+    ws().background = on;
 }
 
 bool StoreWriter::background() {

@@ -18,8 +18,9 @@ namespace engine {
 // engine calls once a frame. Readers wait for the writes of their file
 // (waitFor), so a file opened again always holds the last write asked for.
 //
-// Where the platform has no threads the write happens inside submit, and its
-// outcome is told at once.
+// Where the platform has no threads (the browser) the queue is written once
+// the frame is done, from the page's event loop; flush and waitFor write it
+// at once (the page being left).
 class StoreWriter {
 public:
     // Builds the file's content; runs on the writing thread, so it must only
@@ -36,7 +37,7 @@ public:
     // Waits until no write of path is waiting or running.
     static void waitFor(const std::string& path);
 
-    // In the background (the default where the platform has threads) or inline.
+    // In the background (the default: a thread, or after the frame) or inline.
     static void setBackground(bool on);
     static bool background();
 

@@ -243,6 +243,9 @@ void GameManager::GameVictroy() { startRoutine(GameVictroyRoutine()); }
 void GameManager::GameOver() {
     _GameEnd();
     startRoutine(GameOverRoutine());
+    // The run is lost from this moment: a game killed before its result
+    // panel shows must not offer it again from a safe point before the death.
+    _SaveRunEnd();
 }
 
 engine::Routine GameManager::GameOverRoutine() {

@@ -77,6 +77,7 @@ struct RunSnapshot::SafePoint {
     float bossSpawnTime = -1;
     std::vector<bool> latches;
     std::string random;
+    std::string content;  // the tables' fingerprint, taken with the rest
     long long frame = 0;
 };
 
@@ -454,6 +455,7 @@ std::shared_ptr<const RunSnapshot::SafePoint> RunSnapshot::Take(const GameManage
         d.nextEvent = 20;
     }
     d.random = engine::Random::saveState();
+    d.content = ContentFingerprint();
     return p;
 }
 
@@ -461,7 +463,7 @@ json RunSnapshot::ToJson(const SafePoint& d) {
     json j;
     j["format"] = kFormat;
     j["version"] = kVersion;
-    j["content"] = ContentFingerprint();
+    j["content"] = d.content;
     j["stage"] = d.stage;
     j["chara"] = d.chara;
     j["maxGameTime"] = d.maxGameTime;

@@ -106,9 +106,9 @@ void act(const std::string& action, const std::string& dir, int killAt) {
         report();
         std::_Exit(0);
     }
-    const char* scene = action == "buy" || action == "refund" ? "Home"
-                        : action == "unlock"                  ? "EventViewerUI"
-                                                              : "Stage1";
+    const char* scene = action == "buy" || action == "refund" || action == "shopLoop" ? "Home"
+                        : action == "unlock" || action == "unlockLoop"                ? "EventViewerUI"
+                                                                                      : "Stage1";
     testing_support::GameRun run(scene, o);
     run.frames(2);
     GameManager* gm = GameManager::instance;
@@ -143,6 +143,30 @@ void act(const std::string& action, const std::string& dir, int killAt) {
         run.frames(1);
     } else if (action == "leave") {
         engine::Application::setFocused(false);  // the window or the app goes to the background
+    } else if (action == "shopLoop" || action == "unlockLoop") {
+        // The parent kills from outside, a moment after this line.
+        std::printf("LOOP\n");
+        std::fflush(stdout);
+        if (action == "shopLoop") {
+            // A level bought and refunded, again and again, a frame apart.
+            auto* window = find<LevelUpShopWindowScript>();
+            window->Show();
+            for (int i = 0; i < 200; ++i) {
+                window->m_list[0]->m_buyButton->click();
+                run.frames(1);
+                window->m_resetButton->click();
+                run.frames(1);
+            }
+        } else {
+            auto* gallery = find<EventVeiwerScript>();
+            for (const auto& e : gallery->Entries()) {
+                if (e.open) continue;
+                e.button->click();
+                gallery->m_unlockButton->click();
+                run.frames(1);
+                engine::StoreWriter::flush();  // each unlock on the disk before the next: a finger's pace
+            }
+        }
     }
     engine::StoreWriter::flush();
     report();
@@ -165,8 +189,9 @@ std::string readAll(const fs::path& p) {
 }
 
 // Starts the child; killAfterMs >= 0 kills it from outside after that long
-// instead (the timed matrix).
-ChildRun runChild(const std::string& action, const std::string& dir, int killAt, int killAfterMs = -1) {
+// instead (the timed matrix), counted from its LOOP line when afterLoop.
+ChildRun runChild(const std::string& action, const std::string& dir, int killAt, int killAfterMs = -1,
+                  bool afterLoop = false) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     const std::string out = dir + "/../child-out.txt";
     std::vector<std::string> env;
@@ -190,6 +215,11 @@ ChildRun runChild(const std::string& action, const std::string& dir, int killAt,
     const int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) return r;
+    if (afterLoop) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (readAll(out).find("LOOP") == std::string::npos && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     if (killAfterMs >= 0) {
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMs * 1000));
         ::kill(pid, SIGKILL);
@@ -261,6 +291,8 @@ const std::map<std::string, Setup>& setups() {
              });
          }}},
         {"unlock", {[](const std::string& d) { save(d, [](auto& s) { s.save(SaveKeys::Money, 1000); }); }}},
+        {"shopLoop", {[](const std::string& d) { save(d, [](auto& s) { s.save(SaveKeys::Money, 100000); }); }}},
+        {"unlockLoop", {[](const std::string& d) { save(d, [](auto& s) { s.save(SaveKeys::Money, 100000); }); }}},
         {"runEnd", {[](const std::string& d) { save(d, [](auto& s) { s.save(SaveKeys::Money, 70); }); }}},
         {"achievement", {[](const std::string& d) {
              save(d, [](auto& s) { s.save(SaveKeys::Money, 70); });
@@ -416,3 +448,59 @@ TEST_P(GameKillMatrix, KillsAtRandomInstantsLoseNothing) {
     EXPECT_EQ(damage, "");
     engine::Log::setEcho(true);
 }
+
+// Actions repeated as fast as a finger could, killed at random instants: most
+// kills land while a write is on its way. What the player owns never changes:
+// the coins plus what the levels bought would refund (one level of the first
+// upgrade, its price as the no-kill run paid it), or the coins plus 300 a
+// scene unlocked.
+class GameKillLoop : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GameKillLoop, KillsDuringRepeatedActionsLoseNothing) {
+    const std::string action = GetParam();
+    const char* n = std::getenv("MIRELIGHT_KILL_MATRIX");
+    const int kills = n ? std::atoi(n) : 5;
+    engine::Log::setEcho(false);
+    Scratch scratch;
+    std::string damage;
+    // The price of one level: a buy alone, not killed.
+    std::string dir = scratch.fresh("buy");
+    ASSERT_EQ(runChild("buy", dir, 0).exitCode, 0);
+    const json bought = loadState(dir, &damage)["save.json"]["values"];
+    const int price = 1000 - bought["money"]["v"].get<int>();
+    ASSERT_GT(price, 0);
+
+    // How long the repeated actions take, not killed: the kills fall in there.
+    dir = scratch.fresh(action);
+    const auto t0 = std::chrono::steady_clock::now();
+    ASSERT_EQ(runChild(action, dir, 0, -1, false).exitCode, 0);
+    const int wholeMs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
+
+    std::mt19937 rng(777);
+    std::map<std::string, int> seen;
+    for (int i = 0; i < kills; ++i) {
+        dir = scratch.fresh(action);
+        const int at = static_cast<int>(std::uniform_int_distribution<>(0, std::max(wholeMs / 3, 20))(rng));
+        runChild(action, dir, 0, at, true);
+        const json values = loadState(dir, &damage)["save.json"].value("values", json::object());
+        const int money = values.contains("money") ? values["money"]["v"].get<int>() : -1;
+        int owned = money, unlocked = 0;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            if (it.key() == SaveKeys::Bought(3)) owned += it.value()["v"].get<int>() == 1 ? price : 0;
+            if (std::count(it.key().begin(), it.key().end(), '_') == 2) ++unlocked;
+        }
+        if (action == "unlockLoop") owned += 300 * unlocked;
+        EXPECT_EQ(owned, 100000) << action << " killed at " << at << " ms: " << values.dump();
+        const int levels = values.contains(SaveKeys::Bought(3)) ? values[SaveKeys::Bought(3)]["v"].get<int>() : 0;
+        seen[action == "shopLoop" ? "level " + std::to_string(levels) : std::to_string(unlocked) + " unlocked"]++;
+    }
+    std::string states;
+    for (auto& [k, v] : seen) states += " " + std::to_string(v) + "x " + k + ";";
+    std::printf("kill matrix %s: %d kills while the action repeats, nothing lost; states seen:%s\n", action.c_str(),
+                kills, states.c_str());
+    EXPECT_EQ(damage, "");
+    engine::Log::setEcho(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeated, GameKillLoop, ::testing::Values("shopLoop", "unlockLoop"));
