@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/StoreAction.h"
+
 namespace engine {
 
 // The game's save file: bool, int, float and string values under UTF-8 keys.
@@ -72,16 +74,7 @@ public:
     // action ends. Prefer Action.
     void beginAction();
     void endAction();
-    class Action {
-    public:
-        explicit Action(SaveStore& store) : store_(store) { store_.beginAction(); }
-        ~Action() { store_.endAction(); }
-        Action(const Action&) = delete;
-        Action& operator=(const Action&) = delete;
-
-    private:
-        SaveStore& store_;
-    };
+    using Action = StoreAction<SaveStore>;
 
     void setSection(const std::string& name, nlohmann::json value);
     // Named apart: a json can be built from almost anything, a pointer included.

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/StoreAction.h"
+
 namespace engine {
 
 // The small store of int values under UTF-8 string keys, kept in its own
@@ -25,16 +27,7 @@ public:
 
     void beginAction();
     void endAction();
-    class Action {
-    public:
-        explicit Action(SettingsStore& store) : store_(store) { store_.beginAction(); }
-        ~Action() { store_.endAction(); }
-        Action(const Action&) = delete;
-        Action& operator=(const Action&) = delete;
-
-    private:
-        SettingsStore& store_;
-    };
+    using Action = StoreAction<SettingsStore>;
     // Waits until every write asked for is on the disk (or failed).
     void flush() const;
 

@@ -102,9 +102,9 @@ void RunRecord::write(float clock) {
     store().setSectionSource(kSection, std::make_shared<RecordSource>(std::move(envelope), s_taken, s_safePoint));
 }
 
-void RunRecord::BeginNewRun(int stage, int chara) {
+void RunRecord::beginRecording(std::string id, int stage, int chara) {
     s_recording = true;
-    s_id = newRunId();
+    s_id = std::move(id);
     s_stage = stage;
     s_chara = chara;
     s_safePoint.reset();
@@ -114,6 +114,10 @@ void RunRecord::BeginNewRun(int stage, int chara) {
     s_resumed = false;
     s_resumedFrom = -1;
     s_offer = {};
+}
+
+void RunRecord::BeginNewRun(int stage, int chara) {
+    beginRecording(newRunId(), stage, chara);
     Wallet::RunCoins = 0;
     Wallet::RunCoinsBanked = 0;
     write(0);  // the run offered before, if any, ends here
@@ -124,21 +128,16 @@ std::shared_ptr<const json> RunRecord::BeginResumedRun() {
     Envelope e;
     std::string why;
     if (!s_offer.offered || !sec || !readEnvelope(*sec, e, why) || !e.safePoint) return nullptr;
-    s_recording = true;
-    s_id = e.id;
-    s_stage = e.stage;
-    s_chara = e.chara;
+    const RunOffer offer = s_offer;
+    beginRecording(e.id, e.stage, e.chara);
     s_safePoint = std::make_shared<const json>(*e.safePoint);
-    s_taken.reset();
-    s_lastSafePointClock = s_offer.clock;
-    s_safePoints = 0;
+    s_lastSafePointClock = offer.clock;
     s_resumed = true;
-    s_resumedFrom = s_offer.clock;
+    s_resumedFrom = offer.clock;
     // Coins earned again between the safe point and the last save pay
     // nothing: the balance has them already.
-    Wallet::RunCoins = s_offer.coins;
+    Wallet::RunCoins = offer.coins;
     Wallet::RunCoinsBanked = e.banked;
-    s_offer = {};
     return s_safePoint;
 }
 
@@ -248,16 +247,8 @@ void RunRecord::RegisterReport() {
 }
 
 void RunRecord::Reset() {
+    beginRecording("", 0, 0);
     s_recording = false;
-    s_id.clear();
-    s_stage = s_chara = 0;
-    s_safePoint.reset();
-    s_taken.reset();
-    s_lastSafePointClock = -1;
-    s_safePoints = 0;
-    s_resumed = false;
-    s_resumedFrom = -1;
-    s_offer = {};
     s_refusal.clear();
     s_restored = nullptr;
 }

@@ -78,6 +78,8 @@ public:
 
 private:
     static void write(float clock);
+    // Everything of the run being recorded starts afresh, with this id.
+    static void beginRecording(std::string id, int stage, int chara);
 
     static inline bool s_recording = false;
     static inline std::string s_id;
