@@ -37,7 +37,7 @@ void runSoon(void (*fn)()) { fn(); }
 void yieldToGameThread() {
 #if defined(__linux__)
     // Linux (and Android) nice values are per thread: this one only.
-    (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
+    (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
 #endif
 }
 
