@@ -19,9 +19,6 @@
 namespace engine {
 namespace {
 
-// The name the copies to the browser's storage go by for the write listeners.
-constexpr const char* kBrowserStorage = "browser storage";
-
 // Browsers report pads of a known layout with the "standard" mapping (W3C
 // Gamepad): the same buttons for every maker. SDL has no entry for them, so
 // this one stands for every pad the browser knows.
@@ -120,7 +117,7 @@ void WebBackend::pollEvents() {
     // Told like a file's write, so the save notice shows a refused copy as it
     // shows a refused write (the files in /save itself are only in memory).
     for (int o = web_storage_outcome(); o >= 0; o = web_storage_outcome())
-        JsonFile::tellListeners(kBrowserStorage, o == 1);
+        JsonFile::tellListeners(JsonFile::kBrowserStorage, o == 1);
 }
 
 void WebBackend::updateSafeArea() {

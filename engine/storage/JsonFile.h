@@ -35,8 +35,10 @@ public:
     static int addWriteListener(WriteListener listener);
     static void removeWriteListener(int id);
     // Tells every listener an outcome; returns ok. Also for outcomes found
-    // elsewhere (a browser that did not keep the written file).
+    // elsewhere: the browser's copy of the data folder is told under the
+    // name kBrowserStorage (the files themselves then live in the page).
     static bool tellListeners(const std::string& path, bool ok);
+    static constexpr const char* kBrowserStorage = "browser storage";
 
     // The moments of a write at which a process may die; a test hook runs at
     // each (on the writing thread) and may end the process there.

@@ -30,16 +30,17 @@ void SaveNoticeScript::onDestroy() {
 }
 
 void SaveNoticeScript::_OnWrite(const std::string& path, bool ok) {
+    bool& failing = path == engine::JsonFile::kBrowserStorage ? m_browserFailing : m_filesFailing;
     if (ok) {
-        m_failingPaths.erase(path);
-        isFailing = !m_failingPaths.empty();
+        failing = false;
+        isFailing = m_filesFailing || m_browserFailing;
         return;
     }
     ++failedWrites;
-    const bool wasFailing = !m_failingPaths.empty();
-    m_failingPaths.insert(path);
-    if (wasFailing) return;
+    const bool wasFailing = isFailing;
+    failing = true;
     isFailing = true;
+    if (wasFailing) return;
     ++shownCount;
     if (m_text) m_text->setText(NoticeText(GameSettings::laungage));
     if (m_panel) m_panel->setActive(true);

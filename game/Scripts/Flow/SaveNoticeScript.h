@@ -1,5 +1,4 @@
 #pragma once
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,9 +15,10 @@ namespace Quillbrook::Mirelight {
 // Tells the player when the game could not save: a short notice at the top
 // of the screen, in whatever scene plays (it lives on the persistent canvas).
 // The stores keep what they could not write and write it with the next save,
-// so one notice per run of failures is enough: a write of the same file (or
-// the same copy to the browser's storage) that works again ends the trouble,
-// and a later failure is told again.
+// so one notice per run of failures is enough: a write that works again ends
+// the trouble, and a later failure is told again. In the browser the files
+// are written in the page and then copied to the browser's storage: there
+// only a copy that works again ends a copy's trouble.
 class SaveNoticeScript : public engine::Behaviour {
 public:
     static SaveNoticeScript* instance;
@@ -45,7 +45,8 @@ protected:
 
 private:
     void _OnWrite(const std::string& path, bool ok);
-    std::set<std::string> m_failingPaths;
+    bool m_filesFailing = false;
+    bool m_browserFailing = false;
 
     int m_listener = 0;
     float m_shownTime = -1;

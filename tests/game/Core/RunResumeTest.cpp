@@ -117,14 +117,15 @@ TEST(GameRunResume, AKilledRunGoesOnFromItsSafePointAsTheUninterruptedRunWasTher
         // Headless, the whole run takes well under a second: somewhere in it.
         // Killed before its first frame or after its end there is no run to
         // offer; then again, sooner or later.
-        int ms = 60 + static_cast<int>(rd() % 400);
-        for (int tries = 0; tries < 12; ++tries) {
+        // Too early leaves nothing, too late a cleared stage: halved towards the run.
+        int ms = 60 + static_cast<int>(rd() % 400), early = 0, late = 0;
+        for (int tries = 0; tries < 16; ++tries) {
             fs::remove_all(data);
             ASSERT_TRUE(playAndKill(data, ms));
             if (savedRun(data).is_object()) break;
-            // The stage cleared: killed after the run's end. Nothing: before its start.
-            const bool ended = engine::SaveStore(data + "/save.json").exists(SaveKeys::Cleared(0));
-            ms = ended ? ms * 2 / 3 : ms + 80;
+            if (engine::SaveStore(data + "/save.json").exists(SaveKeys::Cleared(0))) late = ms;
+            else early = ms;
+            ms = late ? (early + late) / 2 : ms * 2;
         }
         SCOPED_TRACE("killed after " + std::to_string(ms) + " ms");
         const json record = savedRun(data);

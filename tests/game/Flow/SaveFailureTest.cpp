@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/storage/StoreWriter.h"
 #include "engine/ui/UIText.h"
 #include "support/GameBinary.h"
 #include "support/GameRun.h"
@@ -69,6 +70,7 @@ TEST(GameSaves, AFolderWhereTheSaveShouldBeIsSetAsideAndTheGameStarts) {
 
 TEST(GameSaves, AFailedSaveIsShownOnceInTheLanguageAndTheNextSaveWritesIt) {
     GameRun run;
+    engine::StoreWriter::flush();  // the run's first saves are on the disk before the folder breaks
     SaveNoticeScript* notice = SaveNoticeScript::instance;
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->IsShowing());
