@@ -38,7 +38,7 @@
 
   // ---- Notices of the page's own (over the canvas, for fingers) ----
   var css = '.mirelight-notice{position:fixed;left:50%;transform:translateX(-50%);z-index:5;box-sizing:border-box;' +
-    'max-width:min(92vw,560px);padding:14px 18px;border-radius:10px;background:rgba(16,24,32,.94);color:#e8f0d8;' +
+    'width:min(92vw,520px);padding:14px 18px;border-radius:10px;background:rgba(16,24,32,.94);color:#e8f0d8;' +
     'font:500 16px/1.4 system-ui,sans-serif;text-align:center;box-shadow:0 4px 18px rgba(0,0,0,.5)}' +
     '.mirelight-notice h2{margin:0 0 6px;font-size:19px;color:#f6e27a}' +
     '.mirelight-notice p{margin:0}' +
