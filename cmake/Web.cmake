@@ -9,7 +9,7 @@ set_target_properties(mirelight PROPERTIES OUTPUT_NAME index SUFFIX ".js")
 set(WEB_LINK_RSP "${CMAKE_BINARY_DIR}/web-link.rsp")
 file(WRITE "${WEB_LINK_RSP}"
      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n"
-     "-sEXPORTED_FUNCTIONS=['_main','_mirelight_report_json','_mirelight_frame_stats_clear','_mirelight_audio_render','_malloc','_free']\n"
+     "-sEXPORTED_FUNCTIONS=['_main','_mirelight_report_json','_mirelight_frame_stats_clear','_mirelight_audio_render','_mirelight_page_visibility','_mirelight_back','_mirelight_language','_malloc','_free']\n"
      "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']\n")
 set(WEB_PRE_JS "${CMAKE_SOURCE_DIR}/engine/platform/web/pre.js")
 # The fonts go where the desktop finds Debian's (engine/render/FontLibrary),

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Core/RunRecord.h"
 #include "Core/Wallet.h"
 #include "Flow/Initialize.h"
 #include "GameFlags.h"
@@ -19,8 +20,10 @@ void registerGame() {
         if (!loadGameAssets(error)) return false;
         // Until the title screen applies them, start-up does: a restart keeps every option.
         SavedOptions::ApplyAtStartup();
-        // The coins are in memory before any scene could save them.
+        // The coins are in memory before any scene could save them, with
+        // those of a run the game was left in the middle of.
         Wallet::LoadMoney();
+        RunRecord::FoldAtStart();
         Startup::RuntimeInitialize();
         return true;
     });

@@ -3,6 +3,9 @@
 #include "Core/AudioManager.h"
 #include "Core/GameManager.h"
 #include "Core/GameSettings.h"
+#include "Core/RunRecord.h"
+#include "Core/RunResume.h"
+#include "Core/RunSaver.h"
 #include "Core/SaveKeys.h"
 #include "Core/Wallet.h"
 #include "Events/EventStillScript.h"
@@ -31,6 +34,9 @@ void resetGameStatics() {
     GameManager::instance = nullptr;
     GameSettings::Reset();
     Wallet::ResetMoneyState();  // no coins, and none saved until start-up loads them
+    RunRecord::Reset();
+    RunResume::Reset();
+    RunSaver::instance = nullptr;
     AudioManager::instance = nullptr;
     SaveNoticeScript::instance = nullptr;
     CharaSelectScript::s_instance = nullptr;

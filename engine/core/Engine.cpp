@@ -26,6 +26,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/storage/StoreWriter.h"
 
 namespace engine {
 namespace {
@@ -121,6 +122,7 @@ void Engine::setBootScene(const std::string& name) { es().bootScene = name; }
 bool Engine::start(const LaunchOptions& options, std::string* error) {
     auto& s = es();
     if (s.backend) shutdown();  // a start ends the run before it
+    Log::bindToThisThread();    // the game thread: lines from the save writer wait for it
     s.startedAt = std::chrono::steady_clock::now();
     for (auto [flag, path] : {std::pair{"--report", &options.report}, std::pair{"--screenshot", &options.screenshot}}) {
         std::string why;
@@ -158,6 +160,15 @@ bool Engine::start(const LaunchOptions& options, std::string* error) {
     });
 
     DataFolder::set(DataFolder::resolve(options.dataDir));
+    // Two copies on one folder would overwrite each other's saves: the second
+    // one goes before it writes anything, its log included.
+    if (std::string holder; !platform::lockDataFolder(DataFolder::path(), &holder)) {
+        if (error) *error = "the data folder " + DataFolder::path() + " is in use by " + holder + "; close it first";
+        if (s.logListener) Log::removeListener(s.logListener);
+        s.logListener = 0;
+        Report::setPath("");
+        return false;
+    }
     if (!DataFolder::path().empty()) Log::openFile(DataFolder::path() + "/mirelight.log");
 
     uint64_t seed = options.seed ? *options.seed
@@ -216,6 +227,7 @@ void Engine::runFrame() {
     Time::beginFrame(s.backend->frameSeconds());
     Input::beginFrame();
     s.backend->pollEvents();
+    StoreWriter::pump();  // outcomes of saves written in the background
     s.script.apply(Time::frameCount());
     forSystems([](EngineSystem* sys) { sys->beginFrame(); });
 
@@ -285,6 +297,9 @@ void Engine::shutdown() {
     if (s.sceneListener) SceneManager::removeListener(s.sceneListener);
     SceneManager::unloadAll();
     RoutineScheduler::clear();
+    // Every save is on the disk before the report (which lists failed ones)
+    // and before the process may end.
+    StoreWriter::flush();
     Report::write();
     if (s.logListener) Log::removeListener(s.logListener);
     s.sceneListener = s.logListener = 0;
@@ -292,6 +307,7 @@ void Engine::shutdown() {
     if (s.backend) s.backend->shutdown();
     s.backend.reset();
     Log::closeFile();
+    platform::unlockDataFolder();
 }
 
 bool Engine::running() { return es().running; }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/RegularFile.h"
 
@@ -18,6 +20,10 @@ struct LogState {
     bool echo = true;
     std::map<int, Log::Listener> listeners;
     int nextId = 1;
+    // Lines from other threads (the save writer) wait here for the game thread.
+    std::thread::id gameThread = std::this_thread::get_id();
+    std::mutex pendingMutex;
+    std::vector<Log::Line> pending;
 };
 LogState& state() {
     static LogState s;
@@ -38,6 +44,12 @@ void rotate(LogState& s) {
 void write(Log::Level level, std::string_view text) {
     auto& s = state();
     Log::Line line{level, std::string(text)};
+    if (std::this_thread::get_id() != s.gameThread) {
+        // Listeners and the file belong to the game thread.
+        std::lock_guard lock(s.pendingMutex);
+        s.pending.push_back(std::move(line));
+        return;
+    }
     const char* tag = level == Log::Level::Error ? "[error] " : "[info] ";
     if (s.echo) std::fprintf(stderr, "%s%s\n", tag, line.text.c_str());
     if (s.file) {
@@ -54,6 +66,19 @@ void write(Log::Level level, std::string_view text) {
 }  // namespace
 
 void Log::info(std::string_view text) { write(Level::Info, text); }
+
+void Log::deliverPending() {
+    auto& s = state();
+    if (std::this_thread::get_id() != s.gameThread) return;
+    std::vector<Line> lines;
+    {
+        std::lock_guard lock(s.pendingMutex);
+        lines.swap(s.pending);
+    }
+    for (auto& l : lines) write(l.level, l.text);
+}
+
+void Log::bindToThisThread() { state().gameThread = std::this_thread::get_id(); }
 void Log::error(std::string_view text) { write(Level::Error, text); }
 
 void Log::openFile(const std::string& path) {

@@ -20,6 +20,12 @@ public:
     static void info(std::string_view text);
     static void error(std::string_view text);
 
+    // Lines written on another thread than the game's wait until the game
+    // thread delivers them (the frame does, and so does the save writer's pump).
+    static void deliverPending();
+    // The game thread is the one that first used the log, or this one.
+    static void bindToThisThread();
+
     // Appends every later line to this file (the data folder's log). The
     // log stays bounded: at kMaxFileBytes it becomes the one old log
     // (oldFilePath, replacing an older one) and a new file starts. A path

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <sstream>
+
 namespace engine {
 namespace {
 struct RandomState {
@@ -38,5 +40,23 @@ float Random::value() {
 }
 
 float Random::range(float a, float b) { return a + (b - a) * value(); }
+
+std::string Random::saveState() {
+    std::ostringstream out;
+    out << state().gen;
+    return out.str();
+}
+
+bool Random::loadState(const std::string& text) {
+    // The standard text form: the 312 words of the state, then the position.
+    std::istringstream in(text);
+    std::mt19937_64 gen;
+    in >> gen;
+    if (in.fail()) return false;
+    in >> std::ws;
+    if (!in.eof()) return false;
+    state().gen = gen;
+    return true;
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -16,6 +17,11 @@ public:
     // Real in [0, 1].
     static float value();
     static std::mt19937_64& generator();
+    // The generator's whole state as text, and back (a resumed run draws on
+    // as the interrupted one would have). False, changing nothing, for text
+    // that is not such a state.
+    static std::string saveState();
+    static bool loadState(const std::string& text);
 };
 
 }  // namespace engine

@@ -27,5 +27,24 @@ std::string defaultDataFolder();
 // How many threads a start-up job may use: one where the platform has none.
 int workerThreads();
 
+// One copy of the game per data folder: takes the folder's lock for this
+// process, or gives false with who holds it (another copy that still runs;
+// the system frees the lock of a copy that died). Releasing it is safe when
+// none is held. The browser keeps one tab per site itself (web/lifecycle.js).
+bool lockDataFolder(const std::string& folder, std::string* holder);
+void unlockDataFolder();
+
+// Runs fn soon, outside the current frame (the browser: once the page's
+// frame is done, from its event loop). Where there is no such loop, at once.
+void runSoon(void (*fn)());
+
+// Lets the calling thread give way to the game thread when both want the
+// same core (the save writer: its work is never urgent within a frame).
+void yieldToGameThread();
+
+// Whether work can run beside the game thread at all (the browser build has
+// no threads).
+bool hasThreads();
+
 }  // namespace platform
 }  // namespace engine

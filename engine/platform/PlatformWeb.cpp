@@ -13,6 +13,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WebBackend.h"
+#include "engine/storage/StoreWriter.h"
 
 namespace engine::platform {
 namespace {
@@ -100,6 +101,17 @@ std::string defaultDataFolder() { return kSaveFolder; }
 
 int workerThreads() { return 1; }
 
+bool hasThreads() { return false; }
+
+void runSoon(void (*fn)()) {
+    emscripten_async_call([](void* f) { reinterpret_cast<void (*)()>(f)(); }, reinterpret_cast<void*>(fn), 0);
+}
+
+void yieldToGameThread() {}
+
+bool lockDataFolder(const std::string&, std::string*) { return true; }
+void unlockDataFolder() {}
+
 }  // namespace engine::platform
 
 // The report of the running game as JSON text (the page's mirelight.report()).
@@ -107,6 +119,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mirelight_report_json() {
     static std::string text;
     text = engine::Report::build().dump();
     return text.c_str();
+}
+
+// The page was hidden or shown (visibilitychange, pagehide, freeze): no
+// frame may come while it is hidden, and a phone may discard it any moment,
+// so the game hears of it now and its saves go out at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void mirelight_page_visibility(int visible) {
+    engine::Application::setInBackground(visible == 0);
+    engine::StoreWriter::flush();
 }
 
 // Starts the report's frame times afresh (a measurement's first frame).

@@ -75,6 +75,14 @@ EM_JS(void, web_audio_pump, (), {
     if (Module.mirelightAudioPump) Module.mirelightAudioPump();
 });
 
+// The outcomes of the copies to the browser's storage since the last look:
+// 0 failed, 1 kept, -1 none left.
+EM_JS(int, web_storage_outcome, (), {
+    var s = Module.mirelightStorage;
+    if (!s || !s.outcomes.length) return -1;
+    return s.outcomes.shift() ? 1 : 0;
+});
+
 }  // namespace
 
 bool WebBackend::init(const LaunchOptions& options, std::string* error) {
@@ -147,6 +155,10 @@ void WebBackend::pollEvents() {
         Log::error(std::string("Storage: the browser did not keep the save folder: ") + text);
         free(text);
     }
+    // Told like a file's write, so the save notice shows a refused copy as it
+    // shows a refused write (the files in /save itself are only in memory).
+    for (int o = web_storage_outcome(); o >= 0; o = web_storage_outcome())
+        JsonFile::tellListeners(JsonFile::kBrowserStorage, o == 1);
 }
 
 void WebBackend::updateSafeArea() {

@@ -59,9 +59,9 @@ struct Attempt {
     std::string reason;
 };
 
-// Save files are a few kilobytes; anything far larger is not ours, and
-// reading it whole could exhaust memory.
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+// Save files are a few kilobytes (a run in progress some hundred); anything
+// far larger is not ours, and reading it whole could exhaust memory.
+constexpr std::uintmax_t kMaxFileBytes = JsonFile::kMaxFileBytes;
 
 // Why the thing at path cannot be read as a file, or empty when it can.
 // Checked before opening: opening a named pipe would wait for a writer, and
@@ -187,10 +187,13 @@ WriteListeners& writeListeners() {
     static WriteListeners w;
     return w;
 }
-bool tellListeners(const std::string& path, bool ok) {
-    auto copy = writeListeners().listeners;  // a listener may remove itself
-    for (auto& [id, fn] : copy) fn(path, ok);
-    return ok;
+
+JsonFile::FaultHook& faultHook() {
+    static JsonFile::FaultHook hook;
+    return hook;
+}
+void fault(const std::string& path, JsonFile::WriteStep step) {
+    if (auto& hook = faultHook()) hook(path, step);
 }
 
 }  // namespace
@@ -236,27 +239,47 @@ bool JsonFile::readInt(const nlohmann::json& v, int& out) {
 }
 
 bool JsonFile::writeAtomic(const std::string& path, const nlohmann::json& value) {
-    // Stores check their strings; replacing keeps a bad byte from throwing here.
-    const std::string text = value.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return tellListeners(path, writeFile(path, value));
+}
+
+bool JsonFile::writeFile(const std::string& path, const nlohmann::json& value) {
+    // Compact: the reader's size limit holds the text as written. Stores
+    // check their strings; replacing keeps a bad byte from throwing here.
+    const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     const std::string tmp = tempPath(path);
     bool tmpIsOurs = false;
     auto fail = [&](const std::string& why) {
         std::error_code ignored;
         if (tmpIsOurs) fs::remove(tmp, ignored);
         Log::error("Storage: cannot write " + path + ": " + why);
-        return tellListeners(path, false);
+        return false;
     };
+    // A file the next start would refuse is worse than no write: the one
+    // in place stays.
+    if (text.size() > kMaxFileBytes)
+        return fail("it would be too large to read back (" + std::to_string(text.size()) + " bytes, at most " +
+                    std::to_string(kMaxFileBytes) + ")");
 
+    fault(path, WriteStep::Begin);
     if (!clearTheWay(tmp, true)) return fail("its temporary file " + tmp + " is in the way");
     // Exclusive: never through a link or into a file someone else opened.
     std::FILE* f = std::fopen(tmp.c_str(), "wbx");
     if (!f) return fail(std::strerror(errno));
     tmpIsOurs = true;
+    // In two halves, so that a test can stop the process with half a file
+    // on the disk.
+    auto put = [f](const char* p, size_t n) { return std::fwrite(p, 1, n, f) == n && std::fflush(f) == 0; };
+    const size_t half = text.size() / 2;
     int err = 0;
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) err = errno ? errno : EIO;
-    else if (std::fflush(f) != 0 || !syncFile(f)) err = errno ? errno : EIO;
+    if (!put(text.data(), half)) {
+        err = errno ? errno : EIO;
+    } else {
+        fault(path, WriteStep::TempHalfWritten);
+        if (!put(text.data() + half, text.size() - half) || !syncFile(f)) err = errno ? errno : EIO;
+    }
     if (std::fclose(f) != 0 && err == 0) err = errno ? errno : EIO;
     if (err) return fail(std::strerror(err));
+    fault(path, WriteStep::TempSynced);
 
     const std::string bak = backupPath(path);
     std::error_code ec;
@@ -265,6 +288,7 @@ bool JsonFile::writeAtomic(const std::string& path, const nlohmann::json& value)
         if (!clearTheWay(bak, false)) return fail("its backup " + bak + " is in the way");
         fs::rename(path, bak, ec);
         if (ec) return fail("cannot keep the backup (" + ec.message() + ")");
+        fault(path, WriteStep::OldKeptAsBackup);
     }
     fs::rename(tmp, path, ec);
     if (ec) {
@@ -272,9 +296,19 @@ bool JsonFile::writeAtomic(const std::string& path, const nlohmann::json& value)
         if (hadFile) fs::rename(bak, path, ignored);  // put the old file back
         return fail(ec.message());
     }
+    fault(path, WriteStep::NewInPlace);
     syncFolderOf(path);
-    return tellListeners(path, true);
+    fault(path, WriteStep::Done);
+    return true;
 }
+
+bool JsonFile::tellListeners(const std::string& path, bool ok) {
+    auto copy = writeListeners().listeners;  // a listener may remove itself
+    for (auto& [id, fn] : copy) fn(path, ok);
+    return ok;
+}
+
+void JsonFile::setFaultHook(FaultHook hook) { faultHook() = std::move(hook); }
 
 int JsonFile::addWriteListener(WriteListener listener) {
     auto& w = writeListeners();

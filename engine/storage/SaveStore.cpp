@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonFile.h"
+#include "engine/storage/StoreWriter.h"
 
 namespace engine {
 namespace {
@@ -61,8 +62,10 @@ bool readEntry(const json& e, SaveStore::Value& out) {
 }
 
 // The whole file must make sense; one bad entry means the file was damaged.
-bool readFile(const json& j, std::map<std::string, SaveStore::Value>& out) {
+// Sections are whatever JSON their owners wrote; they judge them.
+bool readFile(const json& j, std::map<std::string, SaveStore::Value>& out, json& sections) {
     out.clear();
+    sections = json::object();
     if (!j.is_object()) return false;
     auto version = j.find("version");
     auto values = j.find("values");
@@ -75,6 +78,13 @@ bool readFile(const json& j, std::map<std::string, SaveStore::Value>& out) {
             return false;
         }
         out.emplace(it.key(), std::move(value));
+    }
+    if (auto sec = j.find("sections"); sec != j.end()) {
+        if (!sec->is_object()) {
+            out.clear();
+            return false;
+        }
+        sections = *sec;
     }
     return true;
 }
@@ -104,9 +114,24 @@ std::unique_ptr<SaveStore>& globalStore() {
 SaveStore::SaveStore() : SaveStore(defaultPath()) {}
 
 SaveStore::SaveStore(std::string filePath) : path_(std::move(filePath)) {
+    // A write of this file still on its way would make what is read stale.
+    StoreWriter::waitFor(path_);
     std::map<std::string, Value> loaded;
-    auto shapeOk = [&loaded](const json& j) { return readFile(j, loaded); };
-    if (JsonFile::readRecovering(path_, shapeOk)) values_ = std::move(loaded);
+    json sections;
+    auto shapeOk = [&](const json& j) { return readFile(j, loaded, sections); };
+    if (JsonFile::readRecovering(path_, shapeOk)) {
+        values_ = std::move(loaded);
+        for (auto it = sections.begin(); it != sections.end(); ++it)
+            sections_[it.key()] = {std::make_shared<const json>(std::move(it.value())), nullptr};
+    }
+}
+
+SaveStore::~SaveStore() {
+    // An action left open by an early return still reaches the file.
+    if (actionDirty_) {
+        actionDepth_ = 0;
+        write();
+    }
 }
 
 std::string SaveStore::defaultPath() { return DataFolder::path() + "/save.json"; }
@@ -124,9 +149,67 @@ void SaveStore::put(const std::string& key, Value value) {
         Log::error("SaveStore: value of \"" + key + "\" is NaN, not saved");
         return;
     }
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value && !writeState_->lastFailed) return;  // nothing to write
     values_[key] = std::move(value);
-    JsonFile::writeAtomic(path_, toJson());
+    write();
 }
+
+void SaveStore::write() {
+    if (actionDepth_ > 0) {
+        actionDirty_ = true;
+        return;
+    }
+    actionDirty_ = false;
+    // The writing thread gets its own copy of the values; sections are shared
+    // and never changed in place.
+    StoreWriter::submit(
+        path_, [values = values_, sections = sections_] { return toJson(values, sections); },
+        [state = writeState_](bool ok) { state->lastFailed = !ok; });
+}
+
+void SaveStore::beginAction() { ++actionDepth_; }
+
+void SaveStore::endAction() {
+    if (actionDepth_ == 0) return;
+    if (--actionDepth_ == 0 && actionDirty_) write();
+}
+
+void SaveStore::setSection(const std::string& name, json value) {
+    auto it = sections_.find(name);
+    if (it != sections_.end() && it->second.json && *it->second.json == value && !writeState_->lastFailed) return;
+    sections_[name] = {std::make_shared<const json>(std::move(value)), nullptr};
+    madeSections_.erase(name);
+    write();
+}
+
+void SaveStore::setSectionSource(const std::string& name, std::shared_ptr<const SectionSource> source) {
+    if (!source) return removeSection(name);
+    sections_[name] = {nullptr, std::move(source)};
+    madeSections_.erase(name);
+    write();
+}
+
+const json* SaveStore::section(const std::string& name) const {
+    auto it = sections_.find(name);
+    if (it == sections_.end()) return nullptr;
+    if (it->second.json) return it->second.json.get();
+    auto& made = madeSections_[name];
+    if (!made) made = std::make_shared<const json>(it->second.source->toJson());
+    return made.get();
+}
+
+void SaveStore::removeSection(const std::string& name) {
+    madeSections_.erase(name);
+    if (sections_.erase(name) != 0) write();
+}
+
+void SaveStore::flush() const {
+    StoreWriter::waitFor(path_);
+    StoreWriter::pump();
+}
+
+bool SaveStore::lastWriteFailed() const { return writeState_->lastFailed; }
 
 void SaveStore::save(const std::string& key, bool value) { put(key, value); }
 void SaveStore::save(const std::string& key, int value) { put(key, value); }
@@ -152,10 +235,16 @@ std::string SaveStore::load(const std::string& key, const char* def) const {
 
 bool SaveStore::exists(const std::string& key) const { return values_.count(key) != 0; }
 
-json SaveStore::toJson() const {
-    json values = json::object();
-    for (const auto& [key, value] : values_) values[key] = entryJson(value);
-    return {{"version", kVersion}, {"values", std::move(values)}};
+json SaveStore::toJson(const std::map<std::string, Value>& values, const Sections& sections) {
+    json v = json::object();
+    for (const auto& [key, value] : values) v[key] = entryJson(value);
+    json j = {{"version", kVersion}, {"values", std::move(v)}};
+    if (!sections.empty()) {
+        json s = json::object();
+        for (const auto& [name, value] : sections) s[name] = value.json ? *value.json : value.source->toJson();
+        j["sections"] = std::move(s);
+    }
+    return j;
 }
 
 SaveStore& SaveStore::global() {
@@ -164,6 +253,9 @@ SaveStore& SaveStore::global() {
     return *store;
 }
 
-void SaveStore::resetGlobal() { globalStore().reset(); }
+void SaveStore::resetGlobal() {
+    globalStore().reset();
+    StoreWriter::flush();
+}
 
 }  // namespace engine

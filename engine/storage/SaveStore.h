@@ -1,9 +1,12 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/storage/StoreAction.h"
 
 namespace engine {
 
@@ -14,8 +17,18 @@ namespace engine {
 // load("master", -5) asks for an int, load("master", -5.0f) for a float.
 //
 // The file is read once when the store opens; every save writes it again
-// through JsonFile (atomic, previous file kept as backup). A failed write is
-// logged and the value still holds for the rest of the session.
+// through JsonFile (atomic, previous file kept as backup), off the game
+// thread (StoreWriter). A failed write is logged and the value still holds
+// for the rest of the session; the next save writes it again. A save that
+// changes nothing writes nothing, unless the last write failed.
+//
+// An action that changes several values (a purchase: the coins and the
+// level) opens an Action: its saves reach the file together, in one write
+// when the outermost action ends, so a process killed at any instant leaves
+// the file as it was before the action or after it, never between.
+//
+// Sections are JSON records kept whole beside the typed values (the run in
+// progress); setting or removing one is a save like any other.
 //
 // Floats: infinities are saved and load back; NaN is refused with an error
 // line and the key keeps its previous value, because a NaN level would
@@ -26,6 +39,15 @@ namespace engine {
 class SaveStore {
 public:
     using Value = std::variant<bool, int, float, std::string>;
+
+    // A section whose JSON is made when it is written, on the writing
+    // thread: a large record (a run's safe point) costs the frame nothing but
+    // handing it over. It must not change once handed over.
+    class SectionSource {
+    public:
+        virtual ~SectionSource() = default;
+        virtual nlohmann::json toJson() const = 0;
+    };
 
     // save.json in DataFolder::path().
     SaveStore();
@@ -48,6 +70,25 @@ public:
     // True when the key holds a value of any type.
     bool exists(const std::string& key) const;
 
+    // Saves between the two reach the file in one write, when the outermost
+    // action ends. Prefer Action.
+    void beginAction();
+    void endAction();
+    using Action = StoreAction<SaveStore>;
+
+    void setSection(const std::string& name, nlohmann::json value);
+    // Named apart: a json can be built from almost anything, a pointer included.
+    void setSectionSource(const std::string& name, std::shared_ptr<const SectionSource> source);
+    // The section, or null when there is none (a source's JSON is made here
+    // on first asking).
+    const nlohmann::json* section(const std::string& name) const;
+    void removeSection(const std::string& name);
+
+    // Waits until every write asked for is on the disk (or failed).
+    void flush() const;
+    // The last write that finished failed, and no later one worked yet.
+    bool lastWriteFailed() const;
+
     const std::string& filePath() const { return path_; }
     static std::string defaultPath();
 
@@ -57,14 +98,34 @@ public:
     // after the data folder changed).
     static void resetGlobal();
 
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
 private:
+    struct Section {
+        std::shared_ptr<const nlohmann::json> json;
+        std::shared_ptr<const SectionSource> source;
+    };
+    using Sections = std::map<std::string, Section>;
     void put(const std::string& key, Value value);
     template <typename T>
     T get(const std::string& key, T def) const;
-    nlohmann::json toJson() const;
+    void write();
+    static nlohmann::json toJson(const std::map<std::string, Value>& values, const Sections& sections);
+
+    // What the game thread knows of the writes (outcomes arrive there).
+    struct WriteState {
+        bool lastFailed = false;
+    };
 
     std::string path_;
     std::map<std::string, Value> values_;
+    Sections sections_;  // shared with the writes in flight, never changed in place
+    mutable std::map<std::string, std::shared_ptr<const nlohmann::json>> madeSections_;  // sources asked for
+    int actionDepth_ = 0;
+    bool actionDirty_ = false;
+    std::shared_ptr<WriteState> writeState_ = std::make_shared<WriteState>();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonFile.h"
+#include "engine/storage/StoreWriter.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,7 @@ std::unique_ptr<SettingsStore>& globalStore() {
 SettingsStore::SettingsStore() : SettingsStore(defaultPath()) {}
 
 SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) {
+    StoreWriter::waitFor(path_);  // a write still on its way would make what is read stale
     std::map<std::string, int> loaded;
     auto shapeOk = [&loaded](const json& j) { return readFile(j, loaded); };
     if (JsonFile::readRecovering(path_, shapeOk)) values_ = std::move(loaded);
@@ -69,10 +71,36 @@ void SettingsStore::deleteKey(const std::string& key) {
     if (values_.erase(key) != 0) write();
 }
 
-void SettingsStore::write() const {
-    json values = json::object();
-    for (const auto& [key, value] : values_) values[key] = value;
-    JsonFile::writeAtomic(path_, {{"version", kVersion}, {"values", std::move(values)}});
+SettingsStore::~SettingsStore() {
+    if (actionDirty_) {
+        actionDepth_ = 0;
+        write();
+    }
+}
+
+void SettingsStore::write() {
+    if (actionDepth_ > 0) {
+        actionDirty_ = true;
+        return;
+    }
+    actionDirty_ = false;
+    StoreWriter::submit(path_, [values = values_] {
+        json v = json::object();
+        for (const auto& [key, value] : values) v[key] = value;
+        return json{{"version", kVersion}, {"values", std::move(v)}};
+    });
+}
+
+void SettingsStore::beginAction() { ++actionDepth_; }
+
+void SettingsStore::endAction() {
+    if (actionDepth_ == 0) return;
+    if (--actionDepth_ == 0 && actionDirty_) write();
+}
+
+void SettingsStore::flush() const {
+    StoreWriter::waitFor(path_);
+    StoreWriter::pump();
 }
 
 SettingsStore& SettingsStore::global() {
@@ -81,6 +109,9 @@ SettingsStore& SettingsStore::global() {
     return *store;
 }
 
-void SettingsStore::resetGlobal() { globalStore().reset(); }
+void SettingsStore::resetGlobal() {
+    globalStore().reset();
+    StoreWriter::flush();
+}
 
 }  // namespace engine

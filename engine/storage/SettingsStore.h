@@ -4,12 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/StoreAction.h"
+
 namespace engine {
 
 // The small store of int values under UTF-8 string keys, kept in its own
 // file next to the save file. Same rules as SaveStore: read once when
-// opened, every change written atomically with a backup, damaged files kept
-// aside, invalid UTF-8 keys refused with an error line.
+// opened, every change written atomically with a backup and off the game
+// thread, changes inside an Action written once, damaged files kept aside,
+// invalid UTF-8 keys refused with an error line.
 class SettingsStore {
 public:
     // settings.json in DataFolder::path().
@@ -22,6 +25,12 @@ public:
     bool hasKey(const std::string& key) const;
     void deleteKey(const std::string& key);
 
+    void beginAction();
+    void endAction();
+    using Action = StoreAction<SettingsStore>;
+    // Waits until every write asked for is on the disk (or failed).
+    void flush() const;
+
     const std::string& filePath() const { return path_; }
     static std::string defaultPath();
 
@@ -30,11 +39,17 @@ public:
     // Closes the global store; the next global() opens it again.
     static void resetGlobal();
 
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
 private:
-    void write() const;
+    void write();
 
     std::string path_;
     std::map<std::string, int> values_;
+    int actionDepth_ = 0;
+    bool actionDirty_ = false;
 };
 
 }  // namespace engine

@@ -58,6 +58,8 @@ TEST_F(StorageDataFolder, GlobalStoresLiveInTheDataFolder) {
     DataFolder::set(a);
     SaveStore::global().save("money", 3);
     SettingsStore::global().setInt("MyData", 1);
+    SaveStore::global().flush();  // written in the background
+    SettingsStore::global().flush();
     EXPECT_TRUE(fs::exists(a + "/save.json"));
     EXPECT_TRUE(fs::exists(a + "/settings.json"));
 

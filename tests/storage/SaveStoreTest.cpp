@@ -9,6 +9,7 @@
 
 #include "engine/storage/JsonFile.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/storage/StoreWriter.h"
 #include "storage/StorageTempDir.h"
 
 using engine::JsonFile;
@@ -98,6 +99,7 @@ TEST_F(StorageSaveStore, FileRecordsTheTypeOfEachValue) {
     store.save("c_0", true);
     store.save("laungage", "jp");
     store.save("ninf", -std::numeric_limits<float>::infinity());
+    store.flush();
     const json expected = json::parse(R"({"version": 1, "values": {
         "money": {"t": "int", "v": 5},
         "master": {"t": "float", "v": -5.0},
@@ -127,8 +129,10 @@ TEST_F(StorageSaveStore, DamagedFileLoadsBackupAndKeepsTheCopy) {
     {
         SaveStore store(path());
         store.save("money", 5);
+        store.flush();           // a write still waiting would give way to the next one
         store.save("money", 7);  // the backup now holds 5
     }
+    engine::StoreWriter::flush();  // the writes are on the disk
     writeText(path(), R"({"version": 1, "values": {"money": {"t": "int", "v": 7)");
     Log::clear();
 
@@ -177,11 +181,14 @@ TEST_F(StorageSaveStore, FailedWriteKeepsValueForTheSessionAndTheNextSaveRetries
     fs::create_directory(folder);
     SaveStore store(p);
     store.save("money", 1);
+    store.flush();
     fs::rename(folder, folder + ".away");
     writeText(folder, "");
     Log::clear();
 
     store.save("money", 2);
+    store.flush();
+    EXPECT_TRUE(store.lastWriteFailed());
     EXPECT_EQ(Log::errors().size(), 1u);
     EXPECT_EQ(store.load("money", 0), 2) << "the value holds for the session";
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/storage/SettingsStore.h"
+#include "engine/storage/StoreWriter.h"
 #include "storage/StorageTempDir.h"
 
 using engine::Log;
@@ -51,8 +52,10 @@ TEST_F(StorageSettingsStore, DamagedFileLoadsBackup) {
     {
         SettingsStore store(path());
         store.setInt("MyData", 1);
+        store.flush();                    // a write still waiting would give way to the next one
         store.setInt("UnlockPotato", 1);  // the backup holds only MyData
     }
+    engine::StoreWriter::flush();  // the writes are on the disk
     writeText(path(), R"({"version": 1, "values": {"MyData": "1"}})");
     Log::clear();
 

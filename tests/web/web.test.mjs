@@ -27,6 +27,7 @@ const BUILD = resolve(ROOT, process.env.BUILD_WEB || 'build-web', 'site');
 const MODULES = [
   './serve.mjs',
   './app.mjs',
+  './saves.mjs',  // saves, back, tabs, quota, nostorage
 ];
 const OUT = process.env.MIRELIGHT_WEB_OUT || join(tmpdir(), 'mirelight-web-test');
 const PHONE = { width: 915, height: 412, scale: 2.625 };

@@ -10,14 +10,25 @@
   var SAVE = '/save';
 
   // ---- Saves: /save is the browser's IndexedDB, filled before main runs ----
-  var storage = {mounted: false, loaded: false, syncs: 0, busy: false, errors: []};
+  // Every copy to the browser's storage ends in an outcome the game hears
+  // (WebBackend), so a refused one shows the save notice as on the desktop;
+  // a failed copy is tried again, sooner at first, then every half minute.
+  // A page that must not write (another tab has the game: web/lifecycle.js)
+  // copies nothing.
+  var storage = {mounted: false, loaded: false, syncs: 0, busy: false, errors: [], outcomes: [],
+                 failing: false, retries: 0, readOnly: false};
   Module.mirelightStorage = storage;
-  var again = false, scheduled = false;
+  var again = false, scheduled = false, retryTimer = null, retryDelay = 0;
 
   function failed(what, err) {
     var text = what + ': ' + (err && (err.message || err.name) ? (err.message || err.name) : String(err));
     storage.errors.push(text);
     if (typeof console !== 'undefined') console.warn('mirelight: ' + text);
+  }
+
+  function outcome(ok) {
+    storage.outcomes.push(ok);
+    storage.failing = !ok;
   }
 
   // FS.syncfs reports most failures to its callback but throws some (an
@@ -38,26 +49,55 @@
     }
   }
 
+  function retryLater() {
+    if (retryTimer) return;
+    retryDelay = Math.min(retryDelay ? retryDelay * 2 : 2000, 30000);
+    retryTimer = setTimeout(function () {
+      retryTimer = null;
+      storage.retries++;
+      Module.mirelightPersist(true);
+    }, retryDelay);
+  }
+
   function persistNow() {
     scheduled = false;
     storage.busy = true;
     sync(false, function (err) {
       storage.busy = false;
-      if (err) failed('saving', err);
-      else storage.syncs++;
+      if (err) {
+        failed('saving', err);
+        outcome(false);
+        retryLater();
+      } else {
+        storage.syncs++;
+        retryDelay = 0;
+        outcome(true);
+      }
       if (again) {
         again = false;
-        Module.mirelightPersist();
+        Module.mirelightPersist(true);
       }
     });
   }
 
   // Called after every write into /save. Writes of one frame share one copy;
-  // a write while a copy runs gets another copy once that one is done.
-  Module.mirelightPersist = function () {
-    if (!storage.mounted) return;
+  // a write while a copy runs gets another copy once that one is done. `now`
+  // (the page being left) starts the copy at once: a hidden page's timers
+  // may wait for seconds, or never come.
+  Module.mirelightPersist = function (now) {
+    if (storage.readOnly) return;
+    if (Module.mirelightOnPersist) Module.mirelightOnPersist();
+    if (!storage.mounted) {
+      // Nowhere to keep it: the player is told, as a refused write would be.
+      if (!storage.failing) outcome(false);
+      return;
+    }
     if (storage.busy) {
       again = true;
+      return;
+    }
+    if (now) {
+      persistNow();
       return;
     }
     if (scheduled) return;

@@ -66,6 +66,8 @@ void buildTitleScene(engine::Scene&) {
     RectTransform* menu = UIFactory::rect("Buttons", root, {400, 280}, {0, -70});
     Transform* m = &menu->transform();
     title->m_buttonsParent = m;
+    // First in the menu, over Start, when a run waits to be continued.
+    title->m_continueButton = menuButton(*title, "ContinueButton", m, 142, "続きから", "Continue the run");
     title->m_button = menuButton(*title, "StartButton", m, 90, "はじめる", "Start");
     title->m_optionButton = menuButton(*title, "OptionButton", m, 38, "オプション", "Options");
     title->m_specialThanksButton =

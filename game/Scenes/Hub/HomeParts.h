@@ -38,6 +38,9 @@ CharaSelectScript* buildCharaPanel(engine::Transform* root);
 // A note over a locked gate while the player stands at it: which stage
 // must be cleared first.
 void buildLockedGateHint(engine::Transform* root, const std::vector<StageMoveScript*>& gates);
+// The offer of a run left unfinished: continue it or end it (top centre,
+// shown only while the save offers one).
+void buildResumeOffer(engine::Transform* root);
 // The shop window (closed until the counter opens it).
 LevelUpShopWindowScript* buildShopWindow(engine::Transform* root);
 // The achievement notice and its manager; the hub passes its placeholders

@@ -54,6 +54,7 @@ void buildHomeScene(engine::Scene&) {
     buildLockedGateHint(root, parts.gates);
     buildStick(root, canvas.canvas);
     player->m_enterButton = buildEnterButton(root);
+    buildResumeOffer(root);
     parts.shopWindow = buildShopWindow(root);
     parts.shop->m_window = parts.shopWindow;
 

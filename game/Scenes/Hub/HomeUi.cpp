@@ -4,6 +4,7 @@
 #include "Hub/BuyItemScript.h"
 #include "Hub/CharaSelectScript.h"
 #include "Hub/LevelUpShopWindowScript.h"
+#include "Hub/ResumeOfferScript.h"
 #include "Hub/StageMoveScript.h"
 #include "Input/InputEx.h"
 #include "Scenes/Hub/HomeParts.h"
@@ -168,6 +169,31 @@ void buildLockedGateHint(Transform* root, const std::vector<StageMoveScript*>& g
     hint->text = text("Text", &plate->object()->transform(), "", 20, {310, 32}, {}, kCream, TextAlign::MiddleCenter);
     hint->text->setBestFit(true, 12);
     hint->plate->setActive(false);
+}
+
+void buildResumeOffer(Transform* root) {
+    RectTransform* holder = UIFactory::rect("ResumeOffer", root, {470, 96});
+    anchored(holder, {0.5f, 1}, {0.5f, 1}, {0, -8});
+    auto* offer = holder->object()->addComponent<ResumeOfferScript>();
+    UIImage* bar = picture("Bar", &holder->transform(), "ui_run_bar", {470, 96}, {});
+    bar->setType(UIImage::Type::Sliced);
+    bar->setBorderScale(2.0f);
+    bar->setRaycastTarget(true);  // taps on the bar do not walk the character
+    Transform* b = &bar->object()->transform();
+    offer->m_bar = bar->object();
+    offer->m_caption = text("Caption", b, "", 20, {440, 26}, {0, 30}, kCream, TextAlign::MiddleCenter);
+    offer->m_continueButton =
+        panelButton("ContinueButton", b, "ui_hub_buy", "続きから", "Continue the run", {260, 50}, {-95, -14});
+    offer->m_endButton =
+        panelButton("EndButton", b, "ui_hub_buy", "ランを終える", "End the run", {170, 50}, {130, -14});
+    if (auto* l = offer->m_endButton->object()->transform().find("Label")) {
+        offer->m_endLabel = l->object()->getComponent<UIText>();
+        if (offer->m_endLabel) {
+            offer->m_endLabel->setFontSize(18);
+            offer->m_endLabel->setBestFit(true, 12);
+        }
+    }
+    bar->object()->setActive(false);
 }
 
 LevelUpShopWindowScript* buildShopWindow(Transform* root) {

@@ -3,6 +3,7 @@
 #include "Core/GameManager.h"
 #include "Core/GameSettings.h"
 #include "Core/PoolManager.h"
+#include "Core/RunSaver.h"
 #include "Data/CharaData.h"
 #include "Data/ItemData.h"
 #include "Prefabs/Field/FieldDecorations.h"
@@ -47,6 +48,8 @@ void buildStage1Scene(engine::Scene&) {
 
     auto* gmObj = engine::SceneObject::create("GameManager");
     auto* gm = gmObj->addComponent<GameManager>();
+    // Keeps the run in the save, so that leaving the game loses none of it.
+    gmObj->addComponent<RunSaver>();
     gm->maxGameTime = g_maxGameTimeOverride > 0 ? g_maxGameTimeOverride : 240.0f;
     gm->charaDataList = &CharaDataList::main();
     gm->itemDataList = &ItemDataList::main();

@@ -22,6 +22,7 @@ const char* AchiveManager::Name(Achive a) {
 
 void AchiveManager::Init() {
     auto& store = engine::SettingsStore::global();
+    engine::SettingsStore::Action action(store);  // the marker and the keys together
     store.setInt(SaveKeys::MyData, 1);
     for (int i = 0; i < kCount; ++i) store.setInt(Name(static_cast<Achive>(i)), 0);
 }

@@ -6,7 +6,9 @@
 
 #include "Core/AudioManager.h"
 #include "Core/PoolManager.h"
+#include "Core/RunRecord.h"
 #include "Core/RunReport.h"
+#include "Core/RunResume.h"
 #include "Core/SaveKeys.h"
 #include "Core/SceneFlow.h"
 #include "Data/CharaData.h"
@@ -89,7 +91,15 @@ void GameManager::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void GameManager::start() { GameStart(playerId); }
+void GameManager::start() {
+    // A run continued from a safe point is put back in the first frame,
+    // once every object of the scene has started (the spawner among them).
+    if (!isTitleMode && !isHome && RunResume::Pending()) {
+        m_resumePending = true;
+        return;
+    }
+    GameStart(playerId);
+}
 
 void GameManager::GameStart(int id) {
     health = static_cast<float>(status.health);
@@ -131,6 +141,10 @@ void GameManager::ChangeSpeed(float v) {
 }
 
 void GameManager::update() {
+    if (m_resumePending) {
+        m_resumePending = false;
+        RunResume::Apply(*this);
+    }
     Util2d::CameraOrthoUpdate(m_camera);
     if (m_moneyText) m_moneyText->setText(std::to_string(isTitleMode ? 0 : Money));
     if (!isLive) return;
@@ -217,6 +231,7 @@ engine::Routine GameManager::GameVictroyRoutine() {
     isLive = false;
     engine::Time::setTimeScale(0);
     isVictory = true;
+    _SaveRunEnd();
     if (AudioManager::instance) {
         AudioManager::instance->StopBgm();
         AudioManager::instance->PlaySfx(AudioManager::Sfx::Win);
@@ -228,6 +243,9 @@ void GameManager::GameVictroy() { startRoutine(GameVictroyRoutine()); }
 void GameManager::GameOver() {
     _GameEnd();
     startRoutine(GameOverRoutine());
+    // The run is lost from this moment: a game killed before its result
+    // panel shows must not offer it again from a safe point before the death.
+    _SaveRunEnd();
 }
 
 engine::Routine GameManager::GameOverRoutine() {
@@ -239,10 +257,21 @@ engine::Routine GameManager::GameOverRoutine() {
     }
     isLive = false;
     engine::Time::setTimeScale(0);
+    _SaveRunEnd();
     if (AudioManager::instance) {
         AudioManager::instance->StopBgm();
         AudioManager::instance->PlaySfx(AudioManager::Sfx::Lose);
     }
+}
+
+void GameManager::_SaveRunEnd() {
+    if (isTitleMode || isHome) return;
+    // One write: the cleared stage, the coins banked and the run's record gone.
+    // Killed on the result panel, the run keeps what it won.
+    engine::SaveStore::Action action(engine::SaveStore::global());
+    if (isVictory) engine::SaveStore::global().save(SaveKeys::Cleared(StageId), true);
+    SaveMoney();
+    RunRecord::EndRun();
 }
 
 std::string GameManager::OutcomeEventName() const {
@@ -253,6 +282,9 @@ void GameManager::GameRetry() {
     auto& store = engine::SaveStore::global();
     std::string eventName = OutcomeEventName();
     bool seen = store.exists(eventName);
+    // Saved when the result panel came up already; again here (nothing is
+    // written when nothing changed) for a result reached another way.
+    engine::SaveStore::Action action(store);
     if (isVictory) store.save(SaveKeys::Cleared(StageId), true);
     // Coins earned in the run would otherwise wait for the next shop purchase
     // to reach the save file, and quitting now would lose them.
@@ -350,13 +382,16 @@ void GameManager::AddMoney(float v) {
     m_addMoney += (static_cast<float>(status.moneyBonus) + 1.0f) * v;
     if (m_addMoney > 1.0f) {
         m_addMoney -= 1.0f;
-        Wallet::Add(1);
+        AddMoney(1);
     }
 }
 
 void GameManager::AddMoney(int v) {
     if (isTitleMode) return;
-    Wallet::Add(v);
+    // A run's coins are counted for the run until it ends (the shop's refund,
+    // in the camp, is no run's).
+    if (RunRecord::IsRecording()) Wallet::AddRunCoins(v);
+    else Wallet::Add(v);
 }
 
 engine::Vec3 GameManager::GroundCenter() const {

@@ -82,6 +82,8 @@ public:
     int getAllNotingTime = 0;
     int getAllTime = 0;
     int enemyCount = 0;
+    // The run went on from a safe point of an earlier program run.
+    bool isResumedRun = false;
 
     // Scene references (authoring data of the scene; absent ones are skipped).
     GameUI* m_gameUI = nullptr;
@@ -167,6 +169,11 @@ private:
     engine::Routine GameOverRoutine();
     engine::Routine ChestBoxModeCor();
     void levelUpTest();
+    // The result panel is up: the run's end with its coins and cleared stage
+    // reaches the save now, in one write, whatever comes after.
+    void _SaveRunEnd();
+
+    bool m_resumePending = false;
 };
 
 }  // namespace Quillbrook::Mirelight

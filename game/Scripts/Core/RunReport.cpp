@@ -2,6 +2,7 @@
 
 #include "Core/GameManager.h"
 #include "Core/PoolManager.h"
+#include "Field/Enemy.h"
 #include "Run/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -45,6 +46,16 @@ nlohmann::json RunReport(const GameManager& gm) {
         j["player"] = {{"x", p.x}, {"y", p.y}};
     }
     j["gems"] = gm.pool ? gm.pool->expCount : 0;
+    // Alive and fighting: enemies in their death frames still count in enemyCount.
+    int alive = 0;
+    if (gm.pool)
+        for (const Enemy* e : gm.pool->enemyLoop) alive += e->object()->activeSelf() && e->isLive && e->IsAlive();
+    j["enemiesAlive"] = alive;
+    nlohmann::json items = nlohmann::json::array();
+    for (size_t i = 0; i < gm.levelUpItems.size(); ++i)
+        if (gm.levelUpItems[i].isOpen) items.push_back({{"id", i}, {"level", gm.levelUpItems[i].level}});
+    j["items"] = items;
+    j["resumed"] = gm.isResumedRun;
     return j;
 }
 

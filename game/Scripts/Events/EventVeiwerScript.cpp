@@ -109,6 +109,8 @@ void EventVeiwerScript::ShowUnlockWindow(const std::string& id) {
 
 void EventVeiwerScript::unlock(size_t index) {
     if (index >= m_entries.size()) return;
+    // Paid and unlocked in one write: never coins gone and the scene locked.
+    engine::SaveStore::Action action(engine::SaveStore::global());
     if (!Wallet::PayMoney(kUnlockPrice)) return;
     Entry& e = m_entries[index];
     engine::SaveStore::global().save(e.id, true);

@@ -111,7 +111,10 @@ void Enemy::Init(int id) {
     case MoveType::Boss4: m_cor = Boss4Cor(); break;
     default: break;
     }
-    if (m_cor.valid()) startRoutine(m_cor);
+    if (m_cor.valid()) {
+        if (s_holdRoutines) m_isStop = true;  // started by the next physics step
+        else startRoutine(m_cor);
+    }
 }
 
 void Enemy::fixedUpdate() {

@@ -76,6 +76,10 @@ public:
     engine::Routine Boss3Cor();
     engine::Routine Boss4Cor();
 
+    // While set, a boss started by Init waits for its first physics step to
+    // begin its pattern (a resumed run puts its bosses back without a volley).
+    static inline bool s_holdRoutines = false;
+
     // Lives started per kind since the last reset (run report, tests).
     static const std::vector<int>& InitCounts() { return s_initCounts; }
     static void ResetInitCounts() { s_initCounts.clear(); }

@@ -19,7 +19,7 @@ const char* SaveNoticeScript::NoticeText(int laungage) {
 void SaveNoticeScript::awake() {
     instance = this;
     if (m_panel) m_panel->setActive(false);
-    m_listener = engine::JsonFile::addWriteListener([this](const std::string&, bool ok) { _OnWrite(ok); });
+    m_listener = engine::JsonFile::addWriteListener([this](const std::string& path, bool ok) { _OnWrite(path, ok); });
     engine::Report::setProvider("storage", [this] { return reportState(); });
 }
 
@@ -29,14 +29,18 @@ void SaveNoticeScript::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void SaveNoticeScript::_OnWrite(bool ok) {
+void SaveNoticeScript::_OnWrite(const std::string& path, bool ok) {
+    bool& failing = path == engine::JsonFile::kBrowserStorage ? m_browserFailing : m_filesFailing;
     if (ok) {
-        isFailing = false;
+        failing = false;
+        isFailing = m_filesFailing || m_browserFailing;
         return;
     }
     ++failedWrites;
-    if (isFailing) return;
+    const bool wasFailing = isFailing;
+    failing = true;
     isFailing = true;
+    if (wasFailing) return;
     ++shownCount;
     if (m_text) m_text->setText(NoticeText(GameSettings::laungage));
     if (m_panel) m_panel->setActive(true);

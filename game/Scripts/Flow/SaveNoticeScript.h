@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -14,7 +16,9 @@ namespace Quillbrook::Mirelight {
 // of the screen, in whatever scene plays (it lives on the persistent canvas).
 // The stores keep what they could not write and write it with the next save,
 // so one notice per run of failures is enough: a write that works again ends
-// the trouble, and a later failure is told again.
+// the trouble, and a later failure is told again. In the browser the files
+// are written in the page and then copied to the browser's storage: there
+// only a copy that works again ends a copy's trouble.
 class SaveNoticeScript : public engine::Behaviour {
 public:
     static SaveNoticeScript* instance;
@@ -40,7 +44,9 @@ protected:
     void onDestroy() override;
 
 private:
-    void _OnWrite(bool ok);
+    void _OnWrite(const std::string& path, bool ok);
+    bool m_filesFailing = false;
+    bool m_browserFailing = false;
 
     int m_listener = 0;
     float m_shownTime = -1;

@@ -5,6 +5,8 @@
 #include "Core/AudioManager.h"
 #include "Core/GameManager.h"
 #include "Core/GameSettings.h"
+#include "Core/RunRecord.h"
+#include "Core/RunResume.h"
 #include "Core/SceneFlow.h"
 #include "Core/Wallet.h"
 #include "Data/FlowAssets.h"
@@ -42,6 +44,10 @@ void TitleScript::start() {
     // The self-playing run behind the menu.
     engine::SceneManager::loadSceneAdditive("Stage1");
 
+    if (m_continueButton) {
+        m_continueButton->object()->setActive(RunRecord::OfferedRun().offered);
+        replaceClick(m_continueButton, [this] { _ContinueRun(); });
+    }
     m_buttons.clear();
     if (m_buttonsParent)
         for (auto* b : m_buttonsParent->object()->getComponentsInChildren<engine::UIButton>()) m_buttons.push_back(b);
@@ -72,6 +78,18 @@ void TitleScript::_GoHome() {
     if (m_isGoing) return;  // the button and Z in one frame load once
     m_isGoing = true;
     SceneFlow::Load("Home");
+}
+
+void TitleScript::_ContinueRun() {
+    if (m_isGoing || !RunRecord::OfferedRun().offered) return;
+    m_isGoing = true;
+    RunResume::Continue();
+}
+
+bool TitleScript::OpenOptions() {
+    if (!m_optionWindow || m_optionWindow->activeSelf()) return false;
+    _ShowWindow(m_optionWindow, nullptr);
+    return true;
 }
 
 void TitleScript::_OpenCheckWindow(Link link) {

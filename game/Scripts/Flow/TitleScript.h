@@ -23,6 +23,8 @@ namespace Quillbrook::Mirelight {
 class TitleScript : public engine::Behaviour {
 public:
     engine::UIButton* m_button = nullptr;  // start: to the home hub
+    // Shown while the save offers a run that ended without its result panel.
+    engine::UIButton* m_continueButton = nullptr;
     engine::UIButton* m_specialThanksCancelButton = nullptr;
     engine::UIButton* m_specialThanksButton = nullptr;
     engine::SceneObject* m_specialThanksWindow = nullptr;
@@ -54,6 +56,11 @@ public:
     enum class Link { None, FeedbackPage, ProjectPage };
 
     void _GoHome();
+    // The offered run plays on from its safe point.
+    void _ContinueRun();
+    // Opens the options window over the menu (the back gesture); false when
+    // it is open already, or there is none.
+    bool OpenOptions();
     void _OpenCheckWindow(Link link);
     Link CheckWindowLink() const { return m_checkLink; }
     // The window shown over the menu (the top one when several are), or null.

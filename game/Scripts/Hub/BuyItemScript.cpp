@@ -68,6 +68,8 @@ void BuyItemScript::onPointerEnter(engine::PointerEvent&) {
 
 void BuyItemScript::_Buy() {
     if (!m_itemData) return;
+    // The coins and the level reach the save in one write.
+    engine::SaveStore::Action action(engine::SaveStore::global());
     GameManager* gm = GameManager::instance;
     const int cost = m_itemData->CalcCost();
     // The level comes only with the coins: a refused payment (too few coins,

@@ -8,6 +8,7 @@
 #include "Input/InputEx.h"
 #include "UI/UITemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 
@@ -74,6 +75,8 @@ void LevelUpShopWindowScript::Close() {
 
 void LevelUpShopWindowScript::_Reset() {
     object()->setActive(true);
+    // Every level back and its coins: one write, never a half refund.
+    engine::SaveStore::Action action(engine::SaveStore::global());
     for (const ItemData& item : catalogue().List)
         if (listed(item)) item.Reset();
     Wallet::SaveMoney();

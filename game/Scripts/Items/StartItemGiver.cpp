@@ -36,6 +36,11 @@ bool StartItemGiver::CheckGiveItems(int itemCount, std::string* error) {
 void StartItemGiver::update() {
     GameManager* gm = GameManager::instance;
     if (!gm || !gm->isLive) return;
+    // A continued run has its items already.
+    if (gm->isResumedRun) {
+        setEnabled(false);
+        return;
+    }
     // With the window in the scene, GameStart has already given the weapon.
     if (!gm->uiLevelUp) take(*gm, gm->GetPlayerData().defaultWeaponId);
     for (int id : s_giveItems) take(*gm, id);

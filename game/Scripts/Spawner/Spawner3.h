@@ -14,6 +14,11 @@ public:
     using SpawnerBase::SpawnBoss;
     void SpawnBoss() override { SpawnBoss(45); }
     const char* SpawnerName() const override { return "Spawner3"; }
+    std::vector<bool> Latches() const override { return {m_flag1, m_flag2}; }
+    void SetLatches(const std::vector<bool>& v) override {
+        m_flag1 = v.size() > 0 && v[0];
+        m_flag2 = v.size() > 1 && v[1];
+    }
 
 protected:
     const WaveTable& Waves() const override;

@@ -178,6 +178,13 @@ void SpawnerBase::SpawnBoss(int index) {
     m_bossSpawnGameTime = gm.gameTime;
 }
 
+void SpawnerBase::RestoreBoss(Enemy* boss, int kind, float spawnGameTime) {
+    if (GameManager::instance) GameManager::instance->m_boss = boss;
+    m_boss.reset(boss);
+    m_bossKind = kind;
+    m_bossSpawnGameTime = spawnGameTime;
+}
+
 void SpawnerBase::SpawnRect(int index) {
     GameManager* gm = GameManager::instance;
     if (!gm) return;

@@ -55,6 +55,14 @@ public:
     // The stage spawner's class name (run report).
     virtual const char* SpawnerName() const { return "SpawnerBase"; }
 
+    // A resumed run: its one-shot latches (the stage's own extras) and the
+    // boss already on the field.
+    virtual std::vector<bool> Latches() const { return {}; }
+    virtual void SetLatches(const std::vector<bool>&) {}
+    void RestoreBoss(Enemy* boss, int kind, float spawnGameTime);
+    int BossKind() const { return m_bossKind; }
+    float BossSpawnGameTime() const { return m_bossSpawnGameTime; }
+
     void start() override;
     void update() override;
 

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/storage/StoreWriter.h"
 #include "engine/ui/UIText.h"
 #include "support/GameBinary.h"
 #include "support/GameRun.h"
@@ -69,6 +70,7 @@ TEST(GameSaves, AFolderWhereTheSaveShouldBeIsSetAsideAndTheGameStarts) {
 
 TEST(GameSaves, AFailedSaveIsShownOnceInTheLanguageAndTheNextSaveWritesIt) {
     GameRun run;
+    engine::StoreWriter::flush();  // the run's first saves are on the disk before the folder breaks
     SaveNoticeScript* notice = SaveNoticeScript::instance;
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->IsShowing());
@@ -78,11 +80,13 @@ TEST(GameSaves, AFailedSaveIsShownOnceInTheLanguageAndTheNextSaveWritesIt) {
 
     folder.breakIt();
     GameManager::SaveMoney();
+    engine::SaveStore::global().flush();  // the write went to the background; its outcome is told now
     run.frames(1);
     EXPECT_TRUE(notice->IsShowing());
     EXPECT_TRUE(notice->m_panel->activeSelf());
     EXPECT_EQ(notice->m_text->text(), SaveNoticeScript::NoticeText(1));
     GameManager::SaveMoney();  // still failing: no second notice
+    engine::SaveStore::global().flush();
     EXPECT_EQ(notice->reportState(),
               (nlohmann::json{{"failedWrites", 2}, {"noticesShown", 1}, {"failing", true}, {"showing", true}}));
     engine::SceneManager::loadScene("Stage1");  // the notice stays over a scene change
@@ -94,13 +98,16 @@ TEST(GameSaves, AFailedSaveIsShownOnceInTheLanguageAndTheNextSaveWritesIt) {
 
     folder.mend();
     engine::SaveStore::global().save(SaveKeys::Cleared(0), true);
+    engine::SaveStore::global().flush();
     EXPECT_FALSE(notice->isFailing);
     engine::SaveStore reread(engine::SaveStore::global().filePath());
     EXPECT_EQ(reread.load(SaveKeys::Money, 0), 120) << "the next save wrote what the failed ones could not";
 
     GameManager::laungage = 0;
     folder.breakIt();
+    GameManager::Money = 130;  // a save that changes nothing writes nothing
     GameManager::SaveMoney();
+    engine::SaveStore::global().flush();
     EXPECT_EQ(notice->shownCount, 2) << "new trouble after a good save is told again";
     EXPECT_EQ(notice->m_text->text(), SaveNoticeScript::NoticeText(0));
     folder.mend();
