@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -57,6 +58,20 @@ bool loadGameAssets(std::string* error) {
     }
     soundsMade = true;
     engine::Report::section("timings")["audioSynthesisMs"] = audio().loadSeconds() * 1000.0;
+    engine::Report::setProvider("screen", [] {
+        const engine::RectF safe = engine::Canvas::safeArea();
+        const float density = engine::Canvas::pixelDensity();
+        const float scale = engine::Canvas::scaleFor({safe.w, safe.h}, density);
+        const engine::Vec2 units{safe.w / scale, safe.h / scale};
+        static const char* classes[] = {"wide", "compact", "tall"};
+        const engine::Vec2i px = engine::Application::screenSize();
+        return nlohmann::json{{"pixels", {px.x, px.y}},
+                              {"density", density},
+                              {"safeArea", {safe.x, safe.y, safe.w, safe.h}},
+                              {"uiScale", scale},
+                              {"canvas", {units.x, units.y}},
+                              {"sizeClass", classes[static_cast<int>(engine::Canvas::sizeClassFor(units))]}};
+    });
     auto& sys = engine::AudioSystem::instance();
     if (sys.mode() == engine::AudioSystem::Mode::Silent) {
         // Headless runs mix on the game's clock so they stay reproducible.

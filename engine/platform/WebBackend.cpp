@@ -69,6 +69,7 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
                               {"targetFrameRate", Time::targetFrameRate()}};
     });
     Report::setProvider("ui", [] { return UITargets::describe(); });
+    Report::setProvider("uiTexts", [] { return UITargets::texts(); });
     // The data folder lives in the page's memory: every file written into it
     // is copied to the browser's storage (engine/platform/web/pre.js) right after.
     persistListener_ = JsonFile::addWriteListener([](const std::string& path, bool ok) {
@@ -85,6 +86,7 @@ void WebBackend::shutdown() {
     JsonFile::removeWriteListener(persistListener_);
     Report::removeProvider("platform");
     Report::removeProvider("ui");
+    Report::removeProvider("uiTexts");
     Canvas::setSafeAreaInsets(0, 0, 0, 0);
     SdlBackend::shutdown();
 }
@@ -117,6 +119,8 @@ void WebBackend::updateSafeArea() {
     Vec2i px = window_.size();
     float ratio = cssWidth > 0 ? static_cast<float>(px.x) / static_cast<float>(cssWidth) : 1.0f;
     Canvas::setSafeAreaInsets(css[0] * ratio, css[1] * ratio, css[2] * ratio, css[3] * ratio);
+    // The UI is sized in CSS pixels: a finger is as wide on every phone.
+    Canvas::setPixelDensity(ratio);
 }
 
 }  // namespace engine
