@@ -27,5 +27,9 @@ std::string defaultDataFolder();
 // How many threads a start-up job may use: one where the platform has none.
 int workerThreads();
 
+// Whether the program may end itself. A browser page cannot close itself:
+// there the game offers no way out but the page's own.
+bool canQuit();
+
 }  // namespace platform
 }  // namespace engine

@@ -19,5 +19,7 @@ std::string defaultDataFolder() { return {}; }
 
 int workerThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
+bool canQuit() { return true; }
+
 }  // namespace engine::platform
 #endif

@@ -100,6 +100,8 @@ std::string defaultDataFolder() { return kSaveFolder; }
 
 int workerThreads() { return 1; }
 
+bool canQuit() { return false; }
+
 }  // namespace engine::platform
 
 // The report of the running game as JSON text (the page's mirelight.report()).

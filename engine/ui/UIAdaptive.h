@@ -19,12 +19,12 @@ class UIAdaptive : public Component {
 public:
     struct Look {
         std::optional<Vec2> anchorMin, anchorMax, pivot, position, size;
-        std::optional<Vec2> scale;      // the transform's local scale (x, y)
-        std::optional<int> fontSize;    // a text on the same object
-        std::optional<bool> shown;      // the object's own active flag
-        std::optional<Vec2> cellSize;   // a list layout on the same object
-        std::optional<Vec2> spacing;    //  "
-        std::optional<int> columns;     //  "
+        std::optional<Vec2> scale;     // the transform's local scale (x, y)
+        std::optional<int> fontSize;   // a text on the same object
+        std::optional<bool> shown;     // the object's own active flag
+        std::optional<Vec2> cellSize;  // a list layout on the same object
+        std::optional<Vec2> spacing;   //  "
+        std::optional<int> columns;    //  "
     };
 
     UIAdaptive() = default;

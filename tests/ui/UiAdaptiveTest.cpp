@@ -5,8 +5,8 @@
 #include "engine/ui/UIAdaptive.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIMask.h"
-#include "engine/ui/UIText.h"
 #include "engine/ui/UITargets.h"
+#include "engine/ui/UIText.h"
 #include "ui/UiTestSupport.h"
 
 using namespace engine;
@@ -35,10 +35,10 @@ TEST_F(UiFixture, UiAdaptiveTakesTheLookOfTheCanvasClassAndFallsBackPartByPart) 
         int font;
     };
     const Case cases[] = {
-        {{960, 540}, 1, {100, 0}, {400, 300}, 30},     // Wide: as built
+        {{960, 540}, 1, {100, 0}, {400, 300}, 30},        // Wide: as built
         {{2401, 1081}, 2.625f, {0, 10}, {600, 340}, 24},  // a phone: Compact
         {{1081, 2401}, 2.625f, {0, 10}, {360, 600}, 24},  // turned: Tall, the rest from Compact
-        {{1280, 720}, 1, {100, 0}, {400, 300}, 30},    // back on a desktop
+        {{1280, 720}, 1, {100, 0}, {400, 300}, 30},       // back on a desktop
     };
     for (const Case& c : cases) {
         Application::setScreenSize(c.window);

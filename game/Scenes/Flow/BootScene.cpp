@@ -1,5 +1,6 @@
 #include "Core/BootScript.h"
 #include "Core/GameSettings.h"
+#include "Input/DeviceWords.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
 #include "Scenes/UiParts.h"
@@ -38,9 +39,9 @@ void buildBootScene(engine::Scene&) {
         img->setRaycastTarget(false);
     }
 
-    UIText* prompt = uiparts::label("Prompt", root, en ? "Tap or click to start" : "タップ・クリックでスタート", 32,
-                                    {800, 44}, {0, -160}, flowui::kPaper, kCenter);
+    UIText* prompt = uiparts::label("Prompt", root, "", 32, {800, 44}, {0, -160}, flowui::kPaper, kCenter);
     prompt->setBestFit(true, 16);
+    DevicePrompt::Attach(prompt, DeviceWords::Prompt::Start);
 
     auto* boot = canvas->object()->addComponent<BootScript>();
     boot->m_promptText = prompt;

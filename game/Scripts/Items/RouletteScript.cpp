@@ -5,6 +5,7 @@
 
 #include "Core/GameSettings.h"
 #include "Data/ItemData.h"
+#include "Input/DeviceWords.h"
 #include "Input/InputEx.h"
 #include "Items/LevelUpItemData.h"
 #include "Items/RewardItemScript.h"
@@ -21,9 +22,9 @@ namespace Quillbrook::Mirelight {
 void RouletteScript::_SetPhase(const char* name) {
     phase = name;
     if (!m_hintText) return;
-    const bool en = GameSettings::laungage != 0;
-    if (phase == "spinning") m_hintText->setText(en ? "Press Z or tap to stop!" : "Z キー / タップでストップ！");
-    else if (phase == "waitClose") m_hintText->setText(en ? "Press Z or tap to go on" : "Z キー / タップでつづける");
+    // In the words of the device in hand (a finger taps, Z or Enter, pad A).
+    if (phase == "spinning") m_hintText->setText(DeviceWords::Text(DeviceWords::Prompt::RouletteStop));
+    else if (phase == "waitClose") m_hintText->setText(DeviceWords::Text(DeviceWords::Prompt::RouletteGoOn));
     else m_hintText->setText("");
 }
 

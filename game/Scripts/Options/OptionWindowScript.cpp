@@ -94,8 +94,8 @@ void OptionWindowScript::_BuildRows() {
         store().save(SaveKeys::ReduceFlashes, v);
         SavedOptions::s_reduceFlashes = v;
     });
-    h.AddCheckBox({"ウィンドウを離れたら一時停止", "Pause when the window loses focus"},
-                  SavedOptions::PauseOnFocusLoss(), [](bool v) {
+    h.AddCheckBox({"ゲームを離れたら一時停止", "Pause when you leave the game"}, SavedOptions::PauseOnFocusLoss(),
+                  [](bool v) {
                       store().save(SaveKeys::PauseOnFocusLoss, v);
                       SavedOptions::s_pauseOnFocusLoss = v;
                   });

@@ -1,0 +1,162 @@
+// Every screen a player reaches, on the screens the game is played on: a
+// finger-sized control, readable text and nothing under a notch on phones
+// either way up and a tablet; on a desktop window at least every text fits
+// and nothing leaves the window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Core/GameManager.h"
+#include "Events/EventVeiwerScript.h"
+#include "Flow/TitleScript.h"
+#include "Hub/LevelUpShopWindowScript.h"
+#include "Items/LevelUp.h"
+#include "Items/RouletteScript.h"
+#include "Options/OptionWindowScript.h"
+#include "Run/Player.h"
+#include "Run/Result.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIButton.h"
+#include "support/GameRun.h"
+#include "support/ScreenRules.h"
+
+using namespace Quillbrook::Mirelight;
+using testing_support::GameRun;
+using testing_support::joinIssues;
+using testing_support::screenIssues;
+
+namespace {
+struct Screen {
+    const char* name;
+    engine::Vec2i pixels;
+    const char* density;
+    bool finger;
+};
+const Screen kScreens[] = {
+    {"phone 915x412", {2401, 1081}, "2.625", true},  {"phone 667x375", {1334, 750}, "2", true},
+    {"phone 412x915", {1081, 2401}, "2.625", true},  {"tablet 1180x820", {2360, 1640}, "2", true},
+    {"desktop 1280x720", {1280, 720}, "1", false},
+};
+
+engine::LaunchOptions on(const Screen& s, const char* lang) {
+    engine::LaunchOptions o;
+    o.window = s.pixels;
+    o.gameFlags = {{"--density", s.density}, {"--lang", lang}};
+    return o;
+}
+
+// Runs `scene` on every screen in both languages, brings it to each state
+// and checks what is drawn then.
+struct State {
+    const char* name;
+    std::function<void(GameRun&)> reach;
+};
+void checkScreens(const char* scene, const std::vector<State>& states, int settleFrames = 40) {
+    for (const Screen& s : kScreens)
+        for (const char* lang : {"jp", "en"}) {
+            GameRun run(scene, on(s, lang));
+            run.frames(settleFrames);
+            for (const State& st : states) {
+                st.reach(run);
+                run.frames(30);
+                auto issues = screenIssues(s.finger);
+                EXPECT_TRUE(issues.empty()) << scene << " / " << st.name << " on " << s.name << " (" << lang
+                                            << "):" << joinIssues(issues);
+            }
+        }
+}
+
+LevelUpShopWindowScript* shop() {
+    auto* canvas = engine::SceneManager::findObject("Canvas");
+    engine::Transform* t = canvas ? canvas->transform().find("ShopWindow") : nullptr;
+    return t ? t->object()->getComponent<LevelUpShopWindowScript>() : nullptr;
+}
+
+TitleScript* title() {
+    auto* o = engine::SceneManager::findObject("TitleCanvas");
+    return o ? o->getComponent<TitleScript>() : nullptr;
+}
+void press(engine::UIButton* b) {
+    ASSERT_NE(b, nullptr);
+    b->click();
+}
+}  // namespace
+
+TEST(GameScreenLayout, BootAndTitleWithItsWindows) {
+    checkScreens("Boot", {{"boot", [](GameRun&) {}}});
+    checkScreens("Title", {
+                              {"menu", [](GameRun&) {}},
+                              {"options", [](GameRun&) { press(title()->m_optionButton); }},
+                              {"special thanks",
+                               [](GameRun&) {
+                                   press(title()->m_optionCancelButton);
+                                   press(title()->m_specialThanksButton);
+                               }},
+                              {"link check",
+                               [](GameRun&) {
+                                   press(title()->m_specialThanksCancelButton);
+                                   press(title()->m_bugReportButton);
+                               }},
+                          });
+}
+
+TEST(GameScreenLayout, CampShopAndOptions) {
+    checkScreens("Home", {
+                             {"camp", [](GameRun&) {}},
+                             {"shop",
+                              [](GameRun&) {
+                                  ASSERT_NE(shop(), nullptr);
+                                  shop()->Show();
+                              }},
+                             {"options",
+                              [](GameRun& run) {
+                                  ASSERT_NE(shop(), nullptr);
+                                  shop()->Close();
+                                  run.frames(2);
+                                  ASSERT_TRUE(run.gm().m_optionScript);
+                                  run.gm().m_optionScript->Open();
+                              }},
+                         });
+}
+
+TEST(GameScreenLayout, RunDisplayAndItsWindows) {
+    checkScreens("Stage1", {
+                               {"run", [](GameRun& run) { testing_support::quietStage(run.gm()); }},
+                               {"pause", [](GameRun& run) { run.gm().m_optionScript->OpenForRun(); }},
+                               {"level-up",
+                                [](GameRun& run) {
+                                    run.gm().m_optionScript->Close();
+                                    run.gm().uiLevelUp->Show();
+                                }},
+                               {"result",
+                                [](GameRun& run) {
+                                    run.gm().uiLevelUp->Hide();
+                                    run.frames(60);
+                                    run.gm().GameOver();
+                                }},
+                           });
+}
+
+TEST(GameScreenLayout, GalleryAndItsLockPanel) {
+    checkScreens("EventViewerUI", {
+                                      {"list", [](GameRun&) {}},
+                                      {"lock panel",
+                                       [](GameRun&) {
+                                           auto* o = engine::SceneManager::findObject("Canvas");
+                                           ASSERT_NE(o, nullptr);
+                                           auto* v = o->getComponent<EventVeiwerScript>();
+                                           ASSERT_FALSE(v->Entries().empty());
+                                           press(v->Entries().front().button);
+                                       }},
+                                  });
+}
+
+TEST(GameScreenLayout, IntroCardCreditsAndAnEventScene) {
+    checkScreens("ending", {{"intro card", [](GameRun&) {}}});
+    checkScreens("ending2", {{"credits", [](GameRun&) {}}}, 200);
+    checkScreens("1_1_n", {{"event and its continue screen", [](GameRun& run) { run.frames(200); }}});
+}
