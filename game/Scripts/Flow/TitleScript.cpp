@@ -11,6 +11,7 @@
 #include "Input/InputEx.h"
 #include "Items/LevelUp.h"
 #include "Options/OptionWindowScript.h"
+#include "Options/PauseMenuScript.h"
 #include "Run/Player.h"
 #include "Run/Result.h"
 #include "engine/core/Application.h"
@@ -42,6 +43,8 @@ void TitleScript::start() {
     // The self-playing run behind the menu.
     engine::SceneManager::loadSceneAdditive("Stage1");
 
+    // A browser page cannot close itself: no Exit there (the menu closes up).
+    if (m_exitButton && !PauseMenuScript::s_canQuit) m_exitButton->object()->setActive(false);
     m_buttons.clear();
     if (m_buttonsParent)
         for (auto* b : m_buttonsParent->object()->getComponentsInChildren<engine::UIButton>()) m_buttons.push_back(b);

@@ -45,7 +45,8 @@ constexpr Words kMenu[4] = {
     {"Startボタン", "the Start button"},
 };
 constexpr Words kControls[4] = {
-    {"フィールドをドラッグして歩きます。\nボタンはタップで押せます。", "Drag on the field to walk.\nTap a button to press it."},
+    {"フィールドをドラッグして歩きます。\nボタンはタップで押せます。",
+     "Drag on the field to walk.\nTap a button to press it."},
     {"フィールドをドラッグして歩きます。\nボタンはクリックで押せます。",
      "Drag on the field to walk.\nClick a button to press it."},
     {"矢印キーかWASDで移動します。\nZ・Enter・スペースで決定、X・Escで戻ります。",

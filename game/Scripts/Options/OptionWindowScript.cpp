@@ -5,6 +5,7 @@
 #include "Core/SaveKeys.h"
 #include "Input/InputEx.h"
 #include "Options/GameOptionScript.h"
+#include "Options/PauseMenuScript.h"
 #include "Options/SavedOptions.h"
 #include "UI/BilingualText.h"
 #include "UI/CheckBoxEx.h"
@@ -165,14 +166,19 @@ bool OptionWindowScript::ClosedThisFrame() const { return m_closedFrame == engin
 bool OptionWindowScript::ToggleByMenuKey() {
     if (!engine::Input::getKeyDown(engine::Key::Escape) && !engine::Input::getPadButtonDown(engine::PadButton::Start))
         return false;
-    if (IsOpen()) Close();
-    else if (!ClosedThisFrame()) OpenForRun();
+    if (IsOpen()) {
+        if (!m_pause || !m_pause->CloseQuestion()) Close();
+    } else if (!ClosedThisFrame()) {
+        OpenForRun();
+    }
     return true;
 }
 
 void OptionWindowScript::update() {
     // The press that opened it does not close it.
     if (m_openedFrame != engine::Time::frameCount() && InputEx::IsCancel()) {
+        // A question over the window goes first.
+        if (m_pause && m_pause->CloseQuestion()) return;
         Close();
     }
 }
@@ -211,6 +217,7 @@ nlohmann::json OptionWindowScript::_Report() const {
             rows.push_back(row);
         }
     j["rows"] = rows;
+    if (m_pause) j["pause"] = m_pause->reportState();
     return j;
 }
 

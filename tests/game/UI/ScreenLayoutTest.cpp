@@ -37,8 +37,8 @@ struct Screen {
     bool finger;
 };
 const Screen kScreens[] = {
-    {"phone 915x412", {2401, 1081}, "2.625", true},  {"phone 667x375", {1334, 750}, "2", true},
-    {"phone 412x915", {1081, 2401}, "2.625", true},  {"tablet 1180x820", {2360, 1640}, "2", true},
+    {"phone 915x412", {2401, 1081}, "2.625", true}, {"phone 667x375", {1334, 750}, "2", true},
+    {"phone 412x915", {1081, 2401}, "2.625", true}, {"tablet 1180x820", {2360, 1640}, "2", true},
     {"desktop 1280x720", {1280, 720}, "1", false},
 };
 
@@ -64,8 +64,8 @@ void checkScreens(const char* scene, const std::vector<State>& states, int settl
                 st.reach(run);
                 run.frames(30);
                 auto issues = screenIssues(s.finger);
-                EXPECT_TRUE(issues.empty()) << scene << " / " << st.name << " on " << s.name << " (" << lang
-                                            << "):" << joinIssues(issues);
+                EXPECT_TRUE(issues.empty())
+                    << scene << " / " << st.name << " on " << s.name << " (" << lang << "):" << joinIssues(issues);
             }
         }
 }
