@@ -42,7 +42,6 @@ void UIAdaptive::capture() {
     const Vec3 s = transform().localScale();
     w.scale = Vec2{s.x, s.y};
     if (auto* t = object()->getComponent<UIText>()) w.fontSize = t->fontSize();
-    w.shown = object()->activeSelf();
     if (auto* l = object()->getComponent<UIListLayout>()) {
         w.cellSize = l->cellSize();
         w.spacing = l->spacing();
@@ -51,6 +50,10 @@ void UIAdaptive::capture() {
 }
 
 UIAdaptive& UIAdaptive::in(UISizeClass c, const Look& look) {
+    // The active flag is the element's own business (a script shows and
+    // hides it) unless a class says otherwise: only then is it kept per class.
+    Look& wide = looks_[static_cast<int>(UISizeClass::Wide)];
+    if (look.shown && !wide.shown) wide.shown = object()->activeSelf();
     Look& l = looks_[static_cast<int>(c)];
     auto set = [](auto& to, const auto& from) {
         if (from) to = from;

@@ -21,44 +21,77 @@ bool isAtOrBelow(const SceneObject* o, const SceneObject* top) {
 }
 }  // namespace
 
+namespace {
+// The clip of every mask above the object being visited, during a walk.
+struct Clips {
+    std::vector<RectF> stack;
+    std::vector<SceneObject*> masked;
+    explicit Clips(Vec2i screen) : stack{{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}} {}
+    const RectF& now() const { return stack.back(); }
+    static RectF cut(const RectF& a, const RectF& b) {
+        const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    void enter(SceneObject& o, const UIFrame& f) {
+        if (auto* m = o.getComponent<UIMask>(); m && m->enabled()) {
+            stack.push_back(cut(f.screenBounds(), now()));
+            masked.push_back(&o);
+        }
+    }
+    void leave(SceneObject& o) {
+        if (!masked.empty() && masked.back() == &o) {
+            masked.pop_back();
+            stack.pop_back();
+        }
+    }
+};
+nlohmann::json rectJson(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
+}  // namespace
+
 nlohmann::json UITargets::describe() {
     nlohmann::json out = nlohmann::json::array();
     for (Canvas* canvas : Canvas::inDrawOrder()) {
-        canvas->walk([&](SceneObject& o, const UIFrame& f) {
-            bool catches = false, acts = false;
-            RectF r{};
-            for (auto& c : o.components()) {
-                if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->enabled() && g->raycastTarget()) {
-                    RectF h = g->hitFrame(f).screenBounds();
-                    if (catches) {
-                        const float x1 = std::max(r.x + r.w, h.x + h.w), y1 = std::max(r.y + r.h, h.y + h.h);
-                        r.x = std::min(r.x, h.x), r.y = std::min(r.y, h.y);
-                        r.w = x1 - r.x, r.h = y1 - r.y;
-                    } else {
-                        r = h;
+        Clips clips(Application::screenSize());
+        canvas->walk(
+            [&](SceneObject& o, const UIFrame& f) {
+                bool catches = false, acts = false;
+                RectF r{};
+                for (auto& c : o.components()) {
+                    if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->enabled() && g->raycastTarget()) {
+                        RectF h = g->hitFrame(f).screenBounds();
+                        if (catches) {
+                            const float x1 = std::max(r.x + r.w, h.x + h.w), y1 = std::max(r.y + r.h, h.y + h.h);
+                            r.x = std::min(r.x, h.x), r.y = std::min(r.y, h.y);
+                            r.w = x1 - r.x, r.h = y1 - r.y;
+                        } else {
+                            r = h;
+                        }
+                        catches = true;
                     }
-                    catches = true;
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get())) acts |= b->enabled();
                 }
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) acts |= b->enabled();
-            }
-            if (catches && acts) {
-                UIGraphic* hit = UIRaycaster::raycast(r.center());
-                bool reachable = hit && isAtOrBelow(hit->object(), &o);
-                out.push_back({{"name", o.name()}, {"rect", {r.x, r.y, r.w, r.h}}, {"reachable", reachable}});
-            }
-            return true;
-        });
+                if (catches && acts && r.w > 0.5f && r.h > 0.5f) {
+                    const RectF seen = Clips::cut(r, clips.now());
+                    UIGraphic* hit = UIRaycaster::raycast(seen.w > 0 && seen.h > 0 ? seen.center() : r.center());
+                    bool reachable = seen.w > 0 && seen.h > 0 && hit && isAtOrBelow(hit->object(), &o);
+                    out.push_back({{"name", o.name()},
+                                   {"rect", rectJson(r)},
+                                   {"visibleRect", rectJson(seen)},
+                                   {"reachable", reachable}});
+                }
+                clips.enter(o, f);
+                return true;
+            },
+            [&](SceneObject& o) { clips.leave(o); });
     }
     return out;
 }
 
 nlohmann::json UITargets::texts() {
     nlohmann::json out = nlohmann::json::array();
-    const Vec2i screen = Application::screenSize();
     for (Canvas* canvas : Canvas::inDrawOrder()) {
-        // The clip of every mask above the object being visited.
-        std::vector<RectF> clips{{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}};
-        std::vector<SceneObject*> masked;
+        Clips clips(Application::screenSize());
         canvas->walk(
             [&](SceneObject& o, const UIFrame& f) {
                 auto* t = o.getComponent<UIText>();
@@ -66,31 +99,20 @@ nlohmann::json UITargets::texts() {
                     const UIText::Rendered seen = t->renderedAt(f);
                     const RectF r = f.screenBounds();
                     if (seen.fontPixels > 0 && r.w > 0.5f && r.h > 0.5f) {
-                        const RectF& c = clips.back();
-                        const bool visible = r.x < c.x + c.w && r.x + r.w > c.x && r.y < c.y + c.h && r.y + r.h > c.y;
+                        const RectF v = Clips::cut(r, clips.now());
                         out.push_back({{"name", o.name()},
                                        {"text", t->text().substr(0, 60)},
-                                       {"rect", {r.x, r.y, r.w, r.h}},
+                                       {"rect", rectJson(r)},
+                                       {"visibleRect", rectJson(v)},
                                        {"fontPx", seen.fontPixels},
                                        {"fits", seen.fits},
-                                       {"visible", visible}});
+                                       {"visible", v.w > 0 && v.h > 0}});
                     }
                 }
-                if (auto* m = o.getComponent<UIMask>(); m && m->enabled()) {
-                    const RectF b = f.screenBounds(), &c = clips.back();
-                    const float x0 = std::max(b.x, c.x), y0 = std::max(b.y, c.y);
-                    const float x1 = std::min(b.x + b.w, c.x + c.w), y1 = std::min(b.y + b.h, c.y + c.h);
-                    clips.push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
-                    masked.push_back(&o);
-                }
+                clips.enter(o, f);
                 return true;
             },
-            [&](SceneObject& o) {
-                if (!masked.empty() && masked.back() == &o) {
-                    masked.pop_back();
-                    clips.pop_back();
-                }
-            });
+            [&](SceneObject& o) { clips.leave(o); });
     }
     return out;
 }

@@ -11,12 +11,14 @@ namespace engine {
 // For tests that tap the screen and read it the way a player does.
 class UITargets {
 public:
-    // [{"name", "rect": [x, y, w, h], "reachable"}, ...] in draw order.
+    // [{"name", "rect": [x, y, w, h], "visibleRect", "reachable"}, ...] in
+    // draw order; visibleRect is the part inside the window and every mask
+    // above it (a row scrolled out of its list has none, and is not reachable).
     static nlohmann::json describe();
-    // [{"name", "text", "rect", "fontPx", "fits", "visible"}, ...] in draw
-    // order: every active text with something to show; fontPx is the size
-    // drawn in window pixels, fits whether it fits its box at that size,
-    // visible whether any of it lies inside the window and every mask above it.
+    // [{"name", "text", "rect", "visibleRect", "fontPx", "fits", "visible"},
+    // ...] in draw order: every active text with something to show; fontPx
+    // is the size drawn in window pixels, fits whether it fits its box at
+    // that size, visible whether any of it shows (visibleRect not empty).
     static nlohmann::json texts();
 };
 

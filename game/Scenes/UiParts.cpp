@@ -77,6 +77,12 @@ UIAdaptive::Look pin(Vec2 anchor, Vec2 at, Vec2 size) {
     return l;
 }
 
+UIAdaptive::Look centred(Vec2 anchor, Vec2 at, Vec2 size) {
+    UIAdaptive::Look l = pin(anchor, at, size);
+    l.pivot = Vec2{0.5f, 0.5f};
+    return l;
+}
+
 UIAdaptive::Look band(float left, float right, float top, float height) {
     UIAdaptive::Look l;
     l.anchorMin = Vec2{0, 1};

@@ -36,6 +36,8 @@ engine::UIImage* sliced(const std::string& name, engine::Transform* parent, cons
 engine::UIAdaptive::Look stretch(engine::Vec2 anchorMin, engine::Vec2 anchorMax, float left, float bottom, float right,
                                  float top);
 engine::UIAdaptive::Look pin(engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size);
+// Anchored at a point of the parent with its own middle there (at an offset).
+engine::UIAdaptive::Look centred(engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size);
 engine::UIAdaptive::Look band(float left, float right, float top, float height);
 // The element's adaptive looks (UIAdaptive::of).
 engine::UIAdaptive& adapt(engine::Component* on);

@@ -31,12 +31,16 @@ inline std::vector<std::string> screenIssues(bool fingerRules = true) {
                       r[0].get<float>() / d, r[1].get<float>() / d);
         return std::string(buf);
     };
+    // What a list has scrolled out of its view is neither seen nor pressed;
+    // what shows of the rest must lie inside.
     for (const auto& t : engine::UITargets::describe()) {
         const auto& r = t["rect"];
+        const auto& seen = t["visibleRect"];
+        if (seen[2].get<float>() <= 0 || seen[3].get<float>() <= 0) continue;
         const std::string name = t["name"];
         if (fingerRules && (r[2].get<float>() / d < 47.5f || r[3].get<float>() / d < 47.5f))
             out.push_back("target " + name + " is " + css(r));
-        if (!inside(r)) out.push_back("target " + name + " leaves the safe area: " + css(r));
+        if (!inside(seen)) out.push_back("target " + name + " leaves the safe area: " + css(seen));
     }
     for (const auto& t : engine::UITargets::texts()) {
         if (!t["visible"].get<bool>()) continue;
@@ -44,7 +48,7 @@ inline std::vector<std::string> screenIssues(bool fingerRules = true) {
         const float px = t["fontPx"].get<float>() / d;
         if (fingerRules && px < 11.5f) out.push_back(what + " is " + std::to_string(px) + " css px high");
         if (!t["fits"].get<bool>()) out.push_back(what + " does not fit its box");
-        if (!inside(t["rect"])) out.push_back(what + " leaves the safe area: " + css(t["rect"]));
+        if (!inside(t["visibleRect"])) out.push_back(what + " leaves the safe area: " + css(t["visibleRect"]));
     }
     return out;
 }

@@ -164,7 +164,8 @@ void buildUpDownRow(SceneObject& root) {
     auto* row = rowBase<UIUpDown>(root, 250);
     Transform* t = &root.transform();
     row->m_downButton = arrow("Down", t, kControlX - 82, false);
-    row->m_valueText = uiparts::label("Value", t, "", 22, {116, 34}, {}, kInk, static_cast<int>(TextAlign::MiddleCenter));
+    row->m_valueText =
+        uiparts::label("Value", t, "", 22, {116, 34}, {}, kInk, static_cast<int>(TextAlign::MiddleCenter));
     atRightEnd(row->m_valueText->rectTransform(), kControlX);
     row->m_valueText->setBestFit(true, 12);
     row->m_upButton = arrow("Up", t, kControlX + 82, true);
@@ -201,7 +202,8 @@ void buildButtonRow(SceneObject& root) {
 SceneObject* statusRow(Transform* parent) {
     auto* o = SceneObject::create("StatusRow", parent);
     rectOn(*o, {266, 24});
-    UIText* name = uiparts::label("Name", &o->transform(), "", 18, {}, {}, kPaper, static_cast<int>(TextAlign::MiddleLeft));
+    UIText* name =
+        uiparts::label("Name", &o->transform(), "", 18, {}, {}, kPaper, static_cast<int>(TextAlign::MiddleLeft));
     name->rectTransform()->setAnchors({0, 0}, {0.68f, 1});
     name->rectTransform()->setOffsets({4, 0}, {0, 0});
     name->setBestFit(true, 12);

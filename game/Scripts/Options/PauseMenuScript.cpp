@@ -69,10 +69,10 @@ void PauseMenuScript::_Ask(Ask what) {
         else if (run)
             m_questionText->setText(en ? "Quit the game?\nThis run ends here (the coins are kept)."
                                        : "ゲームを終了しますか？\nこの冒険はここで終わります（コインは残ります）。");
-        else
-            m_questionText->setText(en ? "Quit the game?" : "ゲームを終了しますか？");
+        else m_questionText->setText(en ? "Quit the game?" : "ゲームを終了しますか？");
     }
-    if (m_yesText) m_yesText->setText(what == Ask::GiveUp ? (en ? "Give up" : "あきらめる") : (en ? "Quit" : "終了する"));
+    if (m_yesText)
+        m_yesText->setText(what == Ask::GiveUp ? (en ? "Give up" : "あきらめる") : (en ? "Quit" : "終了する"));
     m_question->setActive(true);
     // The rows behind the question keep still: the keys answer it.
     if (m_window && m_window->m_uiHolder) {
@@ -115,8 +115,10 @@ void PauseMenuScript::_GiveUp() {
 
 nlohmann::json PauseMenuScript::reportState() const {
     nlohmann::json shown = nlohmann::json::array();
-    const std::pair<engine::UIButton*, const char*> buttons[] = {
-        {m_resumeButton, "resume"}, {m_giveUpButton, "giveUp"}, {m_titleButton, "title"}, {m_quitButton, "quit"}};
+    const std::pair<engine::UIButton*, const char*> buttons[] = {{m_resumeButton, "resume"},
+                                                                 {m_giveUpButton, "giveUp"},
+                                                                 {m_titleButton, "title"},
+                                                                 {m_quitButton, "quit"}};
     for (auto [b, name] : buttons)
         if (b && b->object()->activeSelf()) shown.push_back(name);
     const char* asking = m_asking == Ask::GiveUp ? "giveUp" : m_asking == Ask::Quit ? "quit" : "";

@@ -89,7 +89,7 @@ TEST(GamePauseMenu, TheTitleOffersNoWayOnAndABrowserNoExit) {
         run.frames(10);
         auto* title = engine::SceneManager::findObject("TitleCanvas");
         ASSERT_NE(title, nullptr);
-        engine::Transform* exit = title->transform().find("Buttons/ExitButton");
+        engine::Transform* exit = title->transform().find("Buttons/Menu/ExitButton");
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(exit->object()->activeSelf(), canQuit);
         auto* options = engine::SceneManager::findComponent<OptionWindowScript>(true);

@@ -1,16 +1,20 @@
 // Every screen a player reaches, on the screens the game is played on: a
 // finger-sized control, readable text and nothing under a notch on phones
 // either way up and a tablet; on a desktop window at least every text fits
-// and nothing leaves the window.
+// and nothing leaves the window. With MIRELIGHT_SCREEN_SHOTS naming a
+// folder it also takes a picture of each, for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Core/GameManager.h"
+#include "Data/CharaData.h"
 #include "Events/EventVeiwerScript.h"
 #include "Flow/TitleScript.h"
+#include "Hub/CharaSelectScript.h"
 #include "Hub/LevelUpShopWindowScript.h"
 #include "Items/LevelUp.h"
 #include "Items/RouletteScript.h"
@@ -20,6 +24,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UIButton.h"
 #include "support/GameRun.h"
 #include "support/ScreenRules.h"
@@ -42,11 +47,33 @@ const Screen kScreens[] = {
     {"desktop 1280x720", {1280, 720}, "1", false},
 };
 
+const char* shotsFolder() {
+    const char* dir = std::getenv("MIRELIGHT_SCREEN_SHOTS");
+    return dir && *dir ? dir : nullptr;
+}
+
 engine::LaunchOptions on(const Screen& s, const char* lang) {
     engine::LaunchOptions o;
     o.window = s.pixels;
     o.gameFlags = {{"--density", s.density}, {"--lang", lang}};
+    if (const char* dir = shotsFolder()) {
+        o.screenshot = std::string(dir) + "/unused.png";
+        o.screenshotFrame = 1 << 30;
+    }
     return o;
+}
+
+void picture(GameRun& run, const std::string& name) {
+    const char* dir = shotsFolder();
+    if (!dir) return;
+    auto& r = engine::Renderer::instance();
+    r.captureNextFrame();
+    run.frames(1);
+    std::string file = name;
+    for (char& c : file)
+        if (c == ' ' || c == '/') c = '_';
+    std::string error;
+    EXPECT_TRUE(engine::Renderer::savePng(r.capturedFrame(), std::string(dir) + "/" + file + ".png", &error)) << error;
 }
 
 // Runs `scene` on every screen in both languages, brings it to each state
@@ -66,6 +93,7 @@ void checkScreens(const char* scene, const std::vector<State>& states, int settl
                 auto issues = screenIssues(s.finger);
                 EXPECT_TRUE(issues.empty())
                     << scene << " / " << st.name << " on " << s.name << " (" << lang << "):" << joinIssues(issues);
+                picture(run, std::string(scene) + "-" + st.name + "-" + s.name + "-" + lang);
             }
         }
 }
@@ -107,8 +135,14 @@ TEST(GameScreenLayout, BootAndTitleWithItsWindows) {
 TEST(GameScreenLayout, CampShopAndOptions) {
     checkScreens("Home", {
                              {"camp", [](GameRun&) {}},
+                             {"character card",
+                              [](GameRun&) {
+                                  ASSERT_NE(CharaSelectScript::s_instance, nullptr);
+                                  CharaSelectScript::s_instance->SetChara(CharaDataList::main().List.at(1));
+                              }},
                              {"shop",
                               [](GameRun&) {
+                                  CharaSelectScript::s_instance->HideChara();
                                   ASSERT_NE(shop(), nullptr);
                                   shop()->Show();
                               }},
