@@ -22,11 +22,18 @@ bool isAtOrBelow(const SceneObject* o, const SceneObject* top) {
 }  // namespace
 
 namespace {
-// The clip of every mask above the object being visited, during a walk.
+// The clip of every mask above the object being visited, during a walk
+// (none at the top: what a mask does not clip may well lie off the window).
 struct Clips {
-    std::vector<RectF> stack;
+    std::vector<RectF> stack{{-1e9f, -1e9f, 2e9f, 2e9f}};
     std::vector<SceneObject*> masked;
-    explicit Clips(Vec2i screen) : stack{{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}} {}
+    RectF screen;
+    explicit Clips(Vec2i s) : screen{0, 0, static_cast<float>(s.x), static_cast<float>(s.y)} {}
+    // Some of it shows: inside every mask above it and on the window.
+    bool shows(const RectF& clipped) const {
+        const RectF on = cut(clipped, screen);
+        return on.w > 0 && on.h > 0;
+    }
     const RectF& now() const { return stack.back(); }
     static RectF cut(const RectF& a, const RectF& b) {
         const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -73,11 +80,13 @@ nlohmann::json UITargets::describe() {
                 }
                 if (catches && acts && r.w > 0.5f && r.h > 0.5f) {
                     const RectF seen = Clips::cut(r, clips.now());
-                    UIGraphic* hit = UIRaycaster::raycast(seen.w > 0 && seen.h > 0 ? seen.center() : r.center());
-                    bool reachable = seen.w > 0 && seen.h > 0 && hit && isAtOrBelow(hit->object(), &o);
+                    const bool shows = clips.shows(seen);
+                    UIGraphic* hit = UIRaycaster::raycast(shows ? Clips::cut(seen, clips.screen).center() : r.center());
+                    bool reachable = shows && hit && isAtOrBelow(hit->object(), &o);
                     out.push_back({{"name", o.name()},
                                    {"rect", rectJson(r)},
                                    {"visibleRect", rectJson(seen)},
+                                   {"visible", shows},
                                    {"reachable", reachable}});
                 }
                 clips.enter(o, f);
@@ -106,7 +115,7 @@ nlohmann::json UITargets::texts() {
                                        {"visibleRect", rectJson(v)},
                                        {"fontPx", seen.fontPixels},
                                        {"fits", seen.fits},
-                                       {"visible", v.w > 0 && v.h > 0}});
+                                       {"visible", clips.shows(v)}});
                     }
                 }
                 clips.enter(o, f);

@@ -11,14 +11,15 @@ namespace engine {
 // For tests that tap the screen and read it the way a player does.
 class UITargets {
 public:
-    // [{"name", "rect": [x, y, w, h], "visibleRect", "reachable"}, ...] in
-    // draw order; visibleRect is the part inside the window and every mask
-    // above it (a row scrolled out of its list has none, and is not reachable).
+    // [{"name", "rect": [x, y, w, h], "visibleRect", "visible", "reachable"},
+    // ...] in draw order; visibleRect is the part inside every mask above it,
+    // visible whether some of that lies on the window (a row scrolled out of
+    // its list does not show, and is not reachable).
     static nlohmann::json describe();
     // [{"name", "text", "rect", "visibleRect", "fontPx", "fits", "visible"},
     // ...] in draw order: every active text with something to show; fontPx
     // is the size drawn in window pixels, fits whether it fits its box at
-    // that size, visible whether any of it shows (visibleRect not empty).
+    // that size, visible whether any of it shows (as for the targets).
     static nlohmann::json texts();
 };
 

@@ -36,7 +36,7 @@ inline std::vector<std::string> screenIssues(bool fingerRules = true) {
     for (const auto& t : engine::UITargets::describe()) {
         const auto& r = t["rect"];
         const auto& seen = t["visibleRect"];
-        if (seen[2].get<float>() <= 0 || seen[3].get<float>() <= 0) continue;
+        if (!t["visible"].get<bool>()) continue;
         const std::string name = t["name"];
         if (fingerRules && (r[2].get<float>() / d < 47.5f || r[3].get<float>() / d < 47.5f))
             out.push_back("target " + name + " is " + css(r));

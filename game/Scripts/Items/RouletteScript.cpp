@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -131,6 +132,12 @@ engine::Vec2 RouletteScript::RewardPosition(int cursors, int panel) {
     return table[cursors - 1][panel];
 }
 
+engine::Vec2 RouletteScript::UprightRewardPosition(int panel) {
+    // Under the wheel's rim (radius 60), a panel's height and a gap apart, in
+    // the units the rewards are laid out in (a larger scale than the wheel's).
+    return {0, -64.0f - 29.0f * static_cast<float>(panel)};
+}
+
 std::vector<int> RouletteScript::RewardSlots(const std::vector<int>& cursorAngles) {
     const int n = static_cast<int>(cursorAngles.size());
     std::vector<int> slots(n), best;
@@ -179,6 +186,9 @@ engine::Routine RouletteScript::ResultCor() {
     std::vector<int> angles;
     for (int k = 0; k < cursors; ++k) angles.push_back(CursorList[k].angle);
     const std::vector<int> slots = RewardSlots(angles);
+    auto* own = object()->getComponent<engine::RectTransform>();
+    engine::Canvas* canvas = own ? own->canvas() : nullptr;
+    const bool upright = canvas && canvas->sizeClass() == engine::UISizeClass::Tall;
     for (int k = 0; k < cursors; ++k) {
         // An empty wheel has nothing to give; it still closes on the next press.
         int seg = PickSegment(m_angle, CursorList[k].angle, List, n);
@@ -199,7 +209,7 @@ engine::Routine RouletteScript::ResultCor() {
         }
         RewardItemScript* panel = m_rewardWindowList[k];
         if (auto* r = panel->object()->getComponent<engine::RectTransform>())
-            r->setAnchoredPosition(RewardPosition(cursors, slots[k]));
+            r->setAnchoredPosition(upright ? UprightRewardPosition(k) : RewardPosition(cursors, slots[k]));
         panel->SetItemData(*item);
         panel->transform().setLocalScale({0, 0, 0});
         panel->object()->setActive(true);

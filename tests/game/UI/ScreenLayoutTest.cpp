@@ -16,11 +16,13 @@
 #include "Flow/TitleScript.h"
 #include "Hub/CharaSelectScript.h"
 #include "Hub/LevelUpShopWindowScript.h"
+#include "Input/InputEx.h"
 #include "Items/LevelUp.h"
 #include "Items/RouletteScript.h"
 #include "Options/OptionWindowScript.h"
 #include "Run/Player.h"
 #include "Run/Result.h"
+#include "Spawner/SpawnerBase.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -159,17 +161,40 @@ TEST(GameScreenLayout, CampShopAndOptions) {
 
 TEST(GameScreenLayout, RunDisplayAndItsWindows) {
     checkScreens("Stage1", {
-                               {"run", [](GameRun& run) { testing_support::quietStage(run.gm()); }},
+                               {"run",
+                                [](GameRun& run) {
+                                    // No waves (the windows below are opened by hand), nothing that hurts.
+                                    run.gm().m_spwaner->setEnabled(false);
+                                    run.gm().player->isInvinsible = true;
+                                }},
                                {"pause", [](GameRun& run) { run.gm().m_optionScript->OpenForRun(); }},
                                {"level-up",
                                 [](GameRun& run) {
                                     run.gm().m_optionScript->Close();
                                     run.gm().uiLevelUp->Show();
                                 }},
-                               {"result",
+                               {"roulette",
                                 [](GameRun& run) {
                                     run.gm().uiLevelUp->Hide();
                                     run.frames(60);
+                                    run.gm().GoChestBoxMode(5);
+                                }},
+                               {"roulette rewards",
+                                [](GameRun& run) {
+                                    InputEx::SetEnter();
+                                    run.frames(90);
+                                }},
+                               {"boss",
+                                [](GameRun& run) {
+                                    InputEx::SetEnter();
+                                    run.frames(30);
+                                    run.gm().BossEffect();
+                                    run.gm().m_spwaner->SpawnBoss();
+                                    run.frames(20);
+                                }},
+                               {"result",
+                                [](GameRun& run) {
+                                    run.frames(400);
                                     run.gm().GameOver();
                                 }},
                            });
