@@ -54,6 +54,7 @@ void resetGameStatics() {
     g_maxGameTimeOverride = 0;
     SceneMoverScript::NextScene.clear();
     EventStillScript::s_reservedLeft = 0;
+    EventStillScript::s_reservedBottom = 0;
 }
 }  // namespace
 

@@ -201,17 +201,24 @@ TEST(GameScreenLayout, RunDisplayAndItsWindows) {
 }
 
 TEST(GameScreenLayout, GalleryAndItsLockPanel) {
-    checkScreens("EventViewerUI", {
-                                      {"list", [](GameRun&) {}},
-                                      {"lock panel",
-                                       [](GameRun&) {
-                                           auto* o = engine::SceneManager::findObject("Canvas");
-                                           ASSERT_NE(o, nullptr);
-                                           auto* v = o->getComponent<EventVeiwerScript>();
-                                           ASSERT_FALSE(v->Entries().empty());
-                                           press(v->Entries().front().button);
-                                       }},
-                                  });
+    checkScreens("EventViewerUI",
+                 {
+                     {"list", [](GameRun&) {}},
+                     {"lock panel",
+                      [](GameRun&) {
+                          auto* o = engine::SceneManager::findObject("Canvas");
+                          ASSERT_NE(o, nullptr);
+                          auto* v = o->getComponent<EventVeiwerScript>();
+                          ASSERT_FALSE(v->Entries().empty());
+                          press(v->Entries().front().button);
+                      }},
+                     {"a scene shown",
+                      [](GameRun& run) {
+                          auto* v = engine::SceneManager::findObject("Canvas")->getComponent<EventVeiwerScript>();
+                          v->Show(v->Entries().front().id);
+                          run.frames(90);
+                      }},
+                 });
 }
 
 TEST(GameScreenLayout, IntroCardCreditsAndAnEventScene) {
