@@ -77,7 +77,8 @@ void buildCaption(EventStillScript& stills) {
     stills.m_caption->rectTransform()->setAnchors({0, 0}, {1, 1});
     stills.m_caption->rectTransform()->setOffsets({24, 14}, {-24, -22});
     stills.m_caption->setWrap(true);
-    stills.m_caption->setBestFit(true, 16);
+    // Smaller, rather than cut, where the screen leaves the box little width.
+    stills.m_caption->setBestFit(true, 12);
     stills.m_page = uiparts::label("Page", t, "", 16, {80, 20}, {}, {0.7f, 0.74f, 0.9f, 1},
                                    static_cast<int>(TextAlign::MiddleRight));
     stills.m_page->rectTransform()->setAnchors({1, 1}, {1, 1});

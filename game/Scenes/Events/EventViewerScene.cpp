@@ -112,7 +112,13 @@ void buildPanel(EventVeiwerScript& g, Transform* root) {
     pr->setPivot({0, 0.5f});
     pr->setOffsets({10, 10}, {10 + kPanelWidth, -10});
     // Upright the list takes the lower half, the scene shows above it.
-    adapt(pr).in(UISizeClass::Tall, uiparts::stretch({0, 0}, {1, 0.52f}, 8, 8, 8, 4));
+    // Sideways a little narrower: the scene's caption needs the room.
+    UIAdaptive::Look sideways;
+    sideways.size = Vec2{300, -20};
+    sideways.position = Vec2{10, 0};
+    adapt(pr)
+        .in(UISizeClass::Compact, sideways)
+        .in(UISizeClass::Tall, uiparts::stretch({0, 0}, {1, 0.52f}, 8, 8, 8, 4));
     g.m_mainObj = panelImg->object();
     g.m_panelWidth = kPanelWidth + 10;
     Transform* p = &panelImg->transform();
@@ -196,7 +202,7 @@ void buildEventViewerScene() {
     // While no scene is chosen, an empty frame waits in the free space.
     auto* note = UIFactory::rect("EmptyNote", root, {560, 360}, {kPanelWidth * 0.5f + 5, 0});
     adapt(note)
-        .in(UISizeClass::Compact, uiparts::stretch({0, 0}, {1, 1}, kPanelWidth + 20, 10, 10, 10))
+        .in(UISizeClass::Compact, uiparts::stretch({0, 0}, {1, 1}, 320, 10, 10, 10))
         .in(UISizeClass::Tall, uiparts::stretch({0, 0.52f}, {1, 1}, 10, 8, 10, 10));
     auto* frame = note->object()->addComponent<UIImage>(SpriteLibrary::get("ui_gallery_frame"));
     frame->setType(UIImage::Type::Sliced);

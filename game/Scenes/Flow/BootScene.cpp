@@ -47,7 +47,9 @@ void buildBootScene(engine::Scene&) {
 
     UIText* prompt = uiparts::label("Prompt", root, "", 32, {800, 44}, {0, -160}, flowui::kPaper, kCenter);
     prompt->setBestFit(true, 16);
-    uiparts::adapt(prompt).in(UISizeClass::Tall, uiparts::pin({0.5f, 0.5f}, {0, -170}, {380, 44}));
+    uiparts::adapt(prompt)
+        .in(UISizeClass::Compact, uiparts::pin({0.5f, 0.5f}, {0, -150}, {620, 44}))
+        .in(UISizeClass::Tall, uiparts::pin({0.5f, 0.5f}, {0, -170}, {380, 44}));
     DevicePrompt::Attach(prompt, DeviceWords::Prompt::Start);
 
     auto* boot = canvas->object()->addComponent<BootScript>();

@@ -193,9 +193,9 @@ CharaSelectScript* buildCharaPanel(Transform* root) {
     box->setType(UIImage::Type::Sliced);
     box->setBorderScale(2.0f);
     anchored(box->rectTransform(), {1, 0.5f}, {0, 0.5f}, {12, 0});
-    adapt(box)
-        .in(UISizeClass::Compact, pin({1, 0.5f}, {12, 0}, {360, 128}))
-        .in(kTall, pin({0, 0}, {0, -8}, {392, 106}));
+    UIAdaptive::Look narrower;
+    narrower.size = Vec2{360, 128};
+    adapt(box).in(UISizeClass::Compact, narrower).in(kTall, pin({0, 0}, {0, -8}, {392, 106}));
     UIAdaptive::Look underPortrait;
     underPortrait.pivot = Vec2{0, 1};
     adapt(box).in(kTall, underPortrait);

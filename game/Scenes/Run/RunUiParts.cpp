@@ -51,8 +51,10 @@ void buildOfferPanel(SceneObject& root) {
     item->textName->setBestFit(true, 5);
     item->textLevel =
         uiparts::label("Level", t, "", 5, {34, 9}, {58, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleRight));
+    // Two lines at the least size a phone's reader reads.
     item->textDesc =
-        uiparts::label("Desc", t, "", 5, {124, 11}, {12, -4.5f}, kInk, static_cast<int>(TextAlign::UpperLeft));
+        uiparts::label("Desc", t, "", 5, {124, 14}, {12, -5}, kInk, static_cast<int>(TextAlign::UpperLeft));
+    item->textDesc->setLineSpacing(0.85f);
     item->textDesc->setWrap(true);
     item->textDesc->setBestFit(true, 5);
 }
@@ -94,7 +96,8 @@ void buildRewardPanel(SceneObject& root) {
     upright(reward->m_levelText, {58, 5.5f}, {34, 9});
     reward->m_descriptText =
         uiparts::label("Desc", t, "", 5, {76, 22}, {0, -11}, kInk, static_cast<int>(TextAlign::UpperLeft));
-    upright(reward->m_descriptText, {12, -4.5f}, {124, 11});
+    upright(reward->m_descriptText, {12, -5}, {124, 14});
+    reward->m_descriptText->setLineSpacing(0.85f);
     reward->m_descriptText->setWrap(true);
     reward->m_descriptText->setBestFit(true, 5);
 }

@@ -12,12 +12,15 @@
 
 #include "Core/GameManager.h"
 #include "Data/CharaData.h"
+#include "Data/ItemData.h"
 #include "Events/EventVeiwerScript.h"
 #include "Flow/TitleScript.h"
 #include "Hub/CharaSelectScript.h"
 #include "Hub/LevelUpShopWindowScript.h"
 #include "Input/InputEx.h"
+#include "Items/Item.h"
 #include "Items/LevelUp.h"
+#include "Items/LevelUpItemData.h"
 #include "Items/RouletteScript.h"
 #include "Options/OptionWindowScript.h"
 #include "Run/Player.h"
@@ -27,7 +30,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 #include "support/GameRun.h"
 #include "support/ScreenRules.h"
 
@@ -225,4 +231,34 @@ TEST(GameScreenLayout, IntroCardCreditsAndAnEventScene) {
     checkScreens("ending", {{"intro card", [](GameRun&) {}}});
     checkScreens("ending2", {{"credits", [](GameRun&) {}}}, 200);
     checkScreens("1_1_n", {{"event and its continue screen", [](GameRun& run) { run.frames(200); }}});
+}
+
+// Every offer's words, at every level, on the narrowest panel a phone shows
+// (upright): two lines at the least size a phone's reader reads, no more.
+TEST(GameScreenLayout, EveryOfferFitsAnUprightPhonesPanel) {
+    GameRun run("Stage1", on(kScreens[2], "en"));
+    run.frames(60);  // the window's first closing step, 0.6 s after the start
+    for (const char* lang : {"en", "jp"}) {
+        GameManager::laungage = std::string(lang) == "en" ? 1 : 0;
+        GameManager& gm = run.gm();
+        gm.uiLevelUp->Show();
+        run.frames(40);
+        Item* panel = gm.uiLevelUp->items.at(0);
+        for (auto& offer : gm.levelUpItems) {
+            for (int guard = 0; guard < 12; ++guard) {
+                panel->itemData = &offer;
+                panel->UpdateImage();
+                run.frames(12);  // slid in
+                for (engine::UIText* t : {panel->textName, panel->textDesc}) {
+                    const auto seen = t->renderedAt(t->rectTransform()->frame());
+                    EXPECT_TRUE(seen.fits) << lang << ": \"" << t->text() << "\" does not fit";
+                    EXPECT_GE(seen.fontPixels / engine::Canvas::pixelDensity(), 11.5f) << t->text();
+                }
+                if (offer.IsMaxLevel() || offer.itemData->itemType == ItemData::ItemType::Heal) break;
+                offer.LevelUp();
+            }
+        }
+        gm.uiLevelUp->Hide();
+        run.frames(60);
+    }
 }
