@@ -31,7 +31,7 @@ UIAdaptive& UIAdaptive::of(SceneObject& o) {
 }
 
 void UIAdaptive::capture() {
-    Look& w = looks_[static_cast<int>(UISizeClass::Wide)];
+    Look& w = base_;
     if (auto* rt = object()->getComponent<RectTransform>()) {
         w.anchorMin = rt->anchorMin();
         w.anchorMax = rt->anchorMax();
@@ -50,10 +50,25 @@ void UIAdaptive::capture() {
 }
 
 UIAdaptive& UIAdaptive::in(UISizeClass c, const Look& look) {
-    // The active flag is the element's own business (a script shows and
-    // hides it) unless a class says otherwise: only then is it kept per class.
+    // A part no class changes stays the element's own business (a script
+    // that places a panel, shows and hides a marker): only the parts some
+    // class sets are kept for Wide, as the element was built.
     Look& wide = looks_[static_cast<int>(UISizeClass::Wide)];
-    if (look.shown && !wide.shown) wide.shown = object()->activeSelf();
+    if (look.shown && !base_.shown) base_.shown = object()->activeSelf();
+    auto keep = [&](auto part) {
+        if (look.*part && !(wide.*part)) wide.*part = base_.*part;
+    };
+    keep(&Look::anchorMin);
+    keep(&Look::anchorMax);
+    keep(&Look::pivot);
+    keep(&Look::position);
+    keep(&Look::size);
+    keep(&Look::scale);
+    keep(&Look::fontSize);
+    keep(&Look::shown);
+    keep(&Look::cellSize);
+    keep(&Look::spacing);
+    keep(&Look::columns);
     Look& l = looks_[static_cast<int>(c)];
     auto set = [](auto& to, const auto& from) {
         if (from) to = from;

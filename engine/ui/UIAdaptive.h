@@ -11,7 +11,7 @@ namespace engine {
 // its canvas (Wide, Compact, Tall): the Wide look is the element as it was
 // built, captured when this is added; a Compact or a Tall look replaces the
 // parts it sets. A part a class leaves unset falls back: Tall to Compact,
-// Compact to Wide. The look is applied when the element first wakes and
+// Compact to Wide. Parts no class sets are never touched. The look is applied when the element first wakes and
 // whenever its canvas changes class (a phone turned, a window resized), so
 // a script may move the element in between (a panel sliding in) without
 // being overruled every frame. Plain data: a copied row keeps its looks.
@@ -55,6 +55,7 @@ private:
     std::optional<T> pick(std::optional<T> Look::*part, UISizeClass c) const;
 
     Look looks_[3];
+    Look base_;  // the element as built
     int applied_ = -1;
     bool registered_ = false;
 };

@@ -26,6 +26,7 @@
 #include "Run/Player.h"
 #include "Run/Result.h"
 #include "Spawner/SpawnerBase.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -261,4 +262,27 @@ TEST(GameScreenLayout, EveryOfferFitsAnUprightPhonesPanel) {
         gm.uiLevelUp->Hide();
         run.frames(60);
     }
+}
+
+// A phone turned mid-run: the run goes on, and every screen takes the new
+// shape at once (the display now, the windows when they open).
+TEST(GameScreenLayout, TurningThePhoneMidRunKeepsItGoingInTheNewShape) {
+    GameRun run("Stage1", on(kScreens[0], "en"));
+    run.gm().player->isInvinsible = true;
+    run.frames(120);
+    const float before = run.gm().gameTime;
+    for (engine::Vec2i turned : {kScreens[2].pixels, kScreens[0].pixels, kScreens[2].pixels}) {
+        engine::Application::setScreenSize(turned);
+        run.frames(2);
+        EXPECT_TRUE(run.gm().isLive);
+        auto issues = screenIssues();
+        EXPECT_TRUE(issues.empty()) << turned.x << "x" << turned.y << joinIssues(issues);
+        run.gm().m_optionScript->OpenForRun();
+        run.frames(2);
+        issues = screenIssues();
+        EXPECT_TRUE(issues.empty()) << "options on " << turned.x << "x" << turned.y << joinIssues(issues);
+        run.gm().m_optionScript->Close();
+        run.frames(60);
+    }
+    EXPECT_GT(run.gm().gameTime, before + 2.5f) << "the run's clock went on";
 }
