@@ -25,8 +25,7 @@ bool viewCovered(const engine::Camera& cam, std::string* hole) {
     const engine::CameraView v = cam.view(screen);
     std::vector<engine::Vec3> tiles;
     for (auto* sr : engine::SceneManager::findComponents<engine::SpriteRenderer>())
-        if (sr->sortingOrder() == -100 && sr->isActiveAndEnabled())
-            tiles.push_back(sr->transform().position());
+        if (sr->sortingOrder() == -100 && sr->isActiveAndEnabled()) tiles.push_back(sr->transform().position());
     const float hx = screen.x * 0.5f / v.pixelsPerUnit, hy = screen.y * 0.5f / v.pixelsPerUnit;
     for (float fx = -1; fx <= 1.001f; fx += 0.1f)
         for (float fy = -1; fy <= 1.001f; fy += 0.05f) {

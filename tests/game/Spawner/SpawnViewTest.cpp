@@ -20,11 +20,11 @@ TEST(GameSpawnView, TheSpawnRectangleIsTheViewPlusTheSameMargin) {
         float halfX, halfY;
     };
     const Case cases[] = {
-        {{1280, 720}, 18, 10},       // 16:9: the 36 x 20 rectangle, as it always was
-        {{1920, 1080}, 18, 10},      // any 16:9 size alike
+        {{1280, 720}, 18, 10},                        // 16:9: the 36 x 20 rectangle, as it always was
+        {{1920, 1080}, 18, 10},                       // any 16:9 size alike
         {{1081, 2401}, 18, 16.0f * 2401 / 1081 + 1},  // an upright phone sees 32 wide, 71 high
         {{2560, 1080}, 8.0f * 2560 / 1080 + 2, 9},    // 21:9 sees 16 high and more than 36 across
-        {{1024, 768}, 18, 13},       // 4:3
+        {{1024, 768}, 18, 13},                        // 4:3
     };
     GameRun run("Stage1");
     for (const Case& c : cases) {
