@@ -46,6 +46,10 @@ EM_JS(char*, web_storage_error, (int index), {
 
 EM_JS(double, web_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 
+// A phone's or a tablet's page: the browser tells before the first touch
+// (SDL learns of a touch screen only from one).
+EM_JS(int, web_touch_screen, (), { return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window) ? 1 : 0; });
+
 }  // namespace
 
 bool WebBackend::init(const LaunchOptions& options, std::string* error) {
@@ -56,6 +60,8 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
     // the game anyway (PlatformWeb.cpp).
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (!SdlBackend::init(options, error)) return false;
+    // Prompts say "tap" from the first screen on.
+    if (web_touch_screen()) Input::setTouchScreenPresent(true);
     updateSafeArea();
     Report::setProvider("platform", [this] {
         Vec2i px = window_.size();

@@ -169,9 +169,11 @@ export async function phoneScreens({ browser, base, Game, step, check, log, OUT,
         // left, down to the counter's front, left again onto it.
         const from = { x: vp.width * 0.5, y: vp.height * 0.6 };
         await game.touch('touchStart', from.x, from.y);
+        // (The first leg stops early: the character walks on a little while
+        // the page is asked, and a barrel stands beside the stall.)
         const legs = [
-          { dx: -60, dy: 0, done: (r) => r.run.player.x <= -9 },
-          { dx: 0, dy: 60, done: (r) => r.run.player.y <= -2.1 },
+          { dx: -60, dy: 0, done: (r) => r.run.player.x <= -7.5 },
+          { dx: 0, dy: 60, done: (r) => r.run.player.y <= -2.2 },
           { dx: -60, dy: 0, done: (r) => r.hub.onShop },
         ];
         for (const [n, leg] of legs.entries()) {
@@ -220,15 +222,19 @@ export async function phoneScreens({ browser, base, Game, step, check, log, OUT,
         await game.until('the run to go on', (x) => !x.levelUp.shown || x.levelUp.pickedCount > r.levelUp.pickedCount, 5000, 100);
       });
       await step(`${vp.name}: the pause menu, giving up and the result`, async () => {
-        // A level-up may open as the finger comes down: take an offer, try again.
+        // Level-ups keep coming in a run: each is taken (an offer tapped)
+        // until the menu button opens the options.
         for (let tries = 0; ; ++tries) {
-          await game.until('the run', (r) => r.run.isLive && !r.levelUp.shown, 20000, 100);
+          check(tries < 8, 'the options window did not open');
+          const r = await game.until('the run or a level-up', (x) => ((x.run.isLive && !x.levelUp.shown) || (x.levelUp.shown && !x.levelUp.locked)) && x, 20000, 100);
+          if (r.levelUp.shown) {
+            await game.page.waitForTimeout(700);
+            await tapTarget('RunUi/OfferPanel');
+            continue;
+          }
           await tapTarget('MenuButton');
-          const r = await game.until('the options or a level-up', (x) => (x.options.shown || x.levelUp.shown) && x, 5000, 100);
-          if (r.options.shown) break;
-          check(tries < 5, 'level-ups kept coming');
-          await game.page.waitForTimeout(700);
-          await tapTarget('RunUi/OfferPanel');
+          const after = await game.until('the options or a level-up', (x) => (x.options.shown || x.levelUp.shown) && x, 5000, 100);
+          if (after.options.shown) break;
         }
         const o = await rules('pause');
         check(JSON.stringify(o.options.pause.buttons) === '["resume","giveUp"]', `a run's window offers Resume and Give up, no Quit: ${JSON.stringify(o.options.pause)}`);

@@ -49,11 +49,16 @@ struct Screen {
     engine::Vec2i pixels;
     const char* density;
     bool finger;
+    const char* safeArea = "0,0,0,0";  // insets in pixels: left, top, right, bottom
 };
 const Screen kScreens[] = {
-    {"phone 915x412", {2401, 1081}, "2.625", true}, {"phone 667x375", {1334, 750}, "2", true},
-    {"phone 412x915", {1081, 2401}, "2.625", true}, {"tablet 1180x820", {2360, 1640}, "2", true},
+    {"phone 915x412", {2401, 1081}, "2.625", true},
+    {"phone 667x375", {1334, 750}, "2", true},
+    {"phone 412x915", {1081, 2401}, "2.625", true},
+    {"tablet 1180x820", {2360, 1640}, "2", true},
     {"desktop 1280x720", {1280, 720}, "1", false},
+    // Held sideways with the notch at the left and the home bar along the bottom.
+    {"phone 915x412 with a notch", {2401, 1081}, "2.625", true, "126,0,0,55"},
 };
 
 const char* shotsFolder() {
@@ -64,7 +69,7 @@ const char* shotsFolder() {
 engine::LaunchOptions on(const Screen& s, const char* lang) {
     engine::LaunchOptions o;
     o.window = s.pixels;
-    o.gameFlags = {{"--density", s.density}, {"--lang", lang}};
+    o.gameFlags = {{"--density", s.density}, {"--lang", lang}, {"--safe-area", s.safeArea}};
     if (const char* dir = shotsFolder()) {
         o.screenshot = std::string(dir) + "/unused.png";
         o.screenshotFrame = 1 << 30;
