@@ -86,8 +86,8 @@ GameUI* buildRunDisplay(Transform* root) {
     UIImage* bossPlate = uiparts::sliced("BossBar", t, "ui_run_plate", {580, 46}, {0, -18}, 2);
     RectTransform* boss = bossPlate->rectTransform();
     anchorTop(boss);
-    // Upright the bar is narrower and sits under the menu button's row.
-    uiparts::adapt(boss).in(UISizeClass::Tall, uiparts::pin({0.5f, 1}, {0, -76}, {392, 46}));
+    // Upright the bar is narrower and sits under the item icons (the top is full).
+    uiparts::adapt(boss).in(UISizeClass::Tall, uiparts::pin({0.5f, 1}, {0, -202}, {392, 46}));
     UIText* bossName =
         uiparts::label("BossLabel", &boss->transform(), "BOSS", 22, {170, 30}, {-187, 0}, {1, 0.45f, 0.45f, 1}, kLeft);
     uiparts::adapt(bossName).in(UISizeClass::Tall, uiparts::centred({0.5f, 0.5f}, {-130, 0}, {116, 30}));
