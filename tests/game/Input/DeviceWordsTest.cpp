@@ -26,9 +26,21 @@ TEST(GameDeviceWords, TheLastDeviceUsedIsTheOnePromptsName) {
     };
     const Case cases[] = {
         {"a key goes down", [] { engine::Input::setKey(engine::Key::Z, true); }, Device::Keyboard},
-        {"a pad's stick drifts a little", [] { engine::Input::setPadStick({0.2f, 0.1f}); }, Device::Keyboard},
-        {"a pad's stick is pushed", [] { engine::Input::setPadStick({0.9f, 0}); }, Device::Pad},
-        {"a finger comes down", [] { engine::Input::setTouch(0, {10, 10}, engine::TouchPhase::Began); }, Device::Touch},
+        {"a pad's stick drifts a little",
+         [] {
+             engine::Input::setPadStick({0.2f, 0.1f});
+         },
+         Device::Keyboard},
+        {"a pad's stick is pushed",
+         [] {
+             engine::Input::setPadStick({0.9f, 0});
+         },
+         Device::Pad},
+        {"a finger comes down",
+         [] {
+             engine::Input::setTouch(0, {10, 10}, engine::TouchPhase::Began);
+         },
+         Device::Touch},
         {"a mouse button", [] { engine::Input::setMouseButton(0, true); }, Device::Mouse},
         {"a pad's button", [] { engine::Input::setPadButton(engine::PadButton::A, true); }, Device::Pad},
         {"a key going up is no use", [] { engine::Input::setKey(engine::Key::Z, false); }, Device::Pad},
@@ -47,12 +59,9 @@ TEST(GameDeviceWords, PromptsAndTipsSayTheDevicesInputsInBothLanguages) {
         const char* want;
     };
     const Case cases[] = {
-        {Device::Touch, true, "Tap to continue"},
-        {Device::Touch, false, "タップで次へ"},
-        {Device::Mouse, true, "Click to continue"},
-        {Device::Keyboard, true, "Press Z or Enter to continue"},
-        {Device::Keyboard, false, "Z・Enter で次へ"},
-        {Device::Pad, true, "Press A to continue"},
+        {Device::Touch, true, "Tap to continue"},     {Device::Touch, false, "タップで次へ"},
+        {Device::Mouse, true, "Click to continue"},   {Device::Keyboard, true, "Press Z or Enter to continue"},
+        {Device::Keyboard, false, "Z・Enter で次へ"}, {Device::Pad, true, "Press A to continue"},
         {Device::Pad, false, "A ボタンで次へ"},
     };
     for (const Case& c : cases)
