@@ -2,6 +2,7 @@
 
 #include "Core/GameSettings.h"
 #include "Core/SceneFlow.h"
+#include "Input/DeviceWords.h"
 #include "Util2d.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -59,7 +60,8 @@ void EndingMover::start() {
     if (m_stageNameText) m_stageNameText->setText(name);
     size_t n = PieceCount(m_tipsTextData);
     size_t index = n <= 1 ? 0 : static_cast<size_t>(engine::Random::range(0, static_cast<int>(n - 1)));
-    std::string tip = TipAt(m_tipsTextData, index, lang);
+    // A tip about the controls names those of the device in hand.
+    std::string tip = DeviceWords::Expand(TipAt(m_tipsTextData, index, lang), DeviceWords::Current(), lang == 1);
     if (m_tipsText) m_tipsText->setText("Tips\n" + tip);
     SceneFlow::NoteIntroCard(stage + 1, name, tip);
 }

@@ -1,6 +1,7 @@
 #include "GameFlags.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,17 @@ void registerGameFlags() {
         {"--safe-area", "L,T,R,B",
          "keep the UI inside these insets from the window edges, in pixels (a phone's notch and corners; developer)",
          parseSafeArea, "four whole numbers 0 to 4000, separated by commas"});
+    CommandLine::addOption({"--density", "D",
+                            "window pixels per CSS pixel, as a phone's screen has them (developer: a desktop window "
+                            "standing in for a phone)",
+                            [](const std::string& v) {
+                                char* end = nullptr;
+                                const float d = std::strtof(v.c_str(), &end);
+                                if (v.empty() || *end || !(d >= 0.5f && d <= 8.0f)) return false;
+                                engine::Canvas::forcePixelDensity(d);
+                                return true;
+                            },
+                            "0.5 to 8"});
     CommandLine::addOption({"--perf-overlay", "", "show the frame rate and memory overlay (F3 toggles it)",
                             [](const std::string&) { return PerformanceOverlay::s_visible = true; }});
     CommandLine::addOption({"--give", "ITEM[,ITEM...]",

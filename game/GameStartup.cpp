@@ -1,5 +1,7 @@
 #include "GameStartup.h"
 
+#include <cmath>
+
 #include "Art/GameSpriteGenerators.h"
 #include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
@@ -21,7 +23,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -66,6 +70,27 @@ bool loadGameAssets(std::string* error) {
     }
     soundsMade = true;
     engine::Report::section("timings")["audioSynthesisMs"] = audio().loadSeconds() * 1000.0;
+    engine::Report::setProvider("screen", [] {
+        const engine::RectF safe = engine::Canvas::safeArea();
+        const float density = engine::Canvas::pixelDensity();
+        const float scale = engine::Canvas::scaleFor({safe.w, safe.h}, density);
+        const engine::Vec2 units{safe.w / scale, safe.h / scale};
+        static const char* classes[] = {"wide", "compact", "tall"};
+        const engine::Vec2i px = engine::Application::screenSize();
+        // What shows where nothing is drawn (a bare band, if the field's ground fell short).
+        nlohmann::json backdrop = nullptr;
+        if (const engine::Camera* cam = engine::Camera::main()) {
+            const engine::Color c = cam->backgroundColor();
+            backdrop = {std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)};
+        }
+        return nlohmann::json{{"pixels", {px.x, px.y}},
+                              {"backdrop", backdrop},
+                              {"density", density},
+                              {"safeArea", {safe.x, safe.y, safe.w, safe.h}},
+                              {"uiScale", scale},
+                              {"canvas", {units.x, units.y}},
+                              {"sizeClass", classes[static_cast<int>(engine::Canvas::sizeClassFor(units))]}};
+    });
     auto& sys = engine::AudioSystem::instance();
     if (sys.mode() == engine::AudioSystem::Mode::Silent) {
         // Headless runs mix on the game's clock so they stay reproducible.

@@ -17,6 +17,7 @@
 #include "Hub/HubStand.h"
 #include "Input/InputEx.h"
 #include "Items/StartItemGiver.h"
+#include "Options/PauseMenuScript.h"
 #include "Options/SavedOptions.h"
 #include "Run/Player.h"
 #include "Run/Result.h"
@@ -24,6 +25,7 @@
 #include "Tools/PerformanceOverlay.h"
 #include "Weapons/AreaBullet.h"
 #include "engine/core/StartReset.h"
+#include "engine/platform/Platform.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -48,6 +50,7 @@ void resetGameStatics() {
     SavedOptions::s_damageNumbers = SaveKeys::DamageNumbersDefault;
     SavedOptions::s_reduceFlashes = SaveKeys::ReduceFlashesDefault;
     SavedOptions::s_pauseOnFocusLoss = SaveKeys::PauseOnFocusLossDefault;
+    PauseMenuScript::s_canQuit = engine::platform::canQuit();
     // What the developer flags set; the flags of the new run apply after this.
     SavedOptions::ClearOverrides();
     Player::s_forceInvincible = false;
@@ -57,6 +60,7 @@ void resetGameStatics() {
     g_maxGameTimeOverride = 0;
     SceneMoverScript::NextScene.clear();
     EventStillScript::s_reservedLeft = 0;
+    EventStillScript::s_reservedBottom = 0;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 namespace engine {
@@ -28,6 +29,7 @@ struct InputState {
     std::array<bool, kPadButtons> padHeld{}, padDown{};
     Vec2 stick{};
     std::map<std::string, float> scriptAxes, virtualAxes;
+    std::optional<InputDevice> lastDevice;
 };
 InputState& in() {
     static InputState s;
@@ -138,10 +140,17 @@ void Input::beginFrame() {
     s.endNextFrame.clear();
 }
 
+InputDevice Input::lastDevice() {
+    auto& s = in();
+    return s.lastDevice ? *s.lastDevice : s.touchScreen ? InputDevice::Touch : InputDevice::Keyboard;
+}
+void Input::noteDevice(InputDevice d) { in().lastDevice = d; }
+
 void Input::setKey(Key key, bool down) {
     auto& s = in();
     int i = k(key);
     if (i <= 0 || i >= kKeys) return;
+    if (down) s.lastDevice = InputDevice::Keyboard;
     if (down && !s.held[i]) s.down[i] = true;
     if (!down && s.held[i]) s.up[i] = true;
     s.held[i] = down;
@@ -150,6 +159,7 @@ void Input::setKey(Key key, bool down) {
 void Input::setMouseButton(int b, bool down) {
     auto& s = in();
     if (b < 0 || b >= 3) return;
+    if (down) s.lastDevice = InputDevice::Mouse;
     if (down && !s.mouseHeld[b]) s.mouseDown[b] = true;
     if (!down && s.mouseHeld[b]) s.mouseUp[b] = true;
     s.mouseHeld[b] = down;
@@ -162,6 +172,7 @@ void Input::setTouch(int id, Vec2 p, TouchPhase phase) {
     auto it = std::find_if(t.begin(), t.end(), [&](const Touch& x) { return x.id == id; });
     auto& later = in().endNextFrame;
     if (phase == TouchPhase::Began) {
+        in().lastDevice = InputDevice::Touch;
         if (it == t.end()) t.push_back({id, p, TouchPhase::Began});
         else *it = {id, p, TouchPhase::Began};
         later.erase(std::remove(later.begin(), later.end(), id), later.end());
@@ -211,10 +222,15 @@ void Input::padsDisconnected(const std::function<bool(int)>& which) {
 }
 void Input::setPadButton(PadButton b, bool down) {
     auto& s = in();
+    if (down) s.lastDevice = InputDevice::Pad;
     if (down && !s.padHeld[pb(b)]) s.padDown[pb(b)] = true;
     s.padHeld[pb(b)] = down;
 }
-void Input::setPadStick(Vec2 v) { in().stick = v; }
+void Input::setPadStick(Vec2 v) {
+    // A resting stick drifts a little: only a real push says the pad is in hand.
+    if (v.x * v.x + v.y * v.y > 0.25f) in().lastDevice = InputDevice::Pad;
+    in().stick = v;
+}
 void Input::setScriptAxis(const std::string& name, float value) {
     if (value == 0) in().scriptAxes.erase(name);
     else in().scriptAxes[name] = std::clamp(value, -1.0f, 1.0f);

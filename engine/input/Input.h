@@ -10,6 +10,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+// The kinds of device a player presses with.
+enum class InputDevice { Keyboard, Mouse, Touch, Pad };
+
 struct Touch {
     int id = 0;
     Vec2 position{};  // window pixels, origin top left
@@ -36,6 +39,14 @@ public:
     // The device has a touch screen (a phone; a laptop with one). Controls
     // only a finger can use may wait for it, or for a first touch.
     static bool touchScreenPresent();
+
+    // The device pressed, touched or pushed last (a key going down, a mouse
+    // button, a finger, a pad's button or its stick pushed well away from
+    // the middle): prompts name its inputs. Before any, a touch screen's
+    // device is Touch, any other Keyboard.
+    static InputDevice lastDevice();
+    // Platform side: a mouse event the system made up from a touch.
+    static void noteDevice(InputDevice d);
 
     // Connected pads by name, the first one is the current pad.
     static const std::vector<std::string>& joystickNames();

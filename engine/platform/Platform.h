@@ -46,5 +46,9 @@ void yieldToGameThread();
 // no threads).
 bool hasThreads();
 
+// Whether the program may end itself. A browser page cannot close itself:
+// there the game offers no way out but the page's own.
+bool canQuit();
+
 }  // namespace platform
 }  // namespace engine

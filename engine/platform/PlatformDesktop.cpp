@@ -82,5 +82,7 @@ bool lockDataFolder(const std::string&, std::string*) { return true; }
 void unlockDataFolder() {}
 #endif
 
+bool canQuit() { return true; }
+
 }  // namespace engine::platform
 #endif

@@ -112,6 +112,8 @@ void yieldToGameThread() {}
 bool lockDataFolder(const std::string&, std::string*) { return true; }
 void unlockDataFolder() {}
 
+bool canQuit() { return false; }
+
 }  // namespace engine::platform
 
 // The report of the running game as JSON text (the page's mirelight.report()).

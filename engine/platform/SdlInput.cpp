@@ -103,6 +103,8 @@ bool SdlInput::handle(const SDL_Event& e, const SdlWindow& window) {
                                                        : -1;
         Input::setMousePosition(toPixels(window, e.button.x, e.button.y));
         if (b >= 0) Input::setMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+        // A press the system made up from a finger is still the finger's.
+        if (e.button.which == SDL_TOUCH_MOUSEID) Input::noteDevice(InputDevice::Touch);
         return true;
     }
     case SDL_MOUSEWHEEL: Input::addMouseWheel(e.wheel.preciseY); return true;

@@ -83,6 +83,10 @@ EM_JS(int, web_storage_outcome, (), {
     return s.outcomes.shift() ? 1 : 0;
 });
 
+// A phone's or a tablet's page: the browser tells before the first touch
+// (SDL learns of a touch screen only from one).
+EM_JS(int, web_touch_screen, (), { return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window) ? 1 : 0; });
+
 }  // namespace
 
 bool WebBackend::init(const LaunchOptions& options, std::string* error) {
@@ -99,6 +103,9 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
     else Application::setFullscreenControl({});
     Application::setKeepScreenOnHandler([](bool on) { web_keep_awake(on ? 1 : 0); });
     AudioSystem::setOutput({[](int rate) { return web_audio_open(rate); }, [] { web_audio_close(); }});
+
+    // Prompts say "tap" from the first screen on.
+    if (web_touch_screen()) Input::setTouchScreenPresent(true);
     updateSafeArea();
     Report::setProvider("platform", [this] {
         Vec2i px = window_.size();
@@ -114,6 +121,7 @@ bool WebBackend::init(const LaunchOptions& options, std::string* error) {
                               {"targetFrameRate", Time::targetFrameRate()}};
     });
     Report::setProvider("ui", [] { return UITargets::describe(); });
+    Report::setProvider("uiTexts", [] { return UITargets::texts(); });
     // The data folder lives in the page's memory: every file written into it
     // is copied to the browser's storage (engine/platform/web/pre.js) right after.
     persistListener_ = JsonFile::addWriteListener([](const std::string& path, bool ok) {
@@ -133,6 +141,7 @@ void WebBackend::shutdown() {
     JsonFile::removeWriteListener(persistListener_);
     Report::removeProvider("platform");
     Report::removeProvider("ui");
+    Report::removeProvider("uiTexts");
     Canvas::setSafeAreaInsets(0, 0, 0, 0);
     SdlBackend::shutdown();
 }
@@ -170,6 +179,8 @@ void WebBackend::updateSafeArea() {
     Vec2i px = window_.size();
     float ratio = cssWidth > 0 ? static_cast<float>(px.x) / static_cast<float>(cssWidth) : 1.0f;
     Canvas::setSafeAreaInsets(css[0] * ratio, css[1] * ratio, css[2] * ratio, css[3] * ratio);
+    // The UI is sized in CSS pixels: a finger is as wide on every phone.
+    Canvas::setPixelDensity(ratio);
 }
 
 }  // namespace engine

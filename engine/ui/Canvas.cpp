@@ -14,15 +14,22 @@ namespace {
 struct CanvasRegistry {
     std::vector<Canvas*> canvases;
     float insets[4] = {0, 0, 0, 0};  // left, top, right, bottom
+    float density = 1;
+    bool densityForced = false;
 };
 CanvasRegistry& reg() {
     static CanvasRegistry r = [] {
-        // The insets come from the platform or a flag of the run: none until then.
-        StartReset::add("safe area", [] { Canvas::setSafeAreaInsets(0, 0, 0, 0); });
+        // The insets and the density come from the platform or a flag of the run: none until then.
+        StartReset::add("safe area", [] {
+            Canvas::setSafeAreaInsets(0, 0, 0, 0);
+            reg().densityForced = false;
+            reg().density = 1;
+        });
         return CanvasRegistry{};
     }();
     return r;
 }
+float sane(float density) { return density > 0.1f && density < 20.0f ? density : 1.0f; }
 
 void walkObject(SceneObject& o, const UIFrame& parent, const Canvas::Visit& enter, const Canvas::Leave& leave) {
     if (!o.activeInHierarchy()) return;
@@ -54,9 +61,39 @@ RectF Canvas::safeArea() {
     return {i[0], i[1], w, h};
 }
 
+void Canvas::setPixelDensity(float density) {
+    if (!reg().densityForced) reg().density = sane(density);
+}
+
+void Canvas::forcePixelDensity(float density) {
+    reg().density = sane(density);
+    reg().densityForced = true;
+}
+
+float Canvas::pixelDensity() { return reg().density; }
+
+float Canvas::scaleFor(Vec2 px, float density, Vec2 reference) {
+    const float shortPx = std::min(px.x, px.y), longPx = std::max(px.x, px.y);
+    const float refShort = std::min(reference.x, reference.y), refLong = std::max(reference.x, reference.y);
+    // The reference fits, landscape way up (a desktop window looks as it always has).
+    float s = std::min(px.x / reference.x, px.y / reference.y);
+    // A unit is at least a CSS pixel: a control of 48 units is a finger wide.
+    s = std::max(s, density);
+    // Two thirds of the reference each way, so every screen's layout fits.
+    s = std::min({s, shortPx / (refShort * 2 / 3), longPx / (refLong * 2 / 3)});
+    return std::max(s, 1e-3f);
+}
+
+UISizeClass Canvas::sizeClassFor(Vec2 size, Vec2 reference) {
+    if (size.y > size.x) return UISizeClass::Tall;
+    // Half a unit of slack for the rounding of odd window sizes.
+    if (size.x + 0.5f >= reference.x && size.y + 0.5f >= reference.y) return UISizeClass::Wide;
+    return UISizeClass::Compact;
+}
+
 float Canvas::scaleFactor() const {
     RectF a = safeArea();
-    return std::min(a.w / reference_.x, a.h / reference_.y);
+    return scaleFor({a.w, a.h}, pixelDensity(), reference_);
 }
 
 Vec2 Canvas::size() const {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIAdaptive.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIListLayout.h"
 #include "engine/ui/UINavigation.h"
@@ -47,6 +48,8 @@ void UIEventSystem::reset() {
 }
 
 void UIEventSystem::applyLayouts() {
+    // Looks by the screen's size class first: they may change a list's cells.
+    UIAdaptive::applyAll();
     for (UIListLayout* l : UIListLayout::active()) l->apply();
     for (UIScrollView* s : UIScrollView::active()) s->clampContent();
 }

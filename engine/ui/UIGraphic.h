@@ -30,9 +30,18 @@ public:
     // The rect transform on the same object (null: the parent's rectangle is used).
     RectTransform* rectTransform() const;
 
+    // A control's hit area may reach past its drawing, so a small box or
+    // arrow is still a finger wide: at least this size in the canvas's UI
+    // units, centred on the rectangle (0: the rectangle itself). Where hit
+    // areas overlap, the one drawn last wins, as everywhere.
+    Vec2 minHitSize() const { return minHitSize_; }
+    void setMinHitSize(Vec2 size) { minHitSize_ = size; }
+    // The frame the pointer is tested against, for the element at `frame`.
+    UIFrame hitFrame(const UIFrame& frame) const;
+
     // Engine side.
     virtual bool hitTest(const UIFrame& frame, Vec2 screenPoint) const {
-        return frame.containsScreenPoint(screenPoint);
+        return hitFrame(frame).containsScreenPoint(screenPoint);
     }
     virtual void draw(RenderContext& ctx, const UIFrame& frame) = 0;
 
@@ -42,6 +51,7 @@ protected:
 private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
+    Vec2 minHitSize_{};
     bool raycastTarget_;
 };
 

@@ -99,6 +99,21 @@ void UIScrollView::scrollBy(float units) {
     clampContent();
 }
 
+void UIScrollView::scrollToShow(const RectTransform& row) {
+    RectTransform* view = viewRect();
+    if (!view) return;
+    UIFrame vf = view->frame(), rf = row.frame();
+    if (!vf.toScreen.invertible()) return;
+    Affine2 toView = vf.toScreen.inverse() * rf.toScreen;
+    float y0 = toView.apply(rf.rect.min).y, y1 = toView.apply({rf.rect.min.x, rf.rect.max.y}).y;
+    float lo = std::min(y0, y1), hi = std::max(y0, y1);
+    // Viewport units: positive moves the content up, showing rows further down.
+    float move = 0;
+    if (hi - lo >= vf.rect.height() || hi > vf.rect.max.y) move = vf.rect.max.y - hi;
+    else if (lo < vf.rect.min.y) move = vf.rect.min.y - lo;
+    if (std::fabs(move) > 1e-4f) scrollBy(move);
+}
+
 void UIScrollView::onDrag(PointerEvent&, Vec2 delta) {
     RectTransform* view = viewRect();
     if (!view) return;

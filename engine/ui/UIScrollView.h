@@ -35,6 +35,9 @@ public:
     void setVerticalNormalizedPosition(float v);
     // Moves the content by UI units (positive shows rows further down), within the ends.
     void scrollBy(float units);
+    // Scrolls the least that brings a row of the content (or anything under
+    // it) wholly into view, as far as the ends allow.
+    void scrollToShow(const RectTransform& row);
     // How far the content can move (content height minus viewport height, UI units; 0 if it fits).
     float scrollRange() const;
 

@@ -36,6 +36,13 @@ int UIText::fittedFontSize() const {
     return TextLayout::fit(text_, styleAt(1.0f), box).fontSize;
 }
 
+UIText::Rendered UIText::renderedAt(const UIFrame& frame) const {
+    const float k = frame.toScreen.axisScale().y;
+    if (text_.empty() || k < 1e-3f) return {};
+    TextLayoutResult r = TextLayout::fit(text_, styleAt(k), frame.rect.size() * k);
+    return {r.fontSize, r.fits};
+}
+
 // Render at the element's scale on screen; a turned or squeezed element
 // then maps the glyph picture through its frame.
 bool UIText::glyphsFor(const UIFrame& frame) {

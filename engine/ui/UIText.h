@@ -49,6 +49,14 @@ public:
     // The size best fit picks for the current rectangle (UI units); the font
     // size itself without best fit.
     int fittedFontSize() const;
+    // What a reader sees of it at `frame`: the font size in window pixels
+    // that best fit picks (the font size at the frame's scale without best
+    // fit), and whether the text fits its box at that size.
+    struct Rendered {
+        int fontPixels = 0;
+        bool fits = true;
+    };
+    Rendered renderedAt(const UIFrame& frame) const;
     // How many times the glyphs were rendered (a changed text, size or box).
     int renderCount() const { return block_.renderCount(); }
 

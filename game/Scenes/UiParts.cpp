@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISelectable.h"
 #include "engine/ui/UISlider.h"
@@ -55,6 +56,48 @@ UIImage* sliced(const std::string& name, Transform* parent, const char* sprite, 
     img->setType(UIImage::Type::Sliced);
     img->setBorderScale(borderScale);
     return img;
+}
+
+UIAdaptive::Look stretch(Vec2 anchorMin, Vec2 anchorMax, float left, float bottom, float right, float top) {
+    UIAdaptive::Look l;
+    l.anchorMin = anchorMin;
+    l.anchorMax = anchorMax;
+    l.pivot = Vec2{0.5f, 0.5f};
+    const Vec2 lo{left, bottom}, hi{-right, -top};
+    l.size = hi - lo;
+    l.position = (lo + hi) * 0.5f;
+    return l;
+}
+
+UIAdaptive::Look pin(Vec2 anchor, Vec2 at, Vec2 size) {
+    UIAdaptive::Look l;
+    l.anchorMin = l.anchorMax = l.pivot = anchor;
+    l.position = at;
+    l.size = size;
+    return l;
+}
+
+UIAdaptive::Look centred(Vec2 anchor, Vec2 at, Vec2 size) {
+    UIAdaptive::Look l = pin(anchor, at, size);
+    l.pivot = Vec2{0.5f, 0.5f};
+    return l;
+}
+
+UIAdaptive::Look band(float left, float right, float top, float height) {
+    UIAdaptive::Look l;
+    l.anchorMin = Vec2{0, 1};
+    l.anchorMax = Vec2{1, 1};
+    l.pivot = Vec2{0.5f, 1};
+    l.size = Vec2{-(left + right), height};
+    l.position = Vec2{(left - right) * 0.5f, -top};
+    return l;
+}
+
+UIAdaptive& adapt(Component* on) { return UIAdaptive::of(*on->object()); }
+
+void fingerSized(Component* control) {
+    for (auto& c : control->object()->components())
+        if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->raycastTarget()) g->setMinHitSize({48, 48});
 }
 
 UISlider* gauge(const std::string& name, Transform* parent, Vec2 size, Vec2 at, Color fill) {

@@ -2,8 +2,10 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/UIAdaptive.h"
 
 namespace engine {
+class Component;
 class RectTransform;
 class SceneObject;
 class Transform;
@@ -27,6 +29,21 @@ engine::UIText* label(const std::string& name, engine::Transform* parent, const 
                       engine::Vec2 box, engine::Vec2 at, engine::Color color, int align);
 engine::UIImage* sliced(const std::string& name, engine::Transform* parent, const char* sprite, engine::Vec2 size,
                         engine::Vec2 at, float borderScale);
+// Looks for UIAdaptive. stretch: over the parent between the anchors, inset
+// by the margins (UI units, inward). pin: anchored (and pivoted) at a point
+// of the parent, at an offset from it, of a size. band: across the parent's
+// top, `top` below its edge, `height` high, inset left and right.
+engine::UIAdaptive::Look stretch(engine::Vec2 anchorMin, engine::Vec2 anchorMax, float left, float bottom, float right,
+                                 float top);
+engine::UIAdaptive::Look pin(engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size);
+// Anchored at a point of the parent with its own middle there (at an offset).
+engine::UIAdaptive::Look centred(engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size);
+engine::UIAdaptive::Look band(float left, float right, float top, float height);
+// The element's adaptive looks (UIAdaptive::of).
+engine::UIAdaptive& adapt(engine::Component* on);
+// A control a finger can press: its hit area at least 48 x 48 units.
+void fingerSized(engine::Component* control);
+
 // A gauge that shows a value and takes no input.
 engine::UISlider* gauge(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 at,
                         engine::Color fill);

@@ -68,28 +68,59 @@ TEST_F(UiFixture, UiLayoutNestedScaledAndTurnedElementsMapToTheWindow) {
     EXPECT_FALSE(panel->containsScreenPoint({580, 270}));
 }
 
-TEST_F(UiFixture, UiLayoutCanvasScalesBySmallerRatioInsideTheSafeArea) {
+TEST_F(UiFixture, UiLayoutCanvasFitsTheReferenceButNeverShrinksAUnitBelowACssPixel) {
     struct Case {
+        const char* name;
         Vec2i window;
+        float density;
         float insetLeft;
         float wantScale;
         Vec2 wantSize;
+        UISizeClass wantClass;
     };
     const Case cases[] = {
-        {{960, 540}, 0, 1, {960, 540}},        {{1280, 720}, 0, 4.0f / 3.0f, {960, 540}},
-        {{2400, 1080}, 0, 2, {1200, 540}},      // wide phone: more room across
-        {{1080, 1080}, 0, 1.125f, {960, 960}},  // square: more room down
-        {{2400, 1080}, 120, 2, {1140, 540}},    // a notch on the left
+        {"reference", {960, 540}, 1, 0, 1, {960, 540}, UISizeClass::Wide},
+        {"desktop 720p", {1280, 720}, 1, 0, 4.0f / 3.0f, {960, 540}, UISizeClass::Wide},
+        {"desktop 16:10: more room down", {1920, 1200}, 1, 0, 2, {960, 600}, UISizeClass::Wide},
+        {"square desktop", {1080, 1080}, 1, 0, 1.125f, {960, 960}, UISizeClass::Wide},
+        {"small desktop window: a unit a pixel", {800, 600}, 1, 0, 1, {800, 600}, UISizeClass::Compact},
+        {"phone 915x412 css", {2401, 1081}, 2.625f, 0, 2.625f, {2401 / 2.625f, 1081 / 2.625f}, UISizeClass::Compact},
+        {"phone 667x375 css", {1334, 750}, 2, 0, 2, {667, 375}, UISizeClass::Compact},
+        {"the phone turned", {1081, 2401}, 2.625f, 0, 2.625f, {1081 / 2.625f, 2401 / 2.625f}, UISizeClass::Tall},
+        {"a desktop window that tall", {412, 915}, 1, 0, 1, {412, 915}, UISizeClass::Tall},
+        {"tablet 1180x820 css: the reference fits",
+         {2360, 1640},
+         2,
+         0,
+         2360 / 960.0f,
+         {960, 1640 / (2360 / 960.0f)},
+         UISizeClass::Wide},
+        // A tiny phone keeps two thirds of the reference each way: its units are smaller.
+        {"320x568 css", {640, 1136}, 2, 0, 1136 / 640.0f, {640 / (1136 / 640.0f), 640}, UISizeClass::Tall},
+        {"wide phone with a notch on the left",
+         {2400, 1080},
+         2.625f,
+         120,
+         2.625f,
+         {2280 / 2.625f, 1080 / 2.625f},
+         UISizeClass::Compact},
     };
     for (const Case& c : cases) {
         Application::setScreenSize(c.window);
         Canvas::setSafeAreaInsets(c.insetLeft, 0, 0, 0);
-        EXPECT_NEAR(canvas->scaleFactor(), c.wantScale, 1e-4f) << c.window.x << "x" << c.window.y;
-        expectNear(canvas->size(), c.wantSize, "canvas size");
+        Canvas::setPixelDensity(c.density);
+        EXPECT_NEAR(canvas->scaleFactor(), c.wantScale, 1e-3f) << c.name;
+        EXPECT_NEAR(canvas->size().x, c.wantSize.x, 0.05f) << c.name;
+        EXPECT_NEAR(canvas->size().y, c.wantSize.y, 0.05f) << c.name;
+        EXPECT_EQ(canvas->sizeClass(), c.wantClass) << c.name;
         // The canvas's bottom-left corner sits at the safe area's bottom-left.
         Vec2 bl = canvas->canvasToScreen(-canvas->size() * 0.5f);
-        expectNear(bl, {c.insetLeft, static_cast<float>(c.window.y)}, "bottom-left corner");
+        expectNear(bl, {c.insetLeft, static_cast<float>(c.window.y)}, c.name);
     }
+    // A density forced by the developer holds over what the platform says.
+    Canvas::forcePixelDensity(2);
+    Canvas::setPixelDensity(1);
+    EXPECT_EQ(Canvas::pixelDensity(), 2);
     Canvas::setSafeAreaInsets(0, 0, 0, 0);
 }
 

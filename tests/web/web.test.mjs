@@ -28,6 +28,7 @@ const MODULES = [
   './serve.mjs',
   './app.mjs',
   './saves.mjs',  // saves, back, tabs, quota, nostorage
+  './phone-screens.mjs',  // screens: every screen a finger reaches, on four screens
 ];
 const OUT = process.env.MIRELIGHT_WEB_OUT || join(tmpdir(), 'mirelight-web-test');
 const PHONE = { width: 915, height: 412, scale: 2.625 };
@@ -429,14 +430,25 @@ await onPhone('save', async (game) => {
     await game.tap(menu.x, menu.y);
     const r = await game.until('the options window', (x) => x.options && x.options.shown && x, 5000);
     check(r.options.reduceFlashes === false, 'a new player has flashes at full strength');
-    // Check boxes in the order of their rows: this one is the third.
-    const boxes = r.ui.filter((u) => u.name === 'Box' && u.reachable);
+    // Check rows in the order of the rows: this one is the third. On a phone
+    // the list scrolls: a drag up brings it into view; a tap on the row ticks it.
     const checkRows = r.options.rows.filter((row) => typeof row.value === 'boolean').map((row) => row.name);
     const at = checkRows.indexOf('Reduce flashes');
-    check(at >= 0 && boxes.length === checkRows.length, `check rows ${JSON.stringify(checkRows)} and their boxes ${boxes.length}`);
+    check(at >= 0 && r.ui.filter((u) => u.name === 'CheckRow').length === checkRows.length, `check rows ${JSON.stringify(checkRows)}`);
+    const ratio = r.platform.devicePixelRatio;
+    let row = null;
+    for (let drags = 0; drags < 6; ++drags) {
+      row = (await game.report()).ui.filter((u) => u.name === 'CheckRow')[at];
+      if (row.reachable && row.visibleRect[3] >= row.rect[3] - 1) break;
+      const first = (await game.report()).ui.find((u) => u.name === 'SliderRow' || u.name === 'UpDownRow' || u.name === 'CheckRow');
+      const x = (first.rect[0] + 20) / ratio, y = PHONE.height * 0.7;
+      await game.touch('touchStart', x, y);
+      for (let i = 1; i <= 5; ++i) await game.touch('touchMove', x, y - i * 20);
+      await game.touch('touchEnd', x, y - 100);
+      await game.page.waitForTimeout(200);
+    }
     const syncs = await game.page.evaluate(() => window.mirelight.storage().syncs);
-    const box = boxes[at], ratio = r.platform.devicePixelRatio;
-    await game.tap((box.rect[0] + box.rect[2] / 2) / ratio, (box.rect[1] + box.rect[3] / 2) / ratio);
+    await game.tap((row.rect[0] + row.rect[2] * 0.3) / ratio, (row.rect[1] + row.rect[3] / 2) / ratio);
     await game.until('the box to tick', (x) => x.options.reduceFlashes === true, 5000, 100);
     await game.shot('options.png');
     await game.page.waitForFunction((n) => window.mirelight.storage().syncs > n && !window.mirelight.storage().busy, syncs, { timeout: 10000 });

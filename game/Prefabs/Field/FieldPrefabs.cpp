@@ -4,6 +4,7 @@
 
 #include "Field/GroundMoverScript.h"
 #include "Field/GroundMoverScript2.h"
+#include "Field/GroundSkirt.h"
 #include "Prefabs/Field/FieldDecorations.h"
 #include "Prefabs/Layers.h"
 #include "Run/DamagePop.h"
@@ -27,18 +28,35 @@ engine::SceneObject* tile(engine::SceneObject& parent, int stage, int index, con
     return t;
 }
 
+// More tiles where the view reaches past the mover's (an upright phone):
+// tiles of the same stage, with props of their own.
+void skirt(engine::SceneObject& root, int stage, const char* sprite, std::vector<engine::Transform*> core, int repeat) {
+    auto* holder = engine::SceneObject::create("Skirt", &root.transform());
+    auto* s = holder->addComponent<GroundSkirt>();
+    s->m_core = std::move(core);
+    s->m_repeatX = s->m_repeatY = repeat;
+    s->m_makeTile = [stage, sprite](engine::Transform* parent, int k) {
+        engine::SceneObject* t = tile(*parent->object(), stage, 100 + k, sprite);
+        t->setTag("Untagged");
+        return &t->transform();
+    };
+}
+
 void twoByTwo(engine::SceneObject& root, int stage, const char* a, const char* b) {
     auto* mover = root.addComponent<GroundMoverScript>();
     // Checkered seeds: [0,0] and [1,1] one pattern, the others the second.
     const char* sprites[4] = {a, b, b, a};
     for (int i = 0; i < 4; ++i) mover->m_ts[i] = &tile(root, stage, i, sprites[i])->transform();
+    skirt(root, stage, a, {mover->m_ts.begin(), mover->m_ts.end()}, 2);
 }
 
 void grid(engine::SceneObject& root, int stage, const char* sprite) {
     auto* mover = root.addComponent<GroundMoverScript2>();
     mover->m_width = 3;
     mover->m_height = 3;
-    for (int i = 0; i < 9; ++i) tile(root, stage, i, sprite);
+    std::vector<engine::Transform*> core;
+    for (int i = 0; i < 9; ++i) core.push_back(&tile(root, stage, i, sprite)->transform());
+    skirt(root, stage, sprite, core, 3);
 }
 
 void damagePop(engine::SceneObject& root) {

@@ -1,13 +1,13 @@
 #include "Prefabs/Options/OptionWindowPrefab.h"
 
+#include "Input/DeviceWords.h"
 #include "Input/InputEx.h"
 #include "Options/GameOptionScript.h"
 #include "Options/OptionWindowScript.h"
+#include "Options/PauseMenuScript.h"
+#include "Prefabs/Options/OptionRows.h"
 #include "Scenes/UiParts.h"
 #include "UI/BilingualText.h"
-#include "UI/ButtonEx.h"
-#include "UI/CheckBoxEx.h"
-#include "UI/SliderEx.h"
 #include "UI/UIButton.h"
 #include "UI/UICheckBox.h"
 #include "UI/UIHolderScript.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIListLayout.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
@@ -33,212 +34,119 @@ using engine::SpriteLibrary;
 using engine::TextAlign;
 using engine::Transform;
 using engine::UIImage;
+using engine::UISizeClass;
 using engine::UIText;
 using engine::Vec2;
+using namespace optionrows;
+using uiparts::adapt;
+using uiparts::rectOn;
 
 // Over the run's windows and its enter button.
 constexpr int kCanvasOrder = 100;
-
-// Ten rows fit between the title and the hint (the full-screen row is the tenth).
-constexpr Vec2 kRowSize{520, 40};
-constexpr int kRows = 10;
-constexpr float kRowGap = 3;
-constexpr float kControlX = 140;  // the middle of a row's control, right of its name
 constexpr int kNameFont = 24;
 
-constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
-constexpr Color kInkHot{0.60f, 0.14f, 0.05f, 1};
-constexpr Color kGold{1.0f, 0.86f, 0.42f, 1};
-constexpr Color kPaper{0.96f, 0.95f, 0.90f, 1};
-constexpr Color kSky{0.72f, 0.82f, 1.0f, 1};
-constexpr Color kRowPaper{1, 1, 1, 0.92f};
-constexpr Color kRowCursor{1.0f, 0.80f, 0.36f, 1};
-constexpr Color kRowPress{0.82f, 0.80f, 0.76f, 1};
-constexpr Color kFill{0.36f, 0.76f, 0.96f, 1};
+// The layout by the screen's size class. Wide (a desktop window, a tablet):
+// a 900 x 520 window, the settings at the left and the way on with the
+// run's status at the right. Compact (a phone held sideways): the window
+// fills the screen, both columns scroll. Tall (a phone upright): the way on
+// and the status above, the settings below, each scrolling.
+constexpr Vec2 kWindow{900, 520};
+constexpr float kRowWide = 44, kRowPhone = 52;
 
-using uiparts::rectOn;
-
-UIImage* picture(const std::string& name, Transform* parent, const char* sprite, Vec2 size, Vec2 at, Color color) {
-    UIImage* img = uiparts::image(name, parent, sprite, size, at);
-    img->setColor(color);
-    return img;
+// A scroll view without a frame of its own, as wide as its rows.
+engine::UIScrollView* region(const std::string& name, Transform* parent, Vec2 size, Vec2 at, float spacing) {
+    engine::UIScrollView* s = engine::UIFactory::scrollView(name, parent, size, at, spacing);
+    if (auto* frame = s->object()->getComponent<UIImage>()) frame->setColor(Color::clear());
+    s->setScrollSensitivity(48);
+    return s;
 }
 
-// A dark plate with a light red rim (close, quit).
-engine::UIButton* plateButton(const std::string& name, Transform* parent, Vec2 size, Vec2 at) {
-    engine::UIButton* b = engine::UIFactory::button(name, parent, "", size, at);
-    if (auto* img = b->object()->getComponent<UIImage>()) {
-        img->setSprite(SpriteLibrary::get("ui_run_plate"));
-        img->setType(UIImage::Type::Sliced);
-        img->setColor(Color::white());
-    }
-    b->setNavigable(false);
-    return b;
-}
-
-UIText* bilingual(const std::string& name, Transform* parent, const char* jp, const char* en, int size, Vec2 box,
-                  Vec2 at, Color color, TextAlign align) {
-    UIText* t = uiparts::label(name, parent, jp, size, box, at, color, static_cast<int>(align));
-    t->setBestFit(true, 10);
-    t->object()->addComponent<BilingualText>(std::array<std::string, 2>{jp, en});
-    return t;
-}
-
-// The common part of a row: a paper card that turns gold under the cursor.
-template <class Row>
-Row* rowBase(SceneObject& root) {
-    rectOn(root, kRowSize);
-    auto* card = root.addComponent<UIImage>(SpriteLibrary::get("ui_run_card"));
-    card->setType(UIImage::Type::Sliced);
-    card->setBorderScale(0.75f);
-    card->setColor(kRowPaper);
-    auto* row = root.addComponent<Row>();
-    row->m_defaultColor = kRowPaper;
-    row->m_inCursorColor = kRowCursor;
-    row->m_isPressColor = kRowPress;
-    row->m_defaultTextColor = kInk;
-    row->m_inCursorTextColor = kInkHot;
-    row->m_isPressTextColor = kInk;
-    row->m_nameBox = {270, 40};
-    row->m_nameAt = {-115, 0};
-    return row;
-}
-
-// An arrow button of a chooser; `right` mirrors the left-pointing arrow.
-ButtonEx* arrow(const std::string& name, Transform* parent, float x, bool right) {
-    auto* o = SceneObject::create(name, parent);
-    rectOn(*o, {40, 34}, {x, 0});
-    if (right) o->transform().setLocalScale({-1, 1, 1});
-    auto* img = o->addComponent<UIImage>(SpriteLibrary::get("ui_opt_arrow"));
-    img->setPreserveAspect(true);
-    auto* b = o->addComponent<ButtonEx>();
-    b->m_defaultColor = {0.42f, 0.26f, 0.14f, 1};
-    b->m_inCursorColor = b->m_defaultColor;
-    b->m_isPressColor = {0.92f, 0.36f, 0.10f, 1};
-    img->setColor(b->m_defaultColor);
-    return b;
-}
-
-void buildSliderRow(SceneObject& root) {
-    auto* row = rowBase<UISlider>(root);
-    auto* o = SceneObject::create("Slider", &root.transform());
-    RectTransform* r = rectOn(*o, {210, 26}, {kControlX, 0});
-    Transform* t = &r->transform();
-    UIImage* back = uiparts::sliced("Background", t, "ui_run_bar", {}, {}, 1.0f);
-    back->rectTransform()->stretch(0, 4, 0, 4);
-    back->setRaycastTarget(true);  // a press on the track jumps the value there
-    RectTransform* area = uiparts::stretchRect("Fill Area", t);
-    area->stretch(4, 8, 4, 8);
-    auto* fillObj = SceneObject::create("Fill", &area->transform());
-    auto* fill = fillObj->addComponent<RectTransform>();
-    fill->setAnchors({0, 0}, {1, 1});
-    fill->setOffsets({0, 0}, {0, 0});
-    auto* fillImg = fillObj->addComponent<UIImage>();
-    fillImg->setColor(kFill);
-    fillImg->setRaycastTarget(false);
-    RectTransform* slide = uiparts::stretchRect("Handle Slide Area", t);
-    slide->stretch(12, 0, 12, 0);
-    auto* handleObj = SceneObject::create("Handle", &slide->transform());
-    auto* handle = handleObj->addComponent<RectTransform>();
-    handle->setAnchors({0, 0}, {0, 1});
-    handle->setSizeDelta({24, 0});
-    handleObj->addComponent<UIImage>(SpriteLibrary::get("ui_opt_knob"))->setPreserveAspect(true);
-
-    auto* s = o->addComponent<SliderEx>();
-    s->setFillRect(fill);
-    s->setHandleRect(handle);
-    s->setWholeNumbers(true);
-    s->setRange(-40, 0);
-    s->setNavigable(false);  // the list's cursor moves over the rows, not the UI's selection
-    engine::UIColorBlock plain;
-    plain.highlighted = plain.pressed = plain.selected = Color::white();
-    s->setColors(plain);
-    s->setTargetGraphic(back);
-    row->m_slider = s;
-}
-
-void buildUpDownRow(SceneObject& root) {
-    auto* row = rowBase<UIUpDown>(root);
-    Transform* t = &root.transform();
-    row->m_downButton = arrow("Down", t, kControlX - 82, false);
-    row->m_valueText =
-        uiparts::label("Value", t, "", 22, {116, 34}, {kControlX, 0}, kInk, static_cast<int>(TextAlign::MiddleCenter));
-    row->m_valueText->setBestFit(true, 10);
-    row->m_upButton = arrow("Up", t, kControlX + 82, true);
-}
-
-void buildCheckRow(SceneObject& root) {
-    auto* row = rowBase<UICheckBox>(root);
-    // The box sits at the right end: the long names of these rows get the room.
-    row->m_nameBox = {420, 40};
-    row->m_nameAt = {-40, 0};
-    auto* o = SceneObject::create("Box", &root.transform());
-    rectOn(*o, {36, 34}, {kRowSize.x / 2 - 34, 0});
-    auto* img = o->addComponent<UIImage>(SpriteLibrary::get("ui_opt_box"));
-    img->setType(UIImage::Type::Sliced);
-    auto* button = o->addComponent<engine::UIButton>();
-    button->setNavigable(false);
-    button->setTargetGraphic(img);
-    UIImage* tick = picture("Tick", &o->transform(), "ui_opt_tick", {26, 24}, {1, 1}, {0.10f, 0.55f, 0.25f, 1});
-    tick->setPreserveAspect(true);
-    auto* box = o->addComponent<CheckBoxEx>();
-    box->m_checkImage = tick;
-    row->m_checkBox = box;
-}
-
-void buildButtonRow(SceneObject& root) {
-    auto* row = rowBase<UIButton>(root);
-    auto* o = SceneObject::create("Button", &root.transform());
-    rectOn(*o, {200, 32}, {kControlX, 0});
-    auto* img = o->addComponent<UIImage>(SpriteLibrary::get("ui_run_slot"));
-    img->setType(UIImage::Type::Sliced);
-    img->setRaycastTarget(false);
-    row->m_button = o->addComponent<ButtonEx>();
-}
-
-// One status row: the name on the left, the value on the right.
-SceneObject* statusRow(Transform* parent) {
-    auto* o = SceneObject::create("StatusRow", parent);
-    rectOn(*o, {266, 26});
-    UIText* name = uiparts::label("Name", &o->transform(), "", 18, {176, 24}, {-43, 0}, kPaper,
-                                  static_cast<int>(TextAlign::MiddleLeft));
-    name->setBestFit(true, 9);
-    UIText* value = uiparts::label("Value", &o->transform(), "", 18, {84, 24}, {89, 0}, kPaper,
-                                   static_cast<int>(TextAlign::MiddleRight));
-    value->setBestFit(true, 9);
-    return o;
-}
-
-GameOptionScript* buildStatus(Transform* window) {
-    auto* panel = SceneObject::create("Status", window);
-    rectOn(*panel, {290, 440}, {292, -24});
+GameOptionScript* buildStatus(Transform* side) {
+    auto* panel = SceneObject::create("Status", side);
+    rectOn(*panel, {270, 40});
+    auto* layout = panel->addComponent<engine::UIListLayout>();
+    layout->setFitHeight(true);
+    layout->setSpacing({0, 2});
     Transform* p = &panel->transform();
-    UIImage* inset = uiparts::sliced("Inset", p, "ui_run_slot", {290, 440}, {}, 2);
-    inset->setColor({1, 1, 1, 0.9f});
-    bilingual("Header", p, "ステータス", "Status", 24, {260, 34}, {0, 194}, kGold, TextAlign::MiddleCenter);
+    bilingual("Header", p, "ステータス", "Status", 24, {260, 34}, {}, kGold, TextAlign::MiddleCenter);
 
     auto* list = SceneObject::create("Rows", p);
-    rectOn(*list, {270, 300}, {0, 24});
-    auto* layout = list->addComponent<engine::UIListLayout>();
-    layout->setCellSize({266, 26});
-    layout->setSpacing({0, 2});
-    layout->setPadding(2, 2, 0, 0);
+    rectOn(*list, {270, 30});
+    auto* rows = list->addComponent<engine::UIListLayout>();
+    rows->setCellSize({0, 24});
+    rows->setSpacing({0, 2});
+    rows->setFitHeight(true);
     SceneObject* first = statusRow(&list->transform());
-
-    engine::UIButton* end = plateButton("EndButton", p, {220, 44}, {0, -184});
-    if (Transform* l = end->object()->transform().find("Label")) {
-        auto* text = l->object()->getComponent<UIText>();
-        text->setColor({1.0f, 0.75f, 0.75f, 1});
-        text->setFontSize(22);
-        l->object()->addComponent<BilingualText>(std::array<std::string, 2>{"ゲーム終了", "Quit game"});
-    }
 
     auto* status = panel->addComponent<GameOptionScript>();
     status->m_textTemplate = first;
-    status->m_endButton = end;
     status->c1 = kSky;
     status->c2 = kPaper;
     return status;
+}
+
+// Resume, Give up, Back to the title, Quit: those of the place show.
+PauseMenuScript* buildWayOn(SceneObject& root, Transform* side) {
+    auto* group = SceneObject::create("WayOn", side);
+    rectOn(*group, {270, 40});
+    auto* layout = group->addComponent<engine::UIListLayout>();
+    layout->setCellSize({0, 44});
+    layout->setSpacing({6, 6});
+    layout->setFitHeight(true);
+    engine::UIAdaptive::Look phone;
+    phone.cellSize = Vec2{0, 48};
+    adapt(layout).in(UISizeClass::Compact, phone);
+    engine::UIAdaptive::Look tall;
+    tall.columns = 2;
+    adapt(layout).in(UISizeClass::Tall, tall);
+    Transform* g = &group->transform();
+
+    auto* pause = root.addComponent<PauseMenuScript>();
+    pause->m_resumeButton = labelledPlate("ResumeButton", g, "再開", "Resume", kGold);
+    pause->m_giveUpButton = labelledPlate("GiveUpButton", g, "あきらめる", "Give up", kPaper);
+    pause->m_titleButton = labelledPlate("TitleButton", g, "タイトルへ戻る", "Back to the title", kPaper);
+    pause->m_quitButton = labelledPlate("QuitButton", g, "ゲーム終了", "Quit", {1.0f, 0.75f, 0.75f, 1});
+    return pause;
+}
+
+// The question before giving up or quitting, over the whole window.
+void buildQuestion(PauseMenuScript& pause, Transform* root) {
+    RectTransform* holder = uiparts::stretchRect("Question", root);
+    uiparts::dimmer(&holder->transform(), 0.5f);
+    UIImage* panel = uiparts::sliced("Panel", &holder->transform(), "ui_run_window", {480, 230}, {}, 3);
+    adapt(panel).in(UISizeClass::Tall, uiparts::pin({0.5f, 0.5f}, {}, {380, 260}));
+    Transform* p = &panel->transform();
+    UIText* text = uiparts::label("Text", p, "", 24, {}, {}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
+    text->rectTransform()->setAnchors({0, 0}, {1, 1});
+    text->rectTransform()->setOffsets({20, 84}, {-20, -16});
+    text->setWrap(true);
+    text->setBestFit(true, 12);
+    engine::UIButton* no = plateButton("NoButton", p, {170, 52}, {0, 0});
+    engine::UIButton* yes = plateButton("YesButton", p, {170, 52}, {0, 0});
+    for (engine::UIButton* b : {no, yes}) {
+        b->setNavigable(true);  // the keys answer it
+        auto* r = b->object()->getComponent<RectTransform>();
+        r->setAnchors({0.5f, 0}, {0.5f, 0});
+        r->setPivot({0.5f, 0});
+    }
+    no->object()->getComponent<RectTransform>()->setAnchoredPosition({-95, 18});
+    yes->object()->getComponent<RectTransform>()->setAnchoredPosition({95, 18});
+    if (UIText* l = no->object()->getComponentInChildren<UIText>()) {
+        l->setColor(kPaper);
+        l->setFontSize(22);
+        l->setBestFit(true, 12);
+        l->object()->addComponent<BilingualText>(std::array<std::string, 2>{"キャンセル", "Cancel"});
+    }
+    if (UIText* l = yes->object()->getComponentInChildren<UIText>()) {
+        l->setColor({1.0f, 0.75f, 0.75f, 1});
+        l->setFontSize(22);
+        l->setBestFit(true, 12);
+        pause.m_yesText = l;
+    }
+    pause.m_question = holder->object();
+    pause.m_questionText = text;
+    pause.m_yesButton = yes;
+    pause.m_noButton = no;
 }
 
 void buildOptionWindow(SceneObject& root) {
@@ -248,14 +156,28 @@ void buildOptionWindow(SceneObject& root) {
     Transform* r = &root.transform();
     uiparts::dimmer(r, 0.55f);
 
-    UIImage* frame = uiparts::sliced("Window", r, "ui_run_window", {900, 520}, {}, 3);
+    UIImage* frame = uiparts::sliced("Window", r, "ui_run_window", kWindow, {}, 3);
+    adapt(frame)
+        .in(UISizeClass::Compact, uiparts::stretch({0, 0}, {1, 1}, 6, 6, 6, 6))
+        .in(UISizeClass::Tall, uiparts::stretch({0, 0}, {1, 1}, 4, 4, 4, 4));
     Transform* w = &frame->transform();
-    bilingual("Title", w, "オプション", "Options", 32, {400, 40}, {-170, 228}, kGold, TextAlign::MiddleCenter);
-    bilingual("Hint", w, "↑↓ 選ぶ　←→ 変える　Z 決定　X 閉じる", "↑↓ select   ←→ change   Z toggle   X close", 18,
-              {520, 26}, {-170, -240}, kSky, TextAlign::MiddleCenter);
+    UIText* title =
+        bilingual("Title", w, "オプション", "Options", 32, {400, 40}, {-170, 228}, kGold, TextAlign::MiddleCenter);
+    adapt(title).in(UISizeClass::Compact, uiparts::pin({0, 1}, {18, -8}, {200, 40}));
+    engine::UIAdaptive::Look titleFont;
+    titleFont.fontSize = 28;
+    adapt(title).in(UISizeClass::Compact, titleFont);
+    UIText* hint =
+        uiparts::label("Hint", w, "", 18, {520, 26}, {-170, -240}, kSky, static_cast<int>(TextAlign::MiddleCenter));
+    hint->setBestFit(true, 12);
+    DevicePrompt::Attach(hint, DeviceWords::Prompt::OptionsHint);
+    adapt(hint)
+        .in(UISizeClass::Compact, uiparts::band(220, 70, 14, 28))
+        .in(UISizeClass::Tall, uiparts::band(16, 16, 50, 24));
 
-    engine::UIButton* close = plateButton("Close", w, {52, 46}, {404, 220});
-    picture("X", &close->object()->transform(), "ui_opt_close", {22, 22}, {}, {1.0f, 0.75f, 0.75f, 1});
+    engine::UIButton* close = plateButton("Close", w, {52, 48}, {404, 220});
+    adapt(close).in(UISizeClass::Compact, uiparts::pin({1, 1}, {-8, -6}, {52, 48}));
+    uiparts::image("X", &close->object()->transform(), "ui_opt_close", {22, 22}, {})->setColor({1.0f, 0.75f, 0.75f, 1});
 
     // The rows' templates: kept switched off, out of the list.
     auto* templates = SceneObject::create("Templates", w);
@@ -272,19 +194,42 @@ void buildOptionWindow(SceneObject& root) {
     SceneObject* checkRow = make("CheckRow", buildCheckRow);
     SceneObject* buttonRow = make("ButtonRow", buildButtonRow);
 
-    auto* listObj = SceneObject::create("List", w);
-    rectOn(*listObj, {kRowSize.x, kRows * kRowSize.y + (kRows - 1) * kRowGap}, {-170, -10});
-    auto* layout = listObj->addComponent<engine::UIListLayout>();
-    layout->setCellSize(kRowSize);
-    layout->setSpacing({0, kRowGap});
-    auto* holder = listObj->addComponent<UIHolderScript>();
+    // The settings: nine rows that fit the wide window, scroll on a phone.
+    engine::UIScrollView* settings = region("Settings", w, {528, 428}, {-170, -8}, 3);
+    adapt(settings)
+        .in(UISizeClass::Compact, uiparts::stretch({0, 0}, {0.6f, 1}, 8, 8, 4, 48))
+        .in(UISizeClass::Tall, uiparts::stretch({0, 0}, {1, 0.6f}, 6, 8, 6, 4));
+    RectTransform* content = settings->content();
+    auto* list = content->object()->getComponent<engine::UIListLayout>();
+    list->setCellSize({0, kRowWide});
+    engine::UIAdaptive::Look phoneRows;
+    phoneRows.cellSize = Vec2{0, kRowPhone};
+    phoneRows.spacing = Vec2{0, 4};
+    adapt(list).in(UISizeClass::Compact, phoneRows);
+    auto* holder = content->object()->addComponent<UIHolderScript>();
     holder->m_slider = sliderRow->getComponent<UISlider>();
     holder->m_upDown = upDownRow->getComponent<UIUpDown>();
     holder->m_checkBox = checkRow->getComponent<UICheckBox>();
     holder->m_button = buttonRow->getComponent<UIButton>();
     holder->m_font = kNameFont;
+    holder->m_scroll = settings;
 
-    GameOptionScript* status = buildStatus(w);
+    // The way on and the run's status.
+    engine::UIScrollView* side = region("Side", w, {290, 440}, {292, -24}, 8);
+    if (auto* inset = side->object()->getComponent<UIImage>()) {
+        inset->setSprite(SpriteLibrary::get("ui_run_slot"));
+        inset->setType(UIImage::Type::Sliced);
+        inset->setBorderScale(2);
+        inset->setColor({1, 1, 1, 0.9f});
+    }
+    adapt(side)
+        .in(UISizeClass::Compact, uiparts::stretch({0.6f, 0}, {1, 1}, 4, 8, 8, 48))
+        .in(UISizeClass::Tall, uiparts::stretch({0, 0.6f}, {1, 1}, 6, 4, 6, 80));
+    side->content()->object()->getComponent<engine::UIListLayout>()->setPadding(8, 8, 8, 8);
+    Transform* sc = &side->content()->transform();
+    PauseMenuScript* pause = buildWayOn(root, sc);
+    GameOptionScript* status = buildStatus(sc);
+    buildQuestion(*pause, r);
 
     // Enter, Z, Space and pad A work the list even where the run's own enter
     // button is hidden: on this canvas, this one is pressed.
@@ -295,11 +240,13 @@ void buildOptionWindow(SceneObject& root) {
     enter->setNavigable(false);
     enter->addClickListener([] { InputEx::SetEnter(); });
 
-    // Last, so it wakes after the rows' templates and the status list.
+    // Last, so it wakes after the rows' templates, the status list and the way on.
     auto* window = root.addComponent<OptionWindowScript>();
     window->m_uiHolder = holder;
     window->m_option = status;
     window->m_cancelButton = close;
+    window->m_pause = pause;
+    pause->m_window = window;
 }
 }  // namespace
 

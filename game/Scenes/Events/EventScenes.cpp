@@ -44,6 +44,20 @@ void buildActor(const StillActor& a, Transform* parent) {
         sr->setSprite(SpriteLibrary::get(a.sprite));
     }
     actor->Apply(0);
+    // The ground's tile again all round it: an upright phone sees far more
+    // than the tile's height, and the picture must fill that view too.
+    if (a.ground && sr->sprite()) {
+        const Vec2 size = sr->sprite().worldSize();
+        for (int i = -1; i <= 1; ++i)
+            for (int j = -1; j <= 1; ++j) {
+                if (i == 0 && j == 0) continue;
+                auto* more = SceneObject::create("GroundMore", &o->transform());
+                more->transform().setLocalPosition({size.x * static_cast<float>(i), size.y * static_cast<float>(j), 0});
+                auto* msr = more->addComponent<SpriteRenderer>(sr->sprite());
+                msr->setSortingOrder(a.order);
+                msr->setColor(a.color);
+            }
+    }
 }
 
 void buildVeil(const Color& tint, Transform* parent) {
@@ -77,7 +91,8 @@ void buildCaption(EventStillScript& stills) {
     stills.m_caption->rectTransform()->setAnchors({0, 0}, {1, 1});
     stills.m_caption->rectTransform()->setOffsets({24, 14}, {-24, -22});
     stills.m_caption->setWrap(true);
-    stills.m_caption->setBestFit(true, 16);
+    // Smaller, rather than cut, where the screen leaves the box little width.
+    stills.m_caption->setBestFit(true, 12);
     stills.m_page = uiparts::label("Page", t, "", 16, {80, 20}, {}, {0.7f, 0.74f, 0.9f, 1},
                                    static_cast<int>(TextAlign::MiddleRight));
     stills.m_page->rectTransform()->setAnchors({1, 1}, {1, 1});

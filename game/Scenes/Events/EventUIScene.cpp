@@ -1,5 +1,6 @@
 #include "Core/GameSettings.h"
 #include "Flow/SceneMoverScript.h"
+#include "Input/DeviceWords.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
 #include "Scenes/UiParts.h"
@@ -19,7 +20,6 @@ void buildEventUIScene(engine::Scene&) {
     using namespace engine;
     Canvas* canvas = UIFactory::canvas("EventUICanvas", kEventUIOrder);
     Transform* root = &canvas->transform();
-    const bool en = GameSettings::laungage == 1;
 
     // A dark bar along the bottom keeps the prompt readable on any still.
     UIImage* bar = UIFactory::image("PromptBar", root, {0, 56}, {}, {0, 0, 0, 0.45f});
@@ -27,8 +27,9 @@ void buildEventUIScene(engine::Scene&) {
     bar->rectTransform()->setPivot({0.5f, 0});
     bar->rectTransform()->setOffsets({-400, -200}, {400, 56});
     bar->setRaycastTarget(false);
-    UIText* prompt = uiparts::label("Prompt", root, en ? "Tap or press Z to continue" : "タップ・Zキーで次へ", 24,
-                                    {420, 40}, {-24, 8}, flowui::kPaper, static_cast<int>(TextAlign::MiddleRight));
+    UIText* prompt = uiparts::label("Prompt", root, "", 24, {420, 40}, {-24, 8}, flowui::kPaper,
+                                    static_cast<int>(TextAlign::MiddleRight));
+    DevicePrompt::Attach(prompt, DeviceWords::Prompt::Continue);
     prompt->rectTransform()->setAnchors({1, 0}, {1, 0});
     prompt->rectTransform()->setPivot({1, 0});
     prompt->setBestFit(true, 12);

@@ -29,6 +29,8 @@ using namespace engine;
 constexpr int kGalleryCanvasOrder = 10;  // over the event scene's caption
 constexpr float kPanelWidth = 340;
 constexpr float kEntryHeight = 44;
+constexpr float kEntryHeightPhone = 52;
+using uiparts::adapt;
 constexpr Color kInk{0.16f, 0.10f, 0.06f, 1};
 constexpr Color kPaper{0.96f, 0.96f, 1, 1};
 constexpr Color kGold{1.0f, 0.88f, 0.55f, 1};
@@ -46,8 +48,10 @@ UIButton* paperButton(const std::string& name, Transform* parent, const std::str
     }
     if (auto* l = b->object()->getComponentInChildren<UIText>()) {
         l->setFontSize(24);
+        l->setBestFit(true, 12);
         l->setColor(kInk);
     }
+    uiparts::fingerSized(b);
     return b;
 }
 
@@ -55,6 +59,9 @@ UIButton* paperButton(const std::string& name, Transform* parent, const std::str
 void buildEntry(SceneObject& root) {
     auto* r = root.addComponent<RectTransform>();
     r->setSizeDelta({0, kEntryHeight});
+    UIAdaptive::Look phone;
+    phone.size = Vec2{0, kEntryHeightPhone};
+    adapt(r).in(UISizeClass::Compact, phone);
     auto* img = root.addComponent<UIImage>(SpriteLibrary::get("ui_gallery_entry"));
     img->setType(UIImage::Type::Sliced);
     img->setBorderScale(2);
@@ -102,6 +109,14 @@ void buildPanel(EventVeiwerScript& g, Transform* root) {
     pr->setAnchors({0, 0}, {0, 1});
     pr->setPivot({0, 0.5f});
     pr->setOffsets({10, 10}, {10 + kPanelWidth, -10});
+    // Upright the list takes the lower half, the scene shows above it.
+    // Sideways a little narrower: the scene's caption needs the room.
+    UIAdaptive::Look sideways;
+    sideways.size = Vec2{300, -20};
+    sideways.position = Vec2{10, 0};
+    adapt(pr)
+        .in(UISizeClass::Compact, sideways)
+        .in(UISizeClass::Tall, uiparts::stretch({0, 0}, {1, 0.52f}, 8, 8, 8, 4));
     g.m_mainObj = panelImg->object();
     g.m_panelWidth = kPanelWidth + 10;
     Transform* p = &panelImg->transform();
@@ -126,15 +141,19 @@ void buildPanel(EventVeiwerScript& g, Transform* root) {
     g.m_buttonTemplate = UITemplate::Make(entryPrefab(), &view->content()->transform());
     g.m_buttonTemplate->setActive(false);
 
-    g.m_returnButton = paperButton("ReturnButton", p, jp() ? "もどる" : "Back", {150, 46}, {});
+    g.m_returnButton = paperButton("ReturnButton", p, jp() ? "もどる" : "Back", {150, 48}, {});
     corner(g.m_returnButton->object(), {0, 0}, {0, 0}, {12, 12});
-    g.m_unVisibleButton = paperButton("HideButton", p, jp() ? "かくす" : "Hide", {150, 46}, {});
+    g.m_unVisibleButton = paperButton("HideButton", p, jp() ? "かくす" : "Hide", {150, 48}, {});
     corner(g.m_unVisibleButton->object(), {1, 0}, {1, 0}, {-12, 12});
 }
 
 void buildLockPanel(EventVeiwerScript& g, Transform* root) {
     auto* lockImg =
         uiparts::sliced("LockPanel", root, "ui_gallery_dialog", {460, 240}, {kPanelWidth * 0.5f + 5, 10}, 1.5f);
+    // On a phone the question stands in the screen's middle, over the list.
+    adapt(lockImg)
+        .in(UISizeClass::Compact, uiparts::centred({0.5f, 0.5f}, {0, 0}, {440, 240}))
+        .in(UISizeClass::Tall, uiparts::centred({0.5f, 0.5f}, {0, 0}, {388, 260}));
     g.m_lockObj = lockImg->object();
     Transform* l = &lockImg->transform();
     auto* pad =
@@ -144,6 +163,8 @@ void buildLockPanel(EventVeiwerScript& g, Transform* root) {
     g.m_lockText =
         uiparts::label("LockText", l, "", 24, {420, 40}, {0, 26}, kPaper, static_cast<int>(TextAlign::MiddleCenter));
     g.m_lockText->setBestFit(true, 14);
+    g.m_lockText->setWrap(true);
+    adapt(g.m_lockText).in(UISizeClass::Tall, uiparts::centred({0.5f, 0.5f}, {0, 30}, {350, 56}));
     g.m_unlockButton = paperButton("UnlockButton", l, "", {300, 76}, {0, -56});
     g.m_unlockButton->setSubmitTarget(true);
     g.m_unlockButton->setNavigable(false);
@@ -157,6 +178,7 @@ void buildLockPanel(EventVeiwerScript& g, Transform* root) {
     g.m_unlockMoneyValueText = uiparts::label("Price", ub, "300", 24, {90, 32}, {28, -18}, {0.55f, 0.3f, 0.05f, 1},
                                               static_cast<int>(TextAlign::MiddleLeft));
     g.m_lockCloseButton = paperButton("CloseButton", l, "×", {40, 40}, {});
+    uiparts::fingerSized(g.m_lockCloseButton);
     corner(g.m_lockCloseButton->object(), {1, 1}, {0.5f, 0.5f}, {-14, -14});
 }
 
@@ -177,12 +199,19 @@ void buildEventViewerScene() {
 
     // While no scene is chosen, an empty frame waits in the free space.
     auto* note = UIFactory::rect("EmptyNote", root, {560, 360}, {kPanelWidth * 0.5f + 5, 0});
+    adapt(note)
+        .in(UISizeClass::Compact, uiparts::stretch({0, 0}, {1, 1}, 320, 10, 10, 10))
+        .in(UISizeClass::Tall, uiparts::stretch({0, 0.52f}, {1, 1}, 10, 8, 10, 10));
     auto* frame = note->object()->addComponent<UIImage>(SpriteLibrary::get("ui_gallery_frame"));
     frame->setType(UIImage::Type::Sliced);
     frame->setBorderScale(2);
     frame->setRaycastTarget(false);
-    uiparts::label("NoteText", &note->transform(), jp() ? "見たいシーンをえらんでね" : "Pick a scene to watch", 24,
-                   {520, 40}, {0, 30}, {0.85f, 0.82f, 0.95f, 1}, static_cast<int>(TextAlign::MiddleCenter));
+    UIText* noteText =
+        uiparts::label("NoteText", &note->transform(), jp() ? "見たいシーンをえらんでね" : "Pick a scene to watch", 24,
+                       {}, {}, {0.85f, 0.82f, 0.95f, 1}, static_cast<int>(TextAlign::MiddleCenter));
+    noteText->rectTransform()->setAnchors({0, 0.5f}, {1, 0.5f});
+    noteText->rectTransform()->setOffsets({20, 10}, {-20, 50});
+    noteText->setBestFit(true, 14);
     // The four heroes wait in the frame, as in a group picture.
     for (int i = 0; i < 4; ++i) {
         auto* hero = UIFactory::image("Hero" + std::to_string(i), &note->transform(), {48, 57}, {-96 + 64.0f * i, -60},
@@ -205,7 +234,7 @@ void buildEventViewerScene() {
 
     buildPanel(*gallery, root);
 
-    gallery->m_visibleButton = paperButton("ShowButton", root, jp() ? "リスト" : "List", {150, 46}, {});
+    gallery->m_visibleButton = paperButton("ShowButton", root, jp() ? "リスト" : "List", {150, 48}, {});
     corner(gallery->m_visibleButton->object(), {0, 1}, {0, 1}, {12, -12});
     gallery->m_visibleButton->object()->setActive(false);
 

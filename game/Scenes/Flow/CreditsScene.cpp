@@ -5,6 +5,7 @@
 #include "EndingMover2.h"
 #include "Scenes/Flow/FlowScenes.h"
 #include "Scenes/Flow/FlowUi.h"
+#include "Scenes/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIListLayout.h"
+#include "engine/ui/UIMask.h"
 #include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
@@ -50,10 +52,21 @@ void buildCreditsScene(engine::Scene&) {
     starts.push_back(lines.size());
     const float total = flowui::creditsHeight(lines, bodyStart, lines.size(), 0);
 
-    RectTransform* panel = listRect("Credits", root, 2 * kColumnWidth + 40);
+    // The roll passes inside the safe area: what has scrolled past its top
+    // edge (or not yet up from its bottom) is cut there, not under a notch.
+    RectTransform* view = uiparts::stretchRect("Roll", root);
+    view->object()->addComponent<UIMask>();
+    RectTransform* panel = listRect("Credits", &view->transform(), 2 * kColumnWidth + 40);
     panel->setAnchors({0.5f, 1}, {0.5f, 1});
     panel->setPivot({0.5f, 1});
     panel->setAnchoredPosition({0, kStartY});
+    // A phone's roll is one column, as wide as the screen allows (EndingMover2
+    // rolls it faster, so all of it passes in the same time).
+    UIAdaptive::Look narrow;
+    narrow.size = Vec2{600, 10};
+    UIAdaptive::Look upright;
+    upright.size = Vec2{392, 10};
+    uiparts::adapt(panel).in(UISizeClass::Compact, narrow).in(UISizeClass::Tall, upright);
     flowui::creditsRows(&panel->transform(), lines, 0, bodyStart, 2 * kColumnWidth);
 
     RectTransform* columns = UIFactory::rect("Columns", &panel->transform(), {2 * kColumnWidth + 40, 10}, {});
@@ -61,6 +74,10 @@ void buildCreditsScene(engine::Scene&) {
     grid->setColumns(2);
     grid->setSpacing({40, 0});
     grid->setFitHeight(true);
+    UIAdaptive::Look oneColumn;
+    oneColumn.columns = 1;
+    oneColumn.spacing = Vec2{0, 0};
+    uiparts::adapt(grid).in(UISizeClass::Compact, oneColumn);
     RectTransform* left = listRect("Left", &columns->transform(), kColumnWidth);
     RectTransform* right = listRect("Right", &columns->transform(), kColumnWidth);
     float leftHeight = 0;

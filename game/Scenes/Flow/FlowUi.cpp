@@ -38,8 +38,8 @@ UIButton* styledButton(const std::string& name, Transform* parent, Vec2 size, Ve
 }
 }  // namespace
 
-void logo(Transform* parent, int size, Vec2 at) {
-    const Vec2 box{900, static_cast<float>(size) * 1.4f};
+void logo(Transform* parent, int size, Vec2 at, float width) {
+    const Vec2 box{width, static_cast<float>(size) * 1.4f};
     // A dark rim all round and a deeper drop below: it reads over any field.
     const float px = static_cast<float>(size) / 16.0f;
     const Vec2 rim[] = {{-px, 0}, {px, 0}, {0, px}, {0, -px}, {px * 2, -px * 2}};
@@ -87,7 +87,7 @@ void creditsRows(Transform* parent, const std::vector<CreditsLine>& lines, size_
         }
         case CreditsLine::Kind::Text: {
             UIText* t = uiparts::label("Line", parent, line.text, 16, {width, h}, {}, kPaper, kCenter);
-            t->setBestFit(true, 10);
+            t->setBestFit(true, 12);
             break;
         }
         }

@@ -25,7 +25,7 @@ inline constexpr engine::Color kInk{0.16f, 0.10f, 0.06f, 1};
 inline constexpr engine::Color kShadow{0.05f, 0.03f, 0.10f, 0.85f};
 
 // The game's name as a logo: gold letters over a dark drop shadow.
-void logo(engine::Transform* parent, int size, engine::Vec2 at);
+void logo(engine::Transform* parent, int size, engine::Vec2 at, float width = 900);
 // A paper button with a dark label (what the label says is set by the caller).
 engine::UIButton* paperButton(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 at,
                               int fontSize);

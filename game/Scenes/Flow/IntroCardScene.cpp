@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 
 namespace Quillbrook::Mirelight {
@@ -83,11 +84,27 @@ void buildIntroCardScene(engine::Scene&) {
     Transform* root = &canvas->transform();
     RectTransform* card = uiparts::stretchRect("Card", root);
     Transform* t = &card->transform();
+    // A phone held sideways has less height, an upright one less width: the
+    // texts and the tip's plate keep inside either.
+    using uiparts::adapt;
+    using uiparts::centred;
     UIText* stageId = uiparts::label("StageId", t, "", 64, {800, 80}, {0, 196}, flowui::kGold, kCenter);
+    adapt(stageId)
+        .in(UISizeClass::Compact, centred({0.5f, 0.5f}, {0, 140}, {620, 80}))
+        .in(UISizeClass::Tall, centred({0.5f, 0.5f}, {0, 260}, {392, 80}));
     UIText* stageName = uiparts::label("StageName", t, "", 40, {900, 56}, {0, 130}, flowui::kPaper, kCenter);
     stageName->setBestFit(true, 20);
-    uiparts::sliced("TipsPlate", t, "ui_run_window", {820, 136}, {0, -182}, 3);
+    adapt(stageName)
+        .in(UISizeClass::Compact, centred({0.5f, 0.5f}, {0, 84}, {620, 56}))
+        .in(UISizeClass::Tall, centred({0.5f, 0.5f}, {0, 194}, {392, 56}));
+    UIImage* plate = uiparts::sliced("TipsPlate", t, "ui_run_window", {820, 136}, {0, -182}, 3);
+    adapt(plate)
+        .in(UISizeClass::Compact, centred({0.5f, 0.5f}, {0, -112}, {640, 136}))
+        .in(UISizeClass::Tall, centred({0.5f, 0.5f}, {0, -240}, {392, 210}));
     UIText* tips = uiparts::label("Tips", t, "", 24, {780, 116}, {0, -182}, flowui::kPaper, kCenter);
+    adapt(tips)
+        .in(UISizeClass::Compact, centred({0.5f, 0.5f}, {0, -112}, {604, 116}))
+        .in(UISizeClass::Tall, centred({0.5f, 0.5f}, {0, -240}, {360, 190}));
     tips->setWrap(true);
     tips->setBestFit(true, 12);
 

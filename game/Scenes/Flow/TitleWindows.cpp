@@ -63,12 +63,19 @@ SceneObject* creditsColumn(const char* name, Transform* content, int laungage, f
 
 void buildSpecialThanksWindow(TitleScript& title, Transform* root) {
     RectTransform* w = windowRoot("SpecialThanksWindow", root);
-    Transform* t = &w->transform();
-    uiparts::sliced("Panel", t, "ui_run_window", {640, 470}, {0, 0}, 3);
+    // On a phone the panel takes the whole screen, either way up.
+    UIImage* panel = uiparts::sliced("Panel", &w->transform(), "ui_run_window", {640, 470}, {0, 0}, 3);
+    uiparts::adapt(panel)
+        .in(UISizeClass::Compact, uiparts::stretch({0, 0}, {1, 1}, 6, 6, 6, 6))
+        .in(UISizeClass::Tall, uiparts::stretch({0, 0}, {1, 1}, 4, 4, 4, 4));
+    Transform* t = &panel->transform();
     UIText* heading = uiparts::label("Title", t, "", 32, {560, 44}, {0, 196}, flowui::kGold, kCenter);
+    heading->setBestFit(true, 16);
+    uiparts::adapt(heading).in(UISizeClass::Compact, uiparts::band(64, 64, 8, 44));
     title.m_labels.push_back({heading, "スペシャルサンクス", "Special thanks"});
 
     UIScrollView* scroll = UIFactory::scrollView("Credits", t, {580, 320}, {0, 8}, 2);
+    uiparts::adapt(scroll).in(UISizeClass::Compact, uiparts::stretch({0, 0}, {1, 1}, 16, 68, 28, 56));
     if (auto* frame = scroll->object()->getComponent<UIImage>()) frame->setColor({0.03f, 0.03f, 0.08f, 0.6f});
     auto* list = scroll->object()->addComponent<CreditsList>();
     list->scroll = scroll;
@@ -76,7 +83,10 @@ void buildSpecialThanksWindow(TitleScript& title, Transform* root) {
     list->languages[0] = creditsColumn("Japanese", content, 0, 560);
     list->languages[1] = creditsColumn("English", content, 1, 560);
     list->languages[GameSettings::laungage == 1 ? 0 : 1]->setActive(false);
-    UIImage* track = UIFactory::image("ScrollTrack", t, {6, 300}, {300, 8}, {1, 1, 1, 0.15f});
+    // Just right of the list, as tall as it less a margin.
+    UIImage* track = UIFactory::image("ScrollTrack", &scroll->transform(), {}, {}, {1, 1, 1, 0.15f});
+    track->rectTransform()->setAnchors({1, 0}, {1, 1});
+    track->rectTransform()->setOffsets({7, 10}, {13, -10});
     track->setRaycastTarget(false);
     UIImage* thumb = UIFactory::image("ScrollThumb", &track->transform(), {6, 300}, {}, flowui::kGold);
     thumb->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
@@ -86,6 +96,8 @@ void buildSpecialThanksWindow(TitleScript& title, Transform* root) {
     list->thumb = thumb->rectTransform();
 
     UIButton* close = flowui::paperButton("CloseButton", t, {200, 44}, {0, -190}, 24);
+    uiparts::fingerSized(close);
+    uiparts::adapt(close).in(UISizeClass::Compact, uiparts::pin({0.5f, 0}, {0, 10}, {200, 48}));
     title.m_labels.push_back({flowui::buttonLabel(close), "閉じる", "Close"});
     title.m_specialThanksCancelButton = close;
     title.m_specialThanksWindow = w->object();
@@ -94,16 +106,20 @@ void buildSpecialThanksWindow(TitleScript& title, Transform* root) {
 
 void buildCheckWindow(TitleScript& title, Transform* root) {
     RectTransform* w = windowRoot("CheckWindow", root);
-    Transform* t = &w->transform();
-    uiparts::sliced("Panel", t, "ui_run_window", {560, 230}, {0, 0}, 3);
+    UIImage* panel = uiparts::sliced("Panel", &w->transform(), "ui_run_window", {560, 230}, {0, 0}, 3);
+    uiparts::adapt(panel).in(UISizeClass::Tall, uiparts::pin({0.5f, 0.5f}, {}, {384, 270}));
+    Transform* t = &panel->transform();
     UIText* message = uiparts::label("Message", t, "", 24, {500, 90}, {0, 40}, flowui::kPaper, kCenter);
+    uiparts::adapt(message).in(UISizeClass::Tall, uiparts::pin({0.5f, 0.5f}, {0, 50}, {340, 120}));
     message->setWrap(true);
     message->setBestFit(true, 12);
     title.m_checkWindowText = message;
 
-    UIButton* cancel = flowui::paperButton("CancelButton", t, {200, 44}, {-112, -62}, 24);
+    UIButton* cancel = flowui::paperButton("CancelButton", t, {200, 48}, {-112, -62}, 24);
+    uiparts::adapt(cancel).in(UISizeClass::Tall, uiparts::pin({0.5f, 0.5f}, {-90, -76}, {164, 52}));
     title.m_labels.push_back({flowui::buttonLabel(cancel), "キャンセル", "Cancel"});
-    UIButton* open = flowui::paperButton("OpenButton", t, {200, 44}, {112, -62}, 24);
+    UIButton* open = flowui::paperButton("OpenButton", t, {200, 48}, {112, -62}, 24);
+    uiparts::adapt(open).in(UISizeClass::Tall, uiparts::pin({0.5f, 0.5f}, {90, -76}, {164, 52}));
     title.m_labels.push_back({flowui::buttonLabel(open), "開く", "Open"});
     title.m_checkCancelWindow = cancel;
     title.m_checkEnterWindow = open;

@@ -56,45 +56,84 @@ UIButton* panelButton(const std::string& name, Transform* parent, const char* sp
     img->setBorderScale(2.0f);
     img->setColor(Color::white());
     b->setNavigable(false);
+    uiparts::fingerSized(b);
     if (auto* l = b->object()->transform().find("Label"))
         if (auto* t = l->object()->getComponent<UIText>()) {
             t->setColor(Color::white());
             t->setFontSize(24);
+            t->setBestFit(true, 12);
             BilingualText::Attach(t, jp, en);
         }
     return b;
 }
 
-// One shop row: 640 x 104 units, a paper card the list's cursor tints.
+using uiparts::adapt;
+using uiparts::pin;
+constexpr UISizeClass kTall = UISizeClass::Tall;
+
+// A child of a shop row placed from the row's left or right end (the row
+// widens with its list): `from` 0 the left end, 1 the right; `x` from there.
+void fromEnd(Component* c, float from, float x, float y) {
+    auto* r = c->object()->getComponent<RectTransform>();
+    r->setAnchors({from, 0.5f}, {from, 0.5f});
+    r->setAnchoredPosition({x, y});
+}
+
+// One shop row: a paper card the list's cursor tints, as wide as the list;
+// 104 units high, 180 on an upright phone, where the price and the buy
+// button go under the name and the pips.
 void buildShopRow(SceneObject& root) {
     auto* r = root.addComponent<RectTransform>();
     r->setSizeDelta({640, 104});
+    UIAdaptive::Look tallRow;
+    tallRow.size = Vec2{372, 180};
+    adapt(r).in(kTall, tallRow);
     auto* card = root.addComponent<UIImage>(SpriteLibrary::get("ui_run_card"));
     card->setType(UIImage::Type::Sliced);
     card->setBorderScale(2.0f);
     auto* row = root.addComponent<BuyItemScript>();
     Transform* t = &root.transform();
 
-    UIImage* iconBack = picture("IconBack", t, "ui_hub_iconback", {80, 80}, {-268, 0});
+    UIImage* iconBack = picture("IconBack", t, "ui_hub_iconback", {80, 80}, {});
+    fromEnd(iconBack, 0, 52, 0);
+    adapt(iconBack).in(kTall, pin({0, 1}, {10, -10}, {64, 64}));
     iconBack->setType(UIImage::Type::Sliced);
     iconBack->setBorderScale(3.0f);
-    row->m_itemImage = picture("Icon", t, "icon_item0", {64, 64}, {-268, 0});
+    row->m_itemImage = picture("Icon", t, "icon_item0", {64, 64}, {});
+    fromEnd(row->m_itemImage, 0, 52, 0);
+    adapt(row->m_itemImage).in(kTall, pin({0, 1}, {16, -16}, {52, 52}));
     row->m_itemImage->setPreserveAspect(true);
-    row->m_itemNameText = text("Name", t, "", 26, {300, 32}, {-60, 28}, kInk, TextAlign::MiddleLeft);
+    // The name and the text between the icon and the price, 110 from the left end and 230 from the right.
+    row->m_itemNameText = text("Name", t, "", 26, {}, {}, kInk, TextAlign::MiddleLeft);
+    row->m_itemNameText->rectTransform()->setAnchors({0, 0.5f}, {1, 0.5f});
+    row->m_itemNameText->rectTransform()->setOffsets({110, 12}, {-230, 44});
+    adapt(row->m_itemNameText).in(kTall, uiparts::band(86, 10, 10, 30));
     row->m_itemNameText->setBestFit(true, 16);
-    row->m_itemDescriptText =
-        text("Descript", t, "", 20, {300, 28}, {-60, -2}, {0.36f, 0.24f, 0.14f, 1}, TextAlign::MiddleLeft);
+    row->m_itemDescriptText = text("Descript", t, "", 20, {}, {}, {0.36f, 0.24f, 0.14f, 1}, TextAlign::MiddleLeft);
+    row->m_itemDescriptText->rectTransform()->setAnchors({0, 0.5f}, {1, 0.5f});
+    row->m_itemDescriptText->rectTransform()->setOffsets({110, -16}, {-230, 12});
+    adapt(row->m_itemDescriptText).in(kTall, uiparts::band(86, 10, 42, 46));
     row->m_itemDescriptText->setBestFit(true, 12);
+    row->m_itemDescriptText->setWrap(true);
     for (int i = 0; i < kPips; ++i) {
-        UIImage* pip = picture("Pip" + std::to_string(i), t, "ui_hub_pip", {22, 22}, {-198.0f + 28.0f * i, -32});
+        UIImage* pip = picture("Pip" + std::to_string(i), t, "ui_hub_pip", {22, 22}, {});
+        fromEnd(pip, 0, 122.0f + 28.0f * i, -32);
+        adapt(pip).in(kTall, pin({0, 0.5f}, {86.0f + 28.0f * i, -14}, {22, 22}));
         row->m_levelImages.push_back(pip);
     }
     row->m_enableColor = kGold;
     row->m_disableColor = {0.45f, 0.38f, 0.32f, 1};
 
-    row->m_priceCoin = picture("Coin", t, "icon_coin", {27, 27}, {168, 26})->object();
-    row->m_priceText = text("Price", t, "0", 26, {110, 32}, {240, 26}, kInk, TextAlign::MiddleLeft);
-    row->m_buyButton = panelButton("BuyButton", t, "ui_hub_buy", "購入", "Buy", {150, 46}, {228, -20});
+    UIImage* coin = picture("Coin", t, "icon_coin", {27, 27}, {});
+    fromEnd(coin, 1, -152, 26);
+    adapt(coin).in(kTall, pin({0, 0}, {20, 24}, {27, 27}));
+    row->m_priceCoin = coin->object();
+    row->m_priceText = text("Price", t, "0", 26, {110, 32}, {}, kInk, TextAlign::MiddleLeft);
+    fromEnd(row->m_priceText, 1, -80, 26);
+    adapt(row->m_priceText).in(kTall, pin({0, 0}, {54, 22}, {110, 32}));
+    row->m_buyButton = panelButton("BuyButton", t, "ui_hub_buy", "購入", "Buy", {150, 48}, {});
+    fromEnd(row->m_buyButton, 1, -92, -20);
+    adapt(row->m_buyButton).in(kTall, pin({1, 0}, {-10, 12}, {150, 52}));
 }
 
 class LockedGateHint : public Behaviour {
@@ -134,9 +173,18 @@ CharaSelectScript* buildCharaPanel(Transform* root) {
     auto* panel = holder->object()->addComponent<CharaSelectScript>();
     panel->m_outer.push_back(holder->object());
 
+    // On a phone held sideways the card is narrower (the enter button needs
+    // the lower right); upright it hangs under the top bar, the text under
+    // the portrait.
+    adapt(holder)
+        .in(UISizeClass::Compact, pin({0, 0}, {12, 12}, {510, 150}))
+        .in(kTall, pin({0, 1}, {10, -64}, {392, 250}));
     UIImage* portrait = picture("Portrait", &holder->transform(), "chara0_thumb", {135, 135}, {});
     portrait->rectTransform()->setAnchors({0, 0.5f}, {0, 0.5f});
     portrait->rectTransform()->setPivot({0, 0.5f});
+    UIAdaptive::Look top = pin({0, 1}, {}, {135, 135});
+    top.size.reset();  // the character's picture gives the size
+    adapt(portrait).in(kTall, top);
     Transform* p = &portrait->object()->transform();
     UIImage* frame = picture("Frame", p, "ui_hub_frame", {143, 143}, {});
     frame->setType(UIImage::Type::Sliced);
@@ -146,10 +194,19 @@ CharaSelectScript* buildCharaPanel(Transform* root) {
     box->setType(UIImage::Type::Sliced);
     box->setBorderScale(2.0f);
     anchored(box->rectTransform(), {1, 0.5f}, {0, 0.5f}, {12, 0});
-    panel->m_nameText =
-        text("Name", &box->object()->transform(), "", 28, {420, 34}, {0, 36}, kGold, TextAlign::MiddleLeft);
-    panel->m_descriptText =
-        text("Descript", &box->object()->transform(), "", 20, {420, 72}, {0, -14}, kCream, TextAlign::UpperLeft);
+    UIAdaptive::Look narrower;
+    narrower.size = Vec2{360, 128};
+    adapt(box).in(UISizeClass::Compact, narrower).in(kTall, pin({0, 0}, {0, -8}, {392, 106}));
+    UIAdaptive::Look underPortrait;
+    underPortrait.pivot = Vec2{0, 1};
+    adapt(box).in(kTall, underPortrait);
+    panel->m_nameText = text("Name", &box->object()->transform(), "", 28, {}, {}, kGold, TextAlign::MiddleLeft);
+    panel->m_nameText->rectTransform()->setAnchors({0, 1}, {1, 1});
+    panel->m_nameText->rectTransform()->setOffsets({15, -45}, {-15, -11});
+    panel->m_nameText->setBestFit(true, 16);
+    panel->m_descriptText = text("Descript", &box->object()->transform(), "", 20, {}, {}, kCream, TextAlign::UpperLeft);
+    panel->m_descriptText->rectTransform()->setAnchors({0, 0}, {1, 1});
+    panel->m_descriptText->rectTransform()->setOffsets({15, 14}, {-15, -42});
     panel->m_descriptText->setWrap(true);
     panel->m_descriptText->setBestFit(true, 12);
     panel->m_charaThumb = portrait;
@@ -202,21 +259,34 @@ LevelUpShopWindowScript* buildShopWindow(Transform* root) {
     RectTransform* holder = uiparts::stretchRect("ShopWindow", root);
     uiparts::dimmer(&holder->transform(), 0.55f);
     UIImage* frame = picture("Frame", &holder->transform(), "ui_hub_window", {720, 500}, {0, 0});
+    // A phone's shop fills the screen, the list between its top bar and its buttons.
+    adapt(frame)
+        .in(UISizeClass::Compact, uiparts::stretch({0, 0}, {1, 1}, 6, 6, 6, 6))
+        .in(kTall, uiparts::stretch({0, 0}, {1, 1}, 4, 4, 4, 4));
     frame->setType(UIImage::Type::Sliced);
     frame->setBorderScale(3.0f);
     frame->setRaycastTarget(true);
     Transform* f = &frame->object()->transform();
     auto* window = holder->object()->addComponent<LevelUpShopWindowScript>();
 
-    BilingualText::Attach(text("Title", f, "", 34, {360, 44}, {-160, 212}, kGold, TextAlign::MiddleLeft), "ショップ",
-                          "Shop");
-    BilingualText::Attach(text("Hint", f, "", 18, {360, 24}, {-160, 184}, kCream, TextAlign::MiddleLeft),
-                          "ずっと続く強化を買えます", "Upgrades that last for every run");
-    picture("Coin", f, "icon_coin", {36, 36}, {170, 206});
+    UIText* title = text("Title", f, "", 34, {360, 44}, {-160, 212}, kGold, TextAlign::MiddleLeft);
+    adapt(title).in(UISizeClass::Compact, pin({0, 1}, {20, -6}, {200, 40}));
+    BilingualText::Attach(title, "ショップ", "Shop");
+    UIText* hint = text("Hint", f, "", 18, {360, 24}, {-160, 184}, kCream, TextAlign::MiddleLeft);
+    hint->setBestFit(true, 12);
+    adapt(hint).in(UISizeClass::Compact, uiparts::band(230, 190, 16, 24)).in(kTall, uiparts::band(20, 20, 46, 22));
+    BilingualText::Attach(hint, "ずっと続く強化を買えます", "Upgrades that last for every run");
+    UIImage* coin = picture("Coin", f, "icon_coin", {36, 36}, {170, 206});
+    adapt(coin).in(UISizeClass::Compact, pin({1, 1}, {-150, -10}, {32, 32}));
     window->m_moneyText =
         text("Money", f, "0", 30, {150, 40}, {270, 206}, {1.0f, 0.93f, 0.6f, 1}, TextAlign::MiddleLeft);
+    window->m_moneyText->setBestFit(true, 16);
+    adapt(window->m_moneyText).in(UISizeClass::Compact, pin({1, 1}, {-12, -6}, {130, 40}));
 
     UIScrollView* list = UIFactory::scrollView("List", f, {676, 344}, {0, -4}, 8);
+    adapt(list)
+        .in(UISizeClass::Compact, uiparts::stretch({0, 0}, {1, 1}, 12, 66, 12, 48))
+        .in(kTall, uiparts::stretch({0, 0}, {1, 1}, 8, 70, 8, 74));
     if (auto* img = list->object()->getComponent<UIImage>()) {
         img->setSprite(SpriteLibrary::get("ui_hub_list"));
         img->setType(UIImage::Type::Sliced);
@@ -230,7 +300,13 @@ LevelUpShopWindowScript* buildShopWindow(Transform* root) {
     window->m_template = first->getComponent<BuyItemScript>();
 
     window->m_resetButton = panelButton("ResetButton", f, "ui_hub_reset", "リセット", "Reset", {200, 50}, {-150, -210});
+    adapt(window->m_resetButton)
+        .in(UISizeClass::Compact, pin({0.5f, 0}, {-120, 8}, {200, 52}))
+        .in(kTall, pin({0.5f, 0}, {-95, 10}, {170, 52}));
     window->m_cancelButton = panelButton("CancelButton", f, "ui_hub_close", "とじる", "Close", {200, 50}, {150, -210});
+    adapt(window->m_cancelButton)
+        .in(UISizeClass::Compact, pin({0.5f, 0}, {120, 8}, {200, 52}))
+        .in(kTall, pin({0.5f, 0}, {95, 10}, {170, 52}));
 
     // Z, Enter, Space and pad A while the window is open: the enter pulse
     // the list acts on (the press-to-act button is off meanwhile).

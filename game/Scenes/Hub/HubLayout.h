@@ -10,9 +10,10 @@ namespace HubLayout {
 // The fence around the clearing.
 inline constexpr float kHalfWidth = 18.0f;
 inline constexpr float kHalfHeight = 11.0f;
-// The ground picture: big enough that the camera never sees past it.
+// The ground picture: big enough that the camera never sees past it, on any
+// screen (an upright phone sees 32 x 71 units).
 inline constexpr int kGroundPixelsW = 1152;
-inline constexpr int kGroundPixelsH = 800;
+inline constexpr int kGroundPixelsH = 1600;  // 100 units: an upright phone sees 71 of them
 inline constexpr float kPixelsPerUnit = 16.0f;
 
 // The four stage gates along the north fence, in stage order; their feet.

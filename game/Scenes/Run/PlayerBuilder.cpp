@@ -70,6 +70,11 @@ Player* buildPlayer(engine::SceneObject& root) {
     player->m_buttonUISr = spriteChild(root.transform(), "ButtonUI", {0, 2.3f, 0}, "actbutton_0", 12);
     player->m_buttonUISr->setEnabled(false);
     player->m_lClickSprites = {engine::SpriteLibrary::get("actbutton_0"), engine::SpriteLibrary::get("actbutton_1")};
+    player->m_actSprites = {player->m_lClickSprites,
+                            {engine::SpriteLibrary::get("actbutton_key_0"),
+                             engine::SpriteLibrary::get("actbutton_key_1")},
+                            {engine::SpriteLibrary::get("actbutton_pad_0"),
+                             engine::SpriteLibrary::get("actbutton_pad_1")}};
 
     // Children 3 and 4: the hands, which the weapons dress.
     for (int i = 0; i < 2; ++i) {

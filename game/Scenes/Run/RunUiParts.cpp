@@ -14,6 +14,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIAdaptive.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISelectable.h"
 #include "engine/ui/UISlider.h"
@@ -47,37 +48,58 @@ void buildOfferPanel(SceneObject& root) {
     item->icon->setPreserveAspect(true);
     item->textName =
         uiparts::label("Name", t, "", 6, {96, 9}, {-2, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleLeft));
-    item->textName->setBestFit(true, 4);
+    item->textName->setBestFit(true, 5);
     item->textLevel =
         uiparts::label("Level", t, "", 5, {34, 9}, {58, 5.5f}, kInk, static_cast<int>(TextAlign::MiddleRight));
+    // Two lines at the least size a phone's reader reads.
     item->textDesc =
-        uiparts::label("Desc", t, "", 5, {124, 11}, {12, -4.5f}, kInk, static_cast<int>(TextAlign::UpperLeft));
+        uiparts::label("Desc", t, "", 5, {124, 14}, {12, -5}, kInk, static_cast<int>(TextAlign::UpperLeft));
+    item->textDesc->setLineSpacing(0.85f);
     item->textDesc->setWrap(true);
-    item->textDesc->setBestFit(true, 3);
+    item->textDesc->setBestFit(true, 5);
 }
 
-// A roulette reward: 84 x 50 units under the wheel's scale.
+// Another place for a part of a reward panel on an upright phone, where the
+// panel is a long card like a level-up offer.
+void upright(engine::Component* c, Vec2 at, Vec2 size) {
+    engine::UIAdaptive::Look l;
+    l.position = at;
+    l.size = size;
+    engine::UIAdaptive::of(*c->object()).in(engine::UISizeClass::Tall, l);
+}
+
+// A roulette reward: 84 x 50 units under the wheel's scale (160 x 26 upright).
 void buildRewardPanel(SceneObject& root) {
     rectOn(root, {84, 50});
+    // Only its size: the roulette places each panel.
+    engine::UIAdaptive::Look card;
+    card.size = Vec2{160, 26};
+    engine::UIAdaptive::of(root).in(engine::UISizeClass::Tall, card);
     auto* frame = root.addComponent<UIImage>(SpriteLibrary::get("ui_run_card"));
     frame->setType(UIImage::Type::Sliced);
     frame->setBorderScale(0.4f);
     auto* reward = root.addComponent<RewardItemScript>();
     Transform* t = &root.transform();
     auto* iconBack = image("IconBack", t, "ui_run_slot", {19, 19}, {-29, 12});
+    upright(iconBack, {-68, 0}, {19, 19});
     iconBack->setType(UIImage::Type::Sliced);
     iconBack->setBorderScale(0.5f);
     reward->m_itemImage = image("Icon", t, "icon_item0", {16, 16}, {-29, 12});
+    upright(reward->m_itemImage, {-68, 0}, {16, 16});
     reward->m_itemImage->setPreserveAspect(true);
     reward->m_itemNameText =
         uiparts::label("Name", t, "", 6, {56, 9}, {10, 16}, kInk, static_cast<int>(TextAlign::MiddleLeft));
-    reward->m_itemNameText->setBestFit(true, 4);
+    upright(reward->m_itemNameText, {-2, 5.5f}, {96, 9});
+    reward->m_itemNameText->setBestFit(true, 5);
     reward->m_levelText = uiparts::label("Level", t, "", 5, {56, 8}, {10, 7}, {0.85f, 0.25f, 0.08f, 1},
                                          static_cast<int>(TextAlign::MiddleLeft));
+    upright(reward->m_levelText, {58, 5.5f}, {34, 9});
     reward->m_descriptText =
         uiparts::label("Desc", t, "", 5, {76, 22}, {0, -11}, kInk, static_cast<int>(TextAlign::UpperLeft));
+    upright(reward->m_descriptText, {12, -5}, {124, 14});
+    reward->m_descriptText->setLineSpacing(0.85f);
     reward->m_descriptText->setWrap(true);
-    reward->m_descriptText->setBestFit(true, 3);
+    reward->m_descriptText->setBestFit(true, 5);
 }
 
 void buildIconSlot(SceneObject& root) {

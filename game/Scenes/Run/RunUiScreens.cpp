@@ -1,5 +1,6 @@
 // The run display, the result panel, the boss introduction and the touch controls.
 #include "Core/GameManager.h"
+#include "Input/DeviceWords.h"
 #include "Input/EnterButtonView.h"
 #include "Input/OnScreenStick.h"
 #include "Run/BossEffectScript.h"
@@ -14,9 +15,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIAdaptive.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIListLayout.h"
 #include "engine/ui/UIMask.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
@@ -83,11 +86,16 @@ GameUI* buildRunDisplay(Transform* root) {
     UIImage* bossPlate = uiparts::sliced("BossBar", t, "ui_run_plate", {580, 46}, {0, -18}, 2);
     RectTransform* boss = bossPlate->rectTransform();
     anchorTop(boss);
+    // Upright the bar is narrower and sits under the item icons (the top is full).
+    uiparts::adapt(boss).in(UISizeClass::Tall, uiparts::pin({0.5f, 1}, {0, -202}, {392, 46}));
     UIText* bossName =
         uiparts::label("BossLabel", &boss->transform(), "BOSS", 22, {170, 30}, {-187, 0}, {1, 0.45f, 0.45f, 1}, kLeft);
+    uiparts::adapt(bossName).in(UISizeClass::Tall, uiparts::centred({0.5f, 0.5f}, {-130, 0}, {116, 30}));
     bossName->setBestFit(true, 12);
     UISlider* bossGauge = uiparts::gauge("Gauge", &boss->transform(), {270, 24}, {33, 0}, {0.95f, 0.25f, 0.30f, 1});
+    uiparts::adapt(bossGauge).in(UISizeClass::Tall, uiparts::centred({0.5f, 0.5f}, {18, 0}, {168, 24}));
     UIText* vital = uiparts::label("Vital", &boss->transform(), "", 22, {80, 30}, {230, 0}, kPaper, kRight);
+    uiparts::adapt(vital).in(UISizeClass::Tall, uiparts::centred({0.5f, 0.5f}, {152, 0}, {76, 30}));
     boss->object()->setActive(false);
 
     auto* g = ui->object()->addComponent<GameUI>();
@@ -104,17 +112,31 @@ GameUI* buildRunDisplay(Transform* root) {
 
 Result* buildResultPanel(Transform* root) {
     RectTransform* panel = uiparts::stretchRect("Result", root);
-    Transform* t = &panel->transform();
-    uiparts::dimmer(t, 0.65f);
-    uiparts::sliced("Window", t, "ui_run_window", {600, 300}, {0, 0}, 3);
-    UIText* lose = uiparts::label("LoseTitle", t, "", 56, {560, 80}, {0, 70}, {1.0f, 0.42f, 0.42f, 1}, kCenter);
-    UIText* win = uiparts::label("WinTitle", t, "", 56, {560, 80}, {0, 70}, kGold, kCenter);
-    lose->setBestFit(true, 24);
-    win->setBestFit(true, 24);
-    UIText* summary = uiparts::label("Summary", t, "", 24, {540, 36}, {0, -10}, kPaper, kCenter);
+    uiparts::dimmer(&panel->transform(), 0.65f);
+    // The window grows with its rows about its middle: the title, the run's
+    // figures (a row each; more fit), how to go on. Upright it is narrower.
+    UIImage* window = uiparts::sliced("Window", &panel->transform(), "ui_run_window", {600, 300}, {0, 0}, 3);
+    auto* rows = window->object()->addComponent<engine::UIListLayout>();
+    rows->setPadding(20, 20, 40, 45);
+    rows->setSpacing({0, 30});
+    rows->setFitHeight(true);
+    UIAdaptive::Look narrow;
+    narrow.size = Vec2{392, 300};
+    narrow.spacing = Vec2{0, 20};
+    uiparts::adapt(window).in(UISizeClass::Tall, narrow);
+    Transform* t = &window->transform();
+    RectTransform* titles = engine::UIFactory::rect("Titles", t, {560, 80});
+    UIText* lose = uiparts::label("LoseTitle", &titles->transform(), "", 56, {}, {}, {1.0f, 0.42f, 0.42f, 1}, kCenter);
+    UIText* win = uiparts::label("WinTitle", &titles->transform(), "", 56, {}, {}, kGold, kCenter);
+    for (UIText* title : {lose, win}) {
+        title->rectTransform()->stretch();
+        title->setBestFit(true, 24);
+    }
+    UIText* summary = uiparts::label("Summary", t, "", 24, {540, 36}, {}, kPaper, kCenter);
     summary->setBestFit(true, 12);
-    UIText* hint = uiparts::label("Hint", t, "", 20, {540, 30}, {0, -90}, {0.75f, 0.80f, 1.0f, 1}, kCenter);
-    hint->setBestFit(true, 10);
+    UIText* hint = uiparts::label("Hint", t, "", 20, {540, 30}, {}, {0.75f, 0.80f, 1.0f, 1}, kCenter);
+    hint->setBestFit(true, 12);
+    DevicePrompt::Attach(hint, DeviceWords::Prompt::Continue);
 
     auto* r = panel->object()->addComponent<Result>();
     r->titles = {lose->object(), win->object()};

@@ -16,6 +16,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIAdaptive.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -60,6 +61,14 @@ void addRunUiParts(Stage1Parts& parts) {
     GameManager* gm = parts.gm;
 
     gm->m_gameUI = buildRunDisplay(root);
+    // Upright the time's plate takes the top's middle: the coins go a row lower.
+    const std::pair<const char*, float> coins[] = {{"Coin", -130}, {"MoneyText", -58}};
+    for (auto [name, x] : coins)
+        if (engine::Transform* t = root->find(name)) {
+            engine::UIAdaptive::Look lower;
+            lower.position = engine::Vec2{x, -84};
+            engine::UIAdaptive::of(*t->object()).in(engine::UISizeClass::Tall, lower);
+        }
     buildStick(root, parts.canvas);
     // Under the windows: their dim covers it (a tap there belongs to the
     // window), while Z, Enter, Space and pad A still press it.

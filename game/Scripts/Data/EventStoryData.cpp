@@ -130,7 +130,10 @@ private:
         StillActor a;
         a.sprite = w[0];
         if (head == "particles") a.kind = StillActor::Kind::Particles;
-        if (head == "ground") a.order = -1000;
+        if (head == "ground") {
+            a.order = -1000;
+            a.ground = true;
+        }
         for (size_t i = 1; i < w.size(); ++i)
             if (!key(a, w[i])) return;
         if (a.kind == StillActor::Kind::Particles && a.count <= 0) return fail("particles need count=N above 0");

@@ -14,7 +14,8 @@ namespace Quillbrook::Mirelight {
 struct StillActor {
     enum class Kind { Sprite, Particles };
     Kind kind = Kind::Sprite;
-    std::string sprite;  // a frame; with `fps` > 0 a sequence, or the frames NAME0, NAME1, ...
+    bool ground = false;  // a ground tile: it repeats all round, so no screen shape sees past it
+    std::string sprite;   // a frame; with `fps` > 0 a sequence, or the frames NAME0, NAME1, ...
     float fps = 0;
     engine::Vec2 at{};
     engine::Vec2 scale{1, 1};

@@ -21,6 +21,7 @@
 namespace Quillbrook::Mirelight {
 
 float EventStillScript::s_reservedLeft = 0;
+float EventStillScript::s_reservedBottom = 0;
 
 namespace {
 constexpr float kFadeSeconds = 0.3f;
@@ -95,7 +96,7 @@ void EventStillScript::layout() {
     const float reserved = m_isGallery ? s_reservedLeft : 0;
     // The continue screen's prompt runs along the bottom with the last still:
     // the caption and the picture rise above it.
-    const float lift = !m_isGallery && IsLast() ? kContinueBarHeight : 0;
+    const float lift = m_isGallery ? s_reservedBottom : IsLast() ? kContinueBarHeight : 0;
     engine::Canvas* canvas = m_caption ? m_caption->object()->getComponentInParent<engine::Canvas>() : nullptr;
     if (m_captionBox && canvas) {
         // As wide as the house style wants, or as the free part of the screen allows.

@@ -38,6 +38,8 @@ public:
     // UI units at the left of the screen that the gallery's panel covers;
     // the caption and the picture keep to the rest. The gallery sets it.
     static float s_reservedLeft;
+    // Likewise along the bottom (the gallery's list on an upright phone).
+    static float s_reservedBottom;
     // A still shows at least this long before input turns it (a quick double
     // tap must not skip one unseen).
     static constexpr float kMinShowSeconds = 0.45f;

@@ -15,6 +15,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 
@@ -135,7 +137,7 @@ void EventVeiwerScript::Show(const std::string& id) {
 }
 
 void EventVeiwerScript::update() {
-    EventStillScript::s_reservedLeft = m_mainObj && m_mainObj->activeSelf() ? m_panelWidth : 0;
+    _ReserveRoom();
     if (m_moneyText) m_moneyText->setText(std::to_string(Wallet::Money));
     if (m_emptyNote) m_emptyNote->setActive(m_currentId.empty());
     if (InputEx::IsCancel()) _OnCancel();
@@ -157,6 +159,28 @@ void EventVeiwerScript::_OnCancel() {
     if (m_canChange) SceneFlow::Load("Home");
 }
 
-void EventVeiwerScript::onDestroy() { EventStillScript::s_reservedLeft = 0; }
+void EventVeiwerScript::onDestroy() {
+    EventStillScript::s_reservedLeft = 0;
+    EventStillScript::s_reservedBottom = 0;
+}
+
+// The scene is shown in the part of the screen the panel leaves free: right
+// of it, or above it where the panel spans the screen's width (upright).
+void EventVeiwerScript::_ReserveRoom() {
+    EventStillScript::s_reservedLeft = 0;
+    EventStillScript::s_reservedBottom = 0;
+    if (!m_mainObj || !m_mainObj->activeSelf()) return;
+    auto* r = m_mainObj->getComponent<engine::RectTransform>();
+    engine::Canvas* canvas = r ? r->canvas() : nullptr;
+    if (!canvas) {
+        EventStillScript::s_reservedLeft = m_panelWidth;
+        return;
+    }
+    const engine::RectF s = r->screenRect();
+    const float k = canvas->scaleFactor();
+    const engine::RectF area = engine::Canvas::safeArea();
+    if (s.w > area.w * 0.75f) EventStillScript::s_reservedBottom = (area.y + area.h - s.y) / k;
+    else EventStillScript::s_reservedLeft = (s.x + s.w - area.x) / k;
+}
 
 }  // namespace Quillbrook::Mirelight

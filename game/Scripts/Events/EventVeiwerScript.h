@@ -67,6 +67,7 @@ public:
     void onDestroy() override;
 
 private:
+    void _ReserveRoom();
     void buildEntries();
     void onClickEntry(size_t entry);
     void unlock(size_t entry);

@@ -13,6 +13,7 @@
 #include "Input/InputEx.h"
 #include "Items/LevelUp.h"
 #include "Options/OptionWindowScript.h"
+#include "Options/PauseMenuScript.h"
 #include "Run/Player.h"
 #include "Run/Result.h"
 #include "engine/core/Application.h"
@@ -48,6 +49,9 @@ void TitleScript::start() {
         m_continueButton->object()->setActive(RunRecord::OfferedRun().offered);
         replaceClick(m_continueButton, [this] { _ContinueRun(); });
     }
+
+    // A browser page cannot close itself: no Exit there (the menu closes up).
+    if (m_exitButton && !PauseMenuScript::s_canQuit) m_exitButton->object()->setActive(false);
     m_buttons.clear();
     if (m_buttonsParent)
         for (auto* b : m_buttonsParent->object()->getComponentsInChildren<engine::UIButton>()) m_buttons.push_back(b);

@@ -5,6 +5,7 @@
 
 #include "Core/GameSettings.h"
 #include "Data/ItemData.h"
+#include "Input/DeviceWords.h"
 #include "Input/InputEx.h"
 #include "Items/LevelUpItemData.h"
 #include "Items/RewardItemScript.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -21,9 +23,9 @@ namespace Quillbrook::Mirelight {
 void RouletteScript::_SetPhase(const char* name) {
     phase = name;
     if (!m_hintText) return;
-    const bool en = GameSettings::laungage != 0;
-    if (phase == "spinning") m_hintText->setText(en ? "Press Z or tap to stop!" : "Z キー / タップでストップ！");
-    else if (phase == "waitClose") m_hintText->setText(en ? "Press Z or tap to go on" : "Z キー / タップでつづける");
+    // In the words of the device in hand (a finger taps, Z or Enter, pad A).
+    if (phase == "spinning") m_hintText->setText(DeviceWords::Text(DeviceWords::Prompt::RouletteStop));
+    else if (phase == "waitClose") m_hintText->setText(DeviceWords::Text(DeviceWords::Prompt::RouletteGoOn));
     else m_hintText->setText("");
 }
 
@@ -130,6 +132,12 @@ engine::Vec2 RouletteScript::RewardPosition(int cursors, int panel) {
     return table[cursors - 1][panel];
 }
 
+engine::Vec2 RouletteScript::UprightRewardPosition(int panel) {
+    // Under the wheel's rim (radius 60), a panel's height and a gap apart, in
+    // the units the rewards are laid out in (a larger scale than the wheel's).
+    return {0, -64.0f - 29.0f * static_cast<float>(panel)};
+}
+
 std::vector<int> RouletteScript::RewardSlots(const std::vector<int>& cursorAngles) {
     const int n = static_cast<int>(cursorAngles.size());
     std::vector<int> slots(n), best;
@@ -178,6 +186,9 @@ engine::Routine RouletteScript::ResultCor() {
     std::vector<int> angles;
     for (int k = 0; k < cursors; ++k) angles.push_back(CursorList[k].angle);
     const std::vector<int> slots = RewardSlots(angles);
+    auto* own = object()->getComponent<engine::RectTransform>();
+    engine::Canvas* canvas = own ? own->canvas() : nullptr;
+    const bool upright = canvas && canvas->sizeClass() == engine::UISizeClass::Tall;
     for (int k = 0; k < cursors; ++k) {
         // An empty wheel has nothing to give; it still closes on the next press.
         int seg = PickSegment(m_angle, CursorList[k].angle, List, n);
@@ -198,7 +209,7 @@ engine::Routine RouletteScript::ResultCor() {
         }
         RewardItemScript* panel = m_rewardWindowList[k];
         if (auto* r = panel->object()->getComponent<engine::RectTransform>())
-            r->setAnchoredPosition(RewardPosition(cursors, slots[k]));
+            r->setAnchoredPosition(upright ? UprightRewardPosition(k) : RewardPosition(cursors, slots[k]));
         panel->SetItemData(*item);
         panel->transform().setLocalScale({0, 0, 0});
         panel->object()->setActive(true);

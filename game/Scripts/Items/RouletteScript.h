@@ -64,6 +64,9 @@ public:
     static int PickSegment(float angle, int cursorAngle, const std::vector<RouletteNode>& nodes, int count);
     // Where reward panel `panel` sits for `cursors` cursors (UI units).
     static engine::Vec2 RewardPosition(int cursors, int panel);
+    // On an upright phone the rewards stand in a column under the wheel
+    // instead (the row around it would run off the screen's sides).
+    static engine::Vec2 UprightRewardPosition(int panel);
     // For cursors at these angles, the place (an index for RewardPosition)
     // of each cursor's reward panel: every panel on its own cursor's side.
     static std::vector<int> RewardSlots(const std::vector<int>& cursorAngles);

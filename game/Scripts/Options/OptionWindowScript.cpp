@@ -5,6 +5,7 @@
 #include "Core/SaveKeys.h"
 #include "Input/InputEx.h"
 #include "Options/GameOptionScript.h"
+#include "Options/PauseMenuScript.h"
 #include "Options/SavedOptions.h"
 #include "UI/BilingualText.h"
 #include "UI/CheckBoxEx.h"
@@ -97,8 +98,8 @@ void OptionWindowScript::_BuildRows() {
         store().save(SaveKeys::ReduceFlashes, v);
         SavedOptions::s_reduceFlashes = v;
     });
-    h.AddCheckBox({"ウィンドウを離れたら一時停止", "Pause when the window loses focus"},
-                  SavedOptions::PauseOnFocusLoss(), [](bool v) {
+    h.AddCheckBox({"ゲームを離れたら一時停止", "Pause when you leave the game"}, SavedOptions::PauseOnFocusLoss(),
+                  [](bool v) {
                       store().save(SaveKeys::PauseOnFocusLoss, v);
                       SavedOptions::s_pauseOnFocusLoss = v;
                   });
@@ -178,8 +179,11 @@ bool OptionWindowScript::ClosedThisFrame() const { return m_closedFrame == engin
 bool OptionWindowScript::ToggleByMenuKey() {
     if (!engine::Input::getKeyDown(engine::Key::Escape) && !engine::Input::getPadButtonDown(engine::PadButton::Start))
         return false;
-    if (IsOpen()) Close();
-    else if (!ClosedThisFrame()) OpenForRun();
+    if (IsOpen()) {
+        if (!m_pause || !m_pause->CloseQuestion()) Close();
+    } else if (!ClosedThisFrame()) {
+        OpenForRun();
+    }
     return true;
 }
 
@@ -189,6 +193,8 @@ void OptionWindowScript::update() {
         box->isCheck(engine::Application::isFullscreen());
     // The press that opened it does not close it.
     if (m_openedFrame != engine::Time::frameCount() && InputEx::IsCancel()) {
+        // A question over the window goes first.
+        if (m_pause && m_pause->CloseQuestion()) return;
         Close();
     }
 }
@@ -239,6 +245,7 @@ nlohmann::json OptionWindowScript::_Report() const {
             rows.push_back(row);
         }
     j["rows"] = rows;
+    if (m_pause) j["pause"] = m_pause->reportState();
     return j;
 }
 

@@ -16,6 +16,7 @@ class UIButton;
 namespace Quillbrook::Mirelight {
 
 class GameOptionScript;
+class PauseMenuScript;
 
 // The options window: a settings list of the three volumes, the frame rate,
 // the language, skipping stills already seen, damage numbers, softer
@@ -31,6 +32,7 @@ public:
     engine::AudioMixer* m_audioMixer = nullptr;  // the game's mixer when not set
     GameOptionScript* m_option = nullptr;
     engine::UIButton* m_cancelButton = nullptr;
+    PauseMenuScript* m_pause = nullptr;  // the way on (resume, give up, quit); may be absent
 
     // Applies every saved option (the shown rows keep what they show).
     void UpdateAll();

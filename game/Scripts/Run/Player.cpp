@@ -10,6 +10,7 @@
 #include "Data/CharaData.h"
 #include "Field/Enemy.h"
 #include "Flow/TitleWalker.h"
+#include "Input/DeviceWords.h"
 #include "Input/InputEx.h"
 #include "Options/SavedOptions.h"
 #include "Run/DamagePop.h"
@@ -109,6 +110,11 @@ void Player::fixedUpdate() {
         gm->health = std::min(gm->health + gm->status.healPower * 0.1f, static_cast<float>(gm->status.health));
     }
 
+    if (m_buttonUISr) {
+        const DeviceWords::Device d = DeviceWords::Current();
+        const auto& set = m_actSprites[d == DeviceWords::Device::Keyboard ? 1 : d == DeviceWords::Device::Pad ? 2 : 0];
+        if (!set.empty()) m_lClickSprites = set;
+    }
     if (!m_lClickSprites.empty() && m_buttonUISr) {
         int n = static_cast<int>(m_lClickSprites.size());
         m_buttonUISr->setSprite(m_lClickSprites[((nearestEven(m_elapsedTime) % n) + n) % n]);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -26,6 +27,10 @@ public:
     Scanner* scanner = nullptr;
     std::vector<Hand*> hands;
     std::vector<engine::Sprite> m_lClickSprites;
+    // The press-to-act mark for the device in hand: [0] a finger (touch and
+    // mouse), [1] the confirm key, [2] a pad's A; each replaces
+    // m_lClickSprites while that device is the one used last.
+    std::array<std::vector<engine::Sprite>, 3> m_actSprites;
     engine::SpriteRenderer* m_buttonUISr = nullptr;
     engine::UIButton* m_enterButton = nullptr;
     engine::Rigidbody* rigid = nullptr;

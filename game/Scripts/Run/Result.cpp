@@ -5,6 +5,7 @@
 #include "Core/GameManager.h"
 #include "Core/GameSettings.h"
 #include "Core/Wallet.h"
+#include "Input/DeviceWords.h"
 #include "Input/InputEx.h"
 #include "Items/LevelUp.h"
 #include "Items/RouletteScript.h"
@@ -48,7 +49,7 @@ void Result::_Show(int title) {
     for (size_t i = 0; i < titles.size() && i < 2; ++i)
         if (titles[i])
             if (auto* text = titles[i]->getComponent<engine::UIText>()) text->setText(texts[i][en ? 1 : 0]);
-    if (m_hintText) m_hintText->setText(en ? "Press Z or X / tap to continue" : "Z・X キー / タップで次へ");
+    if (m_hintText) m_hintText->setText(DeviceWords::Text(DeviceWords::Prompt::Continue));
     GameManager* gm = GameManager::instance;
     if (m_summaryText && gm) {
         char buf[160];

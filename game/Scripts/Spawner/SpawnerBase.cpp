@@ -10,11 +10,14 @@
 #include "Field/Enemy.h"
 #include "Run/BossEffectScript.h"
 #include "Run/Player.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -116,13 +119,47 @@ void SpawnerBase::update() {
     m_maxEnemyCount = std::max(m_maxEnemyCount, gm->enemyCount);
 }
 
+engine::Vec2 SpawnerBase::SpawnHalfExtents(engine::Vec2 view) { return {view.x + 2, view.y + 1}; }
+
+namespace {
+// Half of what the camera sees, in world units.
+bool viewOf(const GameManager* gm, engine::Vec2& center, engine::Vec2& half) {
+    const engine::Camera* cam = gm && gm->m_camera ? gm->m_camera : engine::Camera::main();
+    const engine::Vec2i screen = engine::Application::screenSize();
+    if (!cam || screen.x <= 0 || screen.y <= 0) return false;
+    const engine::CameraView v = cam->view(screen);
+    if (v.pixelsPerUnit <= 0) return false;
+    center = v.center;
+    half = {screen.x * 0.5f / v.pixelsPerUnit, screen.y * 0.5f / v.pixelsPerUnit};
+    return true;
+}
+}  // namespace
+
+engine::Vec2 SpawnerBase::SpawnHalfExtents() {
+    engine::Vec2 center, half;
+    // The Part's own 16:9 view where there is no camera to ask.
+    if (!viewOf(GameManager::instance, center, half)) half = {16, 9};
+    return SpawnHalfExtents(half);
+}
+
 engine::Vec3 SpawnerBase::GetRandPos() const {
+    // On a 16:9 screen exactly the Part's 36 x 20 rectangle; on any other
+    // shape it follows the view, so nothing appears in plain sight.
+    const engine::Vec2 h = SpawnHalfExtents();
     switch (engine::Random::range(0, 4)) {
-    case 0: return {-18, engine::Random::range(-10.0f, 10.0f), 0};
-    case 1: return {18, engine::Random::range(-10.0f, 10.0f), 0};
-    case 2: return {engine::Random::range(-18.0f, 18.0f), 10, 0};
-    default: return {engine::Random::range(-18.0f, 18.0f), -10, 0};
+    case 0: return {-h.x, engine::Random::range(-h.y, h.y), 0};
+    case 1: return {h.x, engine::Random::range(-h.y, h.y), 0};
+    case 2: return {engine::Random::range(-h.x, h.x), h.y, 0};
+    default: return {engine::Random::range(-h.x, h.x), -h.y, 0};
     }
+}
+
+void SpawnerBase::_Placed(const Enemy& e) {
+    ++m_placed;
+    engine::Vec2 center, half;
+    if (!viewOf(GameManager::instance, center, half)) return;
+    const engine::Vec3 p = e.transform().position();
+    if (std::fabs(p.x - center.x) < half.x && std::fabs(p.y - center.y) < half.y) ++m_placedInView;
 }
 
 void SpawnerBase::count(std::vector<int>& counts, int index) {
@@ -149,6 +186,7 @@ void SpawnerBase::Spawn(int index, bool isForce) {
     engine::Vec3 s = GetRandPos();
     e->Place(playerPosition(*GameManager::instance) + s);
     e->Init(index);
+    _Placed(*e);
 }
 
 void SpawnerBase::SpawnToPos(int index, engine::Vec3 p) {
@@ -156,6 +194,7 @@ void SpawnerBase::SpawnToPos(int index, engine::Vec3 p) {
     if (!e) return;
     e->Place(playerPosition(*GameManager::instance) + p);
     e->Init(index);
+    _Placed(*e);
 }
 
 void SpawnerBase::SpawnEvent(int id) {
@@ -172,6 +211,7 @@ void SpawnerBase::SpawnBoss(int index) {
     engine::Vec3 s = GetRandPos();
     e->Place(playerPosition(gm) + s);
     e->Init(index);
+    _Placed(*e);
     gm.m_boss = e;
     m_boss.reset(e);
     m_bossKind = index;
@@ -221,6 +261,10 @@ nlohmann::json SpawnerBase::reportState() const {
     j["forced"] = byKind(m_forced);
     j["created"] = byKind(Enemy::InitCounts());
     j["skippedByCap"] = m_skippedByCap;
+    j["placed"] = m_placed;
+    j["placedInView"] = m_placedInView;
+    const engine::Vec2 h = SpawnHalfExtents();
+    j["spawnHalfExtents"] = {h.x, h.y};
     j["enemyCap"] = kEnemyCap;
     j["maxEnemyCount"] = m_maxEnemyCount;
     if (m_bossKind >= 0) {

@@ -44,6 +44,13 @@ public:
     void Spawn(int index, bool isForce);
     void SpawnToPos(int index, engine::Vec3 p);
     engine::Vec3 GetRandPos() const;
+    // Half the sides of the rectangle spawn points lie on: the camera's view
+    // half-extents plus a margin of 2 across and 1 up and down, so on a 16:9
+    // screen (a 32 x 18 view) the rectangle is 36 x 20 and on every other
+    // shape (an upright phone sees 32 x 71) the points are just as far out of sight.
+    static engine::Vec2 SpawnHalfExtents(engine::Vec2 viewHalfExtents);
+    // The current view's (the run's camera; a 16:9 one without it).
+    static engine::Vec2 SpawnHalfExtents();
     void SpawnEvent(int id);
     void SpawnMiddleBoss(int id) { Spawn(id, true); }
     void OnDestroyMiddleBoss() { m_nextMiddleBossTime += 15; }
@@ -99,6 +106,9 @@ private:
     std::vector<int> m_spawned, m_forced;
     std::vector<float> m_eventTimes, m_middleBossTimes;
     int m_skippedByCap = 0;
+    // Spawns whose enemy stood inside the camera's view as it came (none should).
+    int m_placed = 0, m_placedInView = 0;
+    void _Placed(const Enemy& e);
     int m_maxEnemyCount = 0;
     engine::Ref<Enemy> m_boss;
     int m_bossKind = -1;

@@ -24,6 +24,18 @@ void UICheckBox::update() {
     const bool samePulse = m_lastEnterFrame == frame - 1;
     m_lastEnterFrame = frame;
     if (samePulse) return;
+    _Toggle();
+}
+
+void UICheckBox::_Toggle() {
+    if (!m_checkBox) return;
     m_checkBox->isCheck(!m_checkBox->isCheck());
     if (m_checkBox->onClickFunc) m_checkBox->onClickFunc(m_checkBox->isCheck());
+}
+
+// A tap on the box itself goes to the box's own button; a tap on the rest
+// of the row lands here and does the same.
+void UICheckBox::onPointerClick(engine::PointerEvent& e) {
+    UIComponentBase::onPointerClick(e);
+    _Toggle();
 }

@@ -28,7 +28,8 @@ UIComponentBase::UIComponentBase(const UIComponentBase& o)
       m_isPressTextColor(o.m_isPressTextColor),
       m_defaultTextColor(o.m_defaultTextColor),
       m_nameBox(o.m_nameBox),
-      m_nameAt(o.m_nameAt) {}
+      m_nameAt(o.m_nameAt),
+      m_nameInsets(o.m_nameInsets) {}
 
 void UIComponentBase::remapReferences(const engine::CloneMap& map) {
     map.remap(m_image);
@@ -66,13 +67,19 @@ void UIComponentBase::SetTextObj(const std::array<std::string, 2>& names, int fo
     m_texts = names;
     auto* o = engine::SceneObject::create("NameText", &transform());
     auto* r = o->addComponent<engine::RectTransform>();
-    r->setSizeDelta(m_nameBox);
-    r->setAnchoredPosition(m_nameAt);
+    if (m_nameInsets.x >= 0 && m_nameInsets.y >= 0) {
+        r->setAnchors({0, 0}, {1, 1});
+        r->setOffsets({m_nameInsets.x, 2}, {-m_nameInsets.y, -2});
+    } else {
+        r->setSizeDelta(m_nameBox);
+        r->setAnchoredPosition(m_nameAt);
+    }
     auto* t = o->addComponent<engine::UIText>();
     t->setRaycastTarget(false);
     t->setColor(engine::Color::black());
     t->setFontSize(font);
-    t->setBestFit(true, 8);
+    // Never below what a phone's reader can read (12 CSS pixels).
+    t->setBestFit(true, 12);
     t->setAlignment(engine::TextAlign::MiddleLeft);
     // A two-line name keeps a readable size in a row's height.
     t->setLineSpacing(0.9f);

@@ -37,6 +37,10 @@ public:
     // authoring; long names shrink to fit the box).
     engine::Vec2 m_nameBox{100, 34};
     engine::Vec2 m_nameAt{-60, 0};
+    // Or, when set (x and y at 0 or more), the label spans the row from its
+    // left edge to its right edge less these margins (left, right): a row
+    // that widens with its list gives the longer name the room.
+    engine::Vec2 m_nameInsets{-1, -1};
 
     UIComponentBase() = default;
     // State and look; the actions stay with the original.

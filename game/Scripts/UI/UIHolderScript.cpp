@@ -10,6 +10,8 @@
 #include "UI/UIUpDown.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScrollView.h"
 
 template <class T>
 T* UIHolderScript::_Copy(T* templ) {
@@ -116,6 +118,7 @@ void UIHolderScript::_OnClick(int index) {
 void UIHolderScript::update() {
     const int last = static_cast<int>(m_buttonList.size()) - 1;
     if (last < 0) return;
+    const int before = m_currentIndex;
     if (m_layoutType == LayoutType::Horizontal) {
         if (InputEx::IsLeft()) Select(std::max(m_currentIndex - 1, 0));
         if (InputEx::IsRight()) Select(std::min(m_currentIndex + 1, last));
@@ -123,6 +126,11 @@ void UIHolderScript::update() {
         if (InputEx::IsUp()) Select(std::max(m_currentIndex - 1, 0));
         if (InputEx::IsDown()) Select(std::min(m_currentIndex + 1, last));
     }
+    // A cursor moved by the keys takes its row into view (a pointer sees
+    // what it touches already).
+    if (m_scroll && m_currentIndex != before && m_currentIndex >= 0 && m_currentIndex <= last)
+        if (auto* rt = m_buttonList[m_currentIndex]->object()->getComponent<engine::RectTransform>())
+            m_scroll->scrollToShow(*rt);
     if (InputEx::IsEnterButton()) {
         if (m_currentIndex >= 0 && m_currentIndex <= last) {
             UIComponentBase* r = m_buttonList[m_currentIndex];

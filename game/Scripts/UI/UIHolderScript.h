@@ -12,6 +12,10 @@ class UIComponentBase;
 class UISlider;
 class UIUpDown;
 
+namespace engine {
+class UIScrollView;
+}
+
 // A settings list: rows made from templates by its owner, a cursor the
 // direction edges move (up/down in a vertical list, left/right in a
 // horizontal one, not at all in a grid), clamped at both ends; left/right in
@@ -30,6 +34,8 @@ public:
     LayoutType m_layoutType = LayoutType::Vertical;
     int m_currentIndex = 0;
     int m_font = 32;  // font size of the name labels
+    // The view the rows scroll in, if they do: the cursor's row is kept in it.
+    engine::UIScrollView* m_scroll = nullptr;
 
     // Each creates a copy of its template as the last child; no action runs.
     UISlider* AddSlider(const Names& names, float value, int min, int max, std::function<void(float)> action);

@@ -6,6 +6,7 @@
 #include "UI/ButtonEx.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 
 UIUpDown::UIUpDown(const UIUpDown& o)
@@ -94,4 +95,13 @@ void UIUpDown::update() {
     if (!m_isSelect) return;
     if (InputEx::IsLeft()) _Down();
     if (InputEx::IsRight()) _Up();
+}
+
+// The arrows take their own taps; the rest of the row is two halves.
+void UIUpDown::onPointerClick(engine::PointerEvent& e) {
+    UIComponentBase::onPointerClick(e);
+    auto* rt = object()->getComponent<engine::RectTransform>();
+    if (!rt) return;
+    if (rt->screenToLocal(e.position).x < rt->rect().center().x) _Down();
+    else _Up();
 }

@@ -8,8 +8,9 @@
 class ButtonEx;
 
 // A settings row that steps through a list of values with two arrow buttons
-// (left and right while selected do the same), shown as words; with looping
-// it wraps around, without it the arrow at an end is hidden.
+// (left and right while selected do the same, and so does a tap on the
+// row's left or right half), shown as words; with looping it wraps around,
+// without it the arrow at an end is hidden.
 class UIUpDown : public UIComponentBase {
 public:
     ButtonEx* m_downButton = nullptr;
@@ -41,6 +42,7 @@ public:
     std::string Word() const;
 
     void update() override;
+    void onPointerClick(engine::PointerEvent& e) override;
 
 protected:
     void awake() override;

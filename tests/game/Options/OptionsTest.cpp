@@ -138,7 +138,7 @@ TEST(GameOptions, EmptyStoreShowsTheDefaultsInTheRowsOrder) {
                            "既に見たスチルを\n出さない",
                            "ダメージ数値の表示",
                            "フラッシュを抑える",
-                           "ウィンドウを離れたら一時停止"};
+                           "ゲームを離れたら一時停止"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(rows[i]->Name(), names[i]) << i;
     for (int i = 0; i < 3; ++i) {
         auto* s = o.row<UISlider>(i);
