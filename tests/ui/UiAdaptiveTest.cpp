@@ -98,7 +98,9 @@ TEST_F(UiFixture, UiTargetsAHitAreaReachesPastASmallDrawing) {
 
     // The reported rectangle is the hit area (the fixture: a pixel a unit).
     for (const auto& t : UITargets::describe())
-        if (t["name"] == "Box") EXPECT_EQ(t["rect"], (nlohmann::json{480 - 24, 270 - 24, 48, 48}));
+        if (t["name"] == "Box") {
+            EXPECT_EQ(t["rect"], (nlohmann::json{480 - 24, 270 - 24, 48, 48}));
+        }
 
     // Under a scaled parent the size stays in canvas units.
     RectTransform* small = UIFactory::rect("Small", &canvas->transform(), {40, 20}, {0, -150});
@@ -106,7 +108,9 @@ TEST_F(UiFixture, UiTargetsAHitAreaReachesPastASmallDrawing) {
     UIButton* inner = UIFactory::button("Inner", &small->transform(), "", {10, 10}, {});
     inner->object()->getComponent<UIImage>()->setMinHitSize({48, 48});
     for (const auto& t : UITargets::describe())
-        if (t["name"] == "Inner") EXPECT_EQ(t["rect"][2], 48);
+        if (t["name"] == "Inner") {
+            EXPECT_EQ(t["rect"][2], 48);
+        }
 }
 
 TEST_F(UiFixture, UiTargetsTextsTellTheirDrawnSizeAndWhetherTheyShow) {

@@ -54,9 +54,10 @@ TEST(GameGround, EveryStagesGroundFillsTheViewOnAnyScreen) {
             // several tiles, up and to the left.
             for (int f = 0; f < 240; ++f) {
                 std::string hole;
-                if (f % 20 == 0)
+                if (f % 20 == 0) {
                     ASSERT_TRUE(viewCovered(*run.gm().m_camera, &hole))
                         << "stage " << stage << " on " << s.x << "x" << s.y << ": bare at " << hole << " frame " << f;
+                }
                 engine::Vec3 p = run.gm().player->transform().position();
                 run.gm().player->transform().setPosition({p.x - 0.4f, p.y + 0.5f, p.z});
                 run.frames(1);

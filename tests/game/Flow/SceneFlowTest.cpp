@@ -22,6 +22,7 @@
 #include "Items/LevelUp.h"
 #include "Options/GameOptionScript.h"
 #include "Options/OptionWindowScript.h"
+#include "Options/PauseMenuScript.h"
 #include "Run/Player.h"
 #include "Run/Result.h"
 #include "engine/core/Application.h"
@@ -457,6 +458,7 @@ TEST(GameSceneFlow, TipsListPiecesLanguagesAndLineBreaks) {
 }
 
 TEST(GameSceneFlow, CreditsRollTenSecondsOrFiveWhileHeldOverTheSameDistance) {
+    float distance = 0;  // of the roll not held
     for (bool held : {false, true}) {
         GameRun run("ending2");
         auto* roll = find<EndingMover2>();
@@ -472,7 +474,11 @@ TEST(GameSceneFlow, CreditsRollTenSecondsOrFiveWhileHeldOverTheSameDistance) {
         }
         engine::Input::setKey(engine::Key::Z, false);
         EXPECT_NEAR(frames, held ? 301 : 601, 2) << (held ? "held" : "not held");
-        EXPECT_NEAR(y - y0, 300, 1.5f);
+        // At least 30 units a second, faster where the list is longer than
+        // the roll would show; held, the same way in half the time.
+        if (!held) distance = y - y0;
+        EXPECT_GE(y - y0, 300 - 1.5f);
+        EXPECT_NEAR(y - y0, distance, 1.5f);
         EXPECT_TRUE(engine::SceneManager::isLoaded(home()));
     }
 }
@@ -538,8 +544,10 @@ TEST(GameSceneFlow, TheTitlesOptionsShowTheStatusListQuitAndAnswerForTheReport) 
     ASSERT_FALSE(status->m_textList.empty()) << "built when the window shows, no language change needed";
     ASSERT_NE(status->m_textList[0].first, nullptr);
     EXPECT_EQ(status->m_textList[0].first->text(), GameManager::laungage == 1 ? "max HP" : "最大HP");
-    ASSERT_NE(status->m_endButton, nullptr);
+    // The way out of the title is its own menu's Exit: the window offers none.
+    auto* pause = title->m_optionWindow->getComponentInChildren<PauseMenuScript>(true);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(PauseMenuScript::Where(), PauseMenuScript::Place::Title);
+    EXPECT_FALSE(pause->m_quitButton && pause->m_quitButton->object()->activeInHierarchy());
     EXPECT_FALSE(engine::Application::quitRequested());
-    status->m_endButton->click();
-    EXPECT_TRUE(engine::Application::quitRequested()) << "\"Quit game\" quits";
 }
