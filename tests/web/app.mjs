@@ -399,9 +399,23 @@ export default async function (t) {
         const at = rows.findIndex((row) => row.name === 'Full screen' || row.name === '全画面');
         check(at >= 0 && rows[at].value === true, `a ticked full screen row among ${JSON.stringify(rows)}`);
         await g.shot('options-fullscreen.png');
-        const boxes = r.ui.filter((u) => u.name === 'Box' && u.reachable);
-        const box = boxes[at], ratio = r.platform.devicePixelRatio;
-        const tapBox = () => g.tap((box.rect[0] + box.rect[2] / 2) / ratio, (box.rect[1] + box.rect[3] / 2) / ratio);
+        // On a phone the list scrolls: drags bring the row into view, and a
+        // tap anywhere on the row ticks its box.
+        const ratio = r.platform.devicePixelRatio;
+        let box = null;
+        for (let drags = 0; drags < 8; ++drags) {
+          const ui = (await g.report()).ui;
+          box = ui.filter((u) => u.name === 'CheckRow')[at];
+          if (box && box.reachable && box.visibleRect[3] >= box.rect[3] - 1) break;
+          const first = ui.find((u) => u.name === 'SliderRow' || u.name === 'UpDownRow' || u.name === 'CheckRow');
+          const x = (first.rect[0] + 20) / ratio, y = t.PHONE.height * 0.7;
+          await g.touch('touchStart', x, y);
+          for (let i = 1; i <= 5; ++i) await g.touch('touchMove', x, y - i * 20);
+          await g.touch('touchEnd', x, y - 100);
+          await g.page.waitForTimeout(200);
+        }
+        check(box && box.reachable, 'the full screen row should scroll into reach');
+        const tapBox = () => g.tap((box.rect[0] + box.rect[2] * 0.3) / ratio, (box.rect[1] + box.rect[3] / 2) / ratio);
         await tapBox();
         await g.page.waitForFunction(() => !document.fullscreenElement, null, { timeout: 5000 });
         const off = await g.until('the row to follow', (x) => {
