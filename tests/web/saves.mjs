@@ -25,7 +25,8 @@ export default async function savesChecks({ onPhone, step, check, Game, PHONE })
       await again.open('?scene=Title');
       const r = await again.until('the offer of the run', (x) => x.resume && x.resume.offered && x.title && x, 20000);
       check(r.title.moneyLoaded === money, `the title should start with the run's ${money} coins, it has ${r.title.moneyLoaded}`);
-      check(clock - r.resume.clock <= 10 && r.resume.clock <= clock, `the safe point (${r.resume.clock} s) should be at most 10 s before the page went (${clock} s)`);
+      // The page saves once more as it goes, a few frames after the clock was read.
+      check(clock - r.resume.clock <= 10 && r.resume.clock <= clock + 1, `the safe point (${r.resume.clock} s) should be at most 10 s before the page went (${clock} s)`);
       await again.page.waitForTimeout(800);
       await again.shot('title-continue.png');
       const button = await again.target('ContinueButton');
