@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     std::vector<Job> all;
     for (const auto& m : modes)
         for (int s : stages)
-            for (int p : players) all.push_back({s, p, m, (tmp / (m + std::to_string(s) + std::to_string(p))).string()});
+            for (int p : players)
+                all.push_back({s, p, m, (tmp / (m + std::to_string(s) + std::to_string(p))).string()});
 
     size_t next = 0, running = 0;
     std::map<pid_t, size_t> live;

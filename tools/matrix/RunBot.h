@@ -62,7 +62,7 @@ struct BotResult {
     int killsAt60 = -1;
     int level = 0;
     std::vector<float> lostPerMinute = std::vector<float>(5, 0.0f);  // minutes 1..4, then the boss fight
-    float longestUntouched = 0;  // after the first minute, to the end
+    float longestUntouched = 0;                                      // after the first minute, to the end
     int maxEnemies = 0;
     float bossHealth = -1;  // what the boss had left; -1 when none came
     float bossDistance = -1;
@@ -103,8 +103,8 @@ public:
         GameManager* gm = GameManager::instance;
         if (!gm || !gm->player || done) return;
         const int64_t f = engine::Time::frameCount();
-        const bool windowUp = (gm->uiLevelUp && gm->uiLevelUp->isShown()) ||
-                              (gm->m_roullete && gm->m_roullete->object()->activeSelf());
+        const bool windowUp =
+            (gm->uiLevelUp && gm->uiLevelUp->isShown()) || (gm->m_roullete && gm->m_roullete->object()->activeSelf());
         // The first offer: the stick rests while a window is up (a move would
         // take the cursor elsewhere) and Z is tapped a few frames later.
         if (windowUp) {
@@ -194,8 +194,8 @@ private:
             if (!img.empty() && engine::Renderer::savePng(img, path, &err)) result.shots.push_back(path);
             shotPending_ = false;
         }
-        const bool windowUp = (gm.uiLevelUp && gm.uiLevelUp->isShown()) ||
-                              (gm.m_roullete && gm.m_roullete->object()->activeSelf());
+        const bool windowUp =
+            (gm.uiLevelUp && gm.uiLevelUp->isShown()) || (gm.m_roullete && gm.m_roullete->object()->activeSelf());
         if (nextShot_ < cfg_.shotTimes.size() && gm.gameTime >= cfg_.shotTimes[nextShot_] && !windowUp) {
             requestShot(cfg_.shotPrefix + "_" + std::to_string(static_cast<int>(cfg_.shotTimes[nextShot_])) + "s.png");
             ++nextShot_;
@@ -216,8 +216,8 @@ private:
         const engine::Vec2 p{p3.x, p3.y};
         engine::Vec2 centre{0, 0};
         float radius = 9;
-        if (Enemy* boss = gm.m_boss; boss && boss->isLive && boss->m_enemyData &&
-                                     boss->m_enemyData->moveType == Enemy::MoveType::Boss4) {
+        if (Enemy* boss = gm.m_boss;
+            boss && boss->isLive && boss->m_enemyData && boss->m_enemyData->moveType == Enemy::MoveType::Boss4) {
             const engine::Vec3 b = boss->transform().position();
             centre = {b.x, b.y};
             radius = 5;

@@ -106,17 +106,52 @@ Result* buildResultPanel(Transform* root) {
     RectTransform* panel = uiparts::stretchRect("Result", root);
     Transform* t = &panel->transform();
     uiparts::dimmer(t, 0.65f);
-    uiparts::sliced("Window", t, "ui_run_window", {600, 300}, {0, 0}, 3);
-    UIText* lose = uiparts::label("LoseTitle", t, "", 56, {560, 80}, {0, 70}, {1.0f, 0.42f, 0.42f, 1}, kCenter);
-    UIText* win = uiparts::label("WinTitle", t, "", 56, {560, 80}, {0, 70}, kGold, kCenter);
+    uiparts::sliced("Window", t, "ui_run_window", {640, 460}, {0, 0}, 3);
+    UIText* lose = uiparts::label("LoseTitle", t, "", 56, {560, 70}, {0, 180}, {1.0f, 0.42f, 0.42f, 1}, kCenter);
+    UIText* win = uiparts::label("WinTitle", t, "", 56, {560, 70}, {0, 180}, kGold, kCenter);
     lose->setBestFit(true, 24);
     win->setBestFit(true, 24);
-    UIText* summary = uiparts::label("Summary", t, "", 24, {540, 36}, {0, -10}, kPaper, kCenter);
+    UIText* summary = uiparts::label("Summary", t, "", 24, {580, 34}, {0, 128}, kPaper, kCenter);
     summary->setBestFit(true, 12);
-    UIText* hint = uiparts::label("Hint", t, "", 20, {540, 30}, {0, -90}, {0.75f, 0.80f, 1.0f, 1}, kCenter);
-    hint->setBestFit(true, 10);
 
     auto* r = panel->object()->addComponent<Result>();
+    // The weapons in two columns of five, most damage first: icon, name and
+    // level, then what it dealt and how many it finished.
+    constexpr Color kFigures{0.70f, 0.86f, 1.0f, 1};
+    r->m_weaponHeader = uiparts::label("WeaponsLabel", t, "", 18, {580, 24}, {0, 96}, kGold, kLeft);
+    for (int i = 0; i < 10; ++i) {
+        auto* cell = SceneObject::create("Weapon" + std::to_string(i), t);
+        uiparts::rectOn(*cell, {296, 38}, {i % 2 == 0 ? -150.0f : 150.0f, 64.0f - 40.0f * static_cast<float>(i / 2)});
+        Transform* c = &cell->transform();
+        Result::WeaponRow row;
+        row.root = cell;
+        row.icon = uiparts::image("Icon", c, "icon_item0", {30, 30}, {-130, 0});
+        row.icon->setPreserveAspect(true);
+        row.name = uiparts::label("Name", c, "", 18, {170, 20}, {-20, 9}, kPaper, kLeft);
+        row.name->setBestFit(true, 10);
+        row.level = uiparts::label("Level", c, "", 16, {60, 20}, {114, 9}, kGold, kRight);
+        row.damage = uiparts::label("Damage", c, "", 16, {140, 18}, {-35, -10}, kFigures, kLeft);
+        row.damage->setBestFit(true, 9);
+        row.kills = uiparts::label("Kills", c, "", 16, {104, 18}, {92, -10}, kFigures, kLeft);
+        row.kills->setBestFit(true, 9);
+        cell->setActive(false);
+        r->m_weaponRows.push_back(row);
+    }
+    // Every other item taken: its icon with its level under it.
+    r->m_itemsLabel = uiparts::label("ItemsLabel", t, "", 18, {580, 24}, {0, -134}, kGold, kLeft);
+    for (int i = 0; i < 12; ++i) {
+        const float x = -262.0f + 46.0f * static_cast<float>(i);
+        UIImage* icon = uiparts::image("Item" + std::to_string(i), t, "icon_item0", {28, 28}, {x, -160});
+        icon->setPreserveAspect(true);
+        icon->object()->setActive(false);
+        UIText* lv = uiparts::label("ItemLevel" + std::to_string(i), t, "", 14, {46, 16}, {x, -183}, kPaper, kCenter);
+        lv->object()->setActive(false);
+        r->m_itemIcons.push_back(icon);
+        r->m_itemLevels.push_back(lv);
+    }
+    UIText* hint = uiparts::label("Hint", t, "", 20, {580, 28}, {0, -210}, {0.75f, 0.80f, 1.0f, 1}, kCenter);
+    hint->setBestFit(true, 10);
+
     r->titles = {lose->object(), win->object()};
     r->m_summaryText = summary;
     r->m_hintText = hint;

@@ -10,6 +10,7 @@
 #include "Items/LevelUpItemData.h"
 #include "Run/LevelBonus.h"
 #include "Run/PlayerStatus.h"
+#include "Run/WeaponTally.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -82,6 +83,8 @@ public:
     int getAllNotingTime = 0;
     int getAllTime = 0;
     int enemyCount = 0;
+    // Damage and kills of each weapon in this run (the result panel shows them).
+    WeaponTally weaponTally;
 
     // Scene references (authoring data of the scene; absent ones are skipped).
     GameUI* m_gameUI = nullptr;

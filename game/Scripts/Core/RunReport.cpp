@@ -45,6 +45,7 @@ nlohmann::json RunReport(const GameManager& gm) {
         j["player"] = {{"x", p.x}, {"y", p.y}};
     }
     j["gems"] = gm.pool ? gm.pool->expCount : 0;
+    j["weapons"] = gm.weaponTally.Report();
     return j;
 }
 

@@ -107,7 +107,11 @@ Enemy* Bullet::enemyOf(engine::Collider& other) {
 
 void Bullet::hit(Enemy& enemy) {
     per -= 1;
+    const bool wasLive = enemy.isLive;
+    const float before = enemy.health;
     enemy.Damage(damage);
+    if (GameManager* gm = GameManager::instance; gm && wasLive)
+        gm->weaponTally.Add(sourceItemId, before - std::max(enemy.health, 0.0f), !enemy.isLive);
     if (isKnockBack) enemy.KnockBack();
 }
 
@@ -134,6 +138,7 @@ void Bullet::Dead() {
         engine::SceneObject* o = kind >= 0 ? gm->pool->Get(kind) : nullptr;
         if (Bullet* next = o ? o->getComponent<Bullet>() : nullptr) {
             next->Init(damage, 999, gm->status.bulletSize);
+            next->sourceItemId = sourceItemId;
             o->transform().setPosition(m_t->position());
             o->transform().setRotation(0);
         }

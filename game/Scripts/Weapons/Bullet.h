@@ -46,6 +46,9 @@ public:
     engine::SpriteRenderer* m_sr = nullptr;
     bool m_isStop = false;
     engine::Vec2 m_tempVelo{};
+    // The item number of the weapon that put it on the field (its hits are
+    // counted for that weapon); -1 for none.
+    int sourceItemId = -1;
 
     // Arms the bullet and launches it along rotation q (degrees) at m_moveSpeed.
     virtual void Init(float damage, int per, float q, int size);
