@@ -2,6 +2,7 @@
 #include "Core/GameManager.h"
 #include "Input/EnterButtonView.h"
 #include "Input/OnScreenStick.h"
+#include "Run/BossArrow.h"
 #include "Run/BossEffectScript.h"
 #include "Run/GameUI.h"
 #include "Run/HUD.h"
@@ -93,6 +94,7 @@ GameUI* buildRunDisplay(Transform* root) {
     auto* g = ui->object()->addComponent<GameUI>();
     g->m_template = slot0->getComponent<RectTransform>();
     g->m_timeText = time;
+    g->m_timePlate = plate->object();
     g->m_levelText = level;
     g->m_killText = kills;
     g->m_bossHpBarMain = boss;
@@ -161,7 +163,15 @@ Result* buildResultPanel(Transform* root) {
 
 BossEffectScript* buildBossCutIn(Transform* root) {
     RectTransform* fx = uiparts::stretchRect("BossEffect", root);
-    Transform* t = &fx->transform();
+    // Everything of the cut-in is clipped to a column down the middle, so its
+    // bands and warning strips leave the display's corners (menu, level,
+    // items, coins, the enter button) readable. The picture window fits in it.
+    auto* stage = SceneObject::create("Stage", &fx->transform());
+    auto* sr = stage->addComponent<RectTransform>();
+    sr->setAnchors({0.5f, 0}, {0.5f, 1});
+    sr->setOffsets({-280, 0}, {280, 0});
+    stage->addComponent<UIMask>();
+    Transform* t = &stage->transform();
 
     UIImage* band = uiparts::sliced("Band", t, "ui_run_band", {1400, 44}, {}, 3);
     UIImage* frame = uiparts::sliced("Frame", t, "ui_run_frame", {376, 28}, {}, 3);
@@ -193,6 +203,15 @@ BossEffectScript* buildBossCutIn(Transform* root) {
     b->m_logoText = logo;
     b->m_nameText = name;
     fx->object()->setActive(false);
+    return b;
+}
+
+BossArrow* buildBossArrow(Transform* root) {
+    RectTransform* area = uiparts::stretchRect("BossArrow", root);
+    UIImage* arrow = uiparts::image("Arrow", &area->transform(), "ui_run_boss_arrow", {44, 40}, {});
+    arrow->object()->setActive(false);
+    auto* b = area->object()->addComponent<BossArrow>();
+    b->m_arrow = arrow->rectTransform();
     return b;
 }
 

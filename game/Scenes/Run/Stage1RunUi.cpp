@@ -58,6 +58,7 @@ void addRunUiParts(Stage1Parts& parts) {
     GameManager* gm = parts.gm;
 
     gm->m_gameUI = buildRunDisplay(root);
+    buildBossArrow(root);
     buildStick(root, parts.canvas);
     // Under the windows: their dim covers it (a tap there belongs to the
     // window), while Z, Enter, Space and pad A still press it.

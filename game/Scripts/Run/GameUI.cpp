@@ -74,7 +74,11 @@ void GameUI::update() {
     if (m_killText) m_killText->setText(std::to_string(gm->kill));
     if (m_moneyText) m_moneyText->setText(std::to_string(Wallet::Money));
     if (m_levelText) m_levelText->setText("Lv." + std::to_string(gm->level + 1));
-    if (m_timeText) m_timeText->setText(TimeText(gm->maxGameTime, gm->gameTime));
+    if (m_timeText) {
+        m_timeText->setText(TimeText(gm->maxGameTime, gm->gameTime));
+        // An empty box would stay on screen through the boss fight.
+        if (m_timePlate) m_timePlate->setActive(!m_timeText->text().empty());
+    }
     if (m_bossHpBarMain && m_bossHpBarGauge) {
         Enemy* boss = gm->m_boss;
         if (boss && boss->IsAlive()) {

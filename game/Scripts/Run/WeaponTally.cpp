@@ -22,8 +22,9 @@ nlohmann::json WeaponTally::Report() const {
     nlohmann::json j = nlohmann::json::object();
     for (size_t i = 0; i < m_entries.size(); ++i)
         if (m_entries[i].hits > 0)
-            j[std::to_string(i)] = {
-                {"damage", m_entries[i].damage}, {"kills", m_entries[i].kills}, {"hits", m_entries[i].hits}};
+            j[std::to_string(i)] = {{"damage", m_entries[i].damage},
+                                    {"kills", m_entries[i].kills},
+                                    {"hits", m_entries[i].hits}};
     return j;
 }
 
