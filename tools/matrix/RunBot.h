@@ -147,6 +147,10 @@ public:
             result.bossDistance = std::hypot(b.x - p.x, b.y - p.y);
         }
         takeShots(*gm);
+        // The fall itself, before the result panel covers it.
+        if (gm->health < 0 && deathFrame_ < 0) deathFrame_ = 0;
+        if (deathFrame_ >= 0 && ++deathFrame_ == 12 && !cfg_.shotDir.empty())
+            requestShot(cfg_.shotPrefix + "_death.png");
         const nlohmann::json r = gm->uiResult ? gm->uiResult->reportState() : nlohmann::json();
         if (r.is_object() && r["shown"] == true) {
             finish(*gm, r["title"] == "win" ? "win" : "lose");
@@ -165,19 +169,20 @@ private:
     bool shotPending_ = false;
     std::string pendingName_;
     int endFrames_ = -1;
+    int deathFrame_ = -1;
 
     void finish(Quillbrook::Mirelight::GameManager& gm, const std::string& outcome) {
         if (endFrames_ < 0) {
             result.outcome = outcome;
-            if (result.outcome != "lose" && !gm.isVictory && outcome == "win") result.outcome = "win";
             const float t = gm.gameTime;
             if (t >= 60 && outcome != "lose")
                 result.longestUntouched = std::max(result.longestUntouched, t - std::max(lastHit_, 60.0f));
             endFrames_ = 0;
-            if (!cfg_.shotDir.empty()) requestShot(cfg_.shotPrefix + "_end.png");
         }
-        // The end picture is taken a frame later.
-        if (++endFrames_ > 2) done = true;
+        // The result panel's picture once its texts have all come up.
+        ++endFrames_;
+        if (!cfg_.shotDir.empty() && endFrames_ == 30) requestShot(cfg_.shotPrefix + "_result.png");
+        if (endFrames_ > (cfg_.shotDir.empty() ? 1 : 32)) done = true;
     }
 
     void requestShot(const std::string& name) {

@@ -14,13 +14,15 @@
 
 namespace Quillbrook::Mirelight {
 namespace {
-// Drawing order on the field: the aura and the beam lie under the enemies (2)
-// and the player's body (5), projectiles over them, effects and bolts on top.
+// Drawing order on the field: the aura and the beam lie under the enemies (2),
+// projectiles, effects and bolts over them; all of it under the player's
+// figure (5) and its hands (4 and 6), so the player never disappears under
+// its own weapons.
 constexpr int kAuraOrder = 0;
 constexpr int kBeamOrder = 1;
-constexpr int kShotOrder = 7;
-constexpr int kEffectOrder = 8;
-constexpr int kBoltOrder = 9;
+constexpr int kShotOrder = 3;
+constexpr int kEffectOrder = 3;
+constexpr int kBoltOrder = 3;
 
 template <class B = Bullet>
 B* makeBullet(engine::SceneObject& root, const char* sprite, const char* anim, int order) {
@@ -164,11 +166,16 @@ void registerAll() {
         b->isKnockBack = false;
     });
     // 23: eight-way stars.
-    Prefab::registerPrefab("Bullet_23",
-                           [](SceneObject& r) { shot(r, "bullet_star", nullptr, 0.32f, 12, 3, "Effect_PopWarm"); });
+    Prefab::registerPrefab("Bullet_23", [](SceneObject& r) {
+        shot(r, "bullet_star", nullptr, 0.32f, 12, 3, "Effect_PopWarm", {0, 0.2f});
+        trail(r, *r.getComponent<Bullet>(), "bullet_streak", 3, 0.03f);
+    });
     // 24: six-way hex gems.
-    Prefab::registerPrefab("Bullet_24",
-                           [](SceneObject& r) { shot(r, "bullet_hex", nullptr, 0.32f, 13, 3, "Effect_PopCool"); });
+    // A streak behind it, so the gem-cut shot reads as in flight, not as a gem to pick up.
+    Prefab::registerPrefab("Bullet_24", [](SceneObject& r) {
+        shot(r, "bullet_hex", nullptr, 0.32f, 13, 3, "Effect_PopCool");
+        trail(r, *r.getComponent<Bullet>(), "bullet_streak", 3, 0.03f);
+    });
     // 25: zigzag side bolts.
     Prefab::registerPrefab("Bullet_25", [](SceneObject& r) {
         shot(r, "bullet_zigzag", nullptr, 0.28f, 16, 2.5f, "Effect_PopRed");

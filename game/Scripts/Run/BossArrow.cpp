@@ -14,8 +14,7 @@
 
 namespace Quillbrook::Mirelight {
 
-std::optional<BossArrow::Placement> BossArrow::Place(engine::Vec2 p, engine::Vec2 half, float margin,
-                                                     float topMargin) {
+std::optional<BossArrow::Placement> BossArrow::Place(engine::Vec2 p, engine::Vec2 half, float margin, float topMargin) {
     if (std::fabs(p.x) <= half.x && std::fabs(p.y) <= half.y) return std::nullopt;
     const float ix = std::max(half.x - margin, 0.0f);
     const float iy = std::max(half.y - (p.y > 0 ? topMargin : margin), 0.0f);

@@ -109,11 +109,11 @@ TEST(RunMoments, TheArrowSitsOnTheEdgeTowardATargetOffScreen) {
         engine::Vec2 at;
         float rotation;
     } cases[] = {
-        {{100, 50}, false, {}, 0},                // on screen
-        {{480, 270}, false, {}, 0},               // on the very corner still counts as seen
-        {{2000, 0}, true, {440, 0}, -90},         // right: on the right edge, tip to the right
-        {{0, -900}, true, {0, -230}, 180},        // below
-        {{0, 900}, true, {0, 178}, 0},            // above: under the boss bar
+        {{100, 50}, false, {}, 0},                     // on screen
+        {{480, 270}, false, {}, 0},                    // on the very corner still counts as seen
+        {{2000, 0}, true, {440, 0}, -90},              // right: on the right edge, tip to the right
+        {{0, -900}, true, {0, -230}, 180},             // below
+        {{0, 900}, true, {0, 178}, 0},                 // above: under the boss bar
         {{-960, 270}, true, {-440, 123.75f}, 74.29f},  // left and a little up, along the line from the centre
     };
     for (const auto& c : cases) {
