@@ -95,7 +95,11 @@ void registerAll() {
     // 0: orbit blades.
     Prefab::registerPrefab("Bullet_0", [](SceneObject& r) {
         Bullet* b = makeBullet(r, "bullet_blade", nullptr, kShotOrder);
-        hitCircle(r, 0.45f, {0, 0.25f});
+        // Along the whole sword, from its tip (0.3 past the ring of 3.2) to
+        // its hilt (about 0.8 from the player): an enemy pressed against the
+        // player is swept by every blade that passes.
+        for (int i = 0; i < 5; ++i) hitCircle(r, 0.4f, {0, 0.15f - 0.6f * static_cast<float>(i)});
+        b->m_oneHitPerTouch = true;
         keptByWeapon(*b);
     });
     // 1: spark fan.
@@ -153,6 +157,7 @@ void registerAll() {
         // The sprite is 1 x 3 local units from the player outward; circles
         // every quarter unit of length (one world unit at length scale 4).
         for (int i = 0; i < 12; ++i) hitCircle(r, 0.375f, {0, 0.125f + 0.25f * static_cast<float>(i)});
+        b->m_oneHitPerTouch = true;  // overlapping circles: one hit as an enemy walks in, not one per circle
         r.addComponent<BeamWidthFit>()->width = 1;
         keptByWeapon(*b);
         b->isKnockBack = false;

@@ -87,7 +87,8 @@ TEST_F(DamageNumbers, ACrowdHitAtOnceShowsAFramesShareOfNewNumbers) {
         << "the shown ones add up; the others stay out this frame";
     run.frames(1);
     for (Enemy* e : crowd) e->Damage(3);
-    EXPECT_EQ(static_cast<int>(shownPops(gm).size()), 2 * DamagePop::kNewPerFrame) << "the next frame has its own share";
+    EXPECT_EQ(static_cast<int>(shownPops(gm).size()), 2 * DamagePop::kNewPerFrame)
+        << "the next frame has its own share";
 }
 
 TEST_F(DamageNumbers, NothingIsDrawnOverThePlayersFigureAndItsOwnLossesAddUpBesideIt) {
