@@ -7,7 +7,7 @@
 //
 //   build/play_matrix [--stages 0,1,2,3] [--players 0,1,2,3]
 //                     [--modes idle,careful,shop] [--jobs 4] [--seed 1]
-//                     [--shots DIR] [--json FILE]
+//                     [--shots DIR] [--shot-times 20,120,225] [--json FILE]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -48,6 +48,8 @@ std::vector<std::string> wordList(const std::string& s) {
     return out;
 }
 
+std::vector<float> g_shotTimes{20, 120, 225};
+
 BotConfig configFor(int stage, int player, const std::string& mode, uint64_t seed, const std::string& shots) {
     BotConfig c;
     c.stage = stage;
@@ -58,7 +60,7 @@ BotConfig configFor(int stage, int player, const std::string& mode, uint64_t see
     if (!shots.empty()) {
         c.shotDir = shots;
         c.shotPrefix = "s" + std::to_string(stage + 1) + "_" + std::to_string(player) + "_" + mode;
-        c.shotTimes = {20, 120, 225};
+        c.shotTimes = g_shotTimes;
     }
     return c;
 }
@@ -111,11 +113,14 @@ int main(int argc, char** argv) {
         else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--seed") seed = std::strtoull(next().c_str(), nullptr, 10);
         else if (a == "--shots") shots = next();
-        else if (a == "--json") jsonOut = next();
+        else if (a == "--shot-times") {
+            g_shotTimes.clear();
+            for (int t : intList(next())) g_shotTimes.push_back(static_cast<float>(t));
+        } else if (a == "--json") jsonOut = next();
         else if (a == "--cell") cell = next();
         else {
             std::cerr << "usage: play_matrix [--stages 0,1,2,3] [--players 0,1,2,3] [--modes idle,careful,shop] "
-                         "[--jobs N] [--seed N] [--shots DIR] [--json FILE]\n";
+                         "[--jobs N] [--seed N] [--shots DIR] [--shot-times S,S,...] [--json FILE]\n";
             return 2;
         }
     }
@@ -138,7 +143,11 @@ int main(int argc, char** argv) {
             std::string cellArg = std::to_string(j.stage) + "," + std::to_string(j.player) + "," + j.mode;
             std::string seedArg = std::to_string(seed);
             std::vector<std::string> args{argv[0], "--cell", cellArg, "--seed", seedArg};
-            if (!shots.empty()) args.insert(args.end(), {"--shots", shots});
+            if (!shots.empty()) {
+                std::string times;
+                for (float t : g_shotTimes) times += (times.empty() ? "" : ",") + std::to_string(static_cast<int>(t));
+                args.insert(args.end(), {"--shots", shots, "--shot-times", times});
+            }
             std::vector<char*> cargs;
             for (auto& s : args) cargs.push_back(s.data());
             cargs.push_back(nullptr);

@@ -13,14 +13,20 @@ public:
         if (t != last && t % 10 == 0) {
             last = t;
             for (int id : {0, 22, 1, 15})
-                if (gm->weaponTally.Of(id).hits) printf("t=%d item %d hits %d dmg %.0f kills %d enemies %d\n", t, id, gm->weaponTally.Of(id).hits, gm->weaponTally.Of(id).damage, gm->weaponTally.Of(id).kills, gm->enemyCount);
+                if (gm->weaponTally.Of(id).hits)
+                    printf("t=%d item %d hits %d dmg %.0f kills %d enemies %d\n", t, id, gm->weaponTally.Of(id).hits,
+                           gm->weaponTally.Of(id).damage, gm->weaponTally.Of(id).kills, gm->enemyCount);
         }
     }
     int last = -1;
 };
 int main(int argc, char** argv) {
-    BotConfig c; c.stage = atoi(argv[1]); c.player = atoi(argv[2]); c.mode = argc > 3 && std::string(argv[3]) == "idle" ? Mode::Idle : Mode::Careful; c.seed = 1 + c.stage*10 + c.player;
-    static Probe probe; 
+    BotConfig c;
+    c.stage = atoi(argv[1]);
+    c.player = atoi(argv[2]);
+    c.mode = argc > 3 && std::string(argv[3]) == "idle" ? Mode::Idle : Mode::Careful;
+    c.seed = 1 + c.stage * 10 + c.player;
+    static Probe probe;
     Quillbrook::Mirelight::registerGame();
     engine::Engine::addSystem(&probe);
     BotResult r = playRun(c, "/tmp/field/probe");

@@ -19,6 +19,7 @@
 #include "Core/PoolManager.h"
 #include "Core/SaveKeys.h"
 #include "Data/EnemyData.h"
+#include "Data/ItemData.h"
 #include "Field/Enemy.h"
 #include "Game.h"
 #include "Items/LevelUp.h"
@@ -67,6 +68,11 @@ struct BotResult {
     float bossHealth = -1;  // what the boss had left; -1 when none came
     float bossDistance = -1;
     std::vector<std::string> shots;
+    // At the end of each minute: the health the weapons had taken from
+    // enemies in it, and the enemies on the field.
+    std::vector<double> dealtPerMinute = std::vector<double>(5, 0.0);
+    std::vector<int> enemiesAtMinute = std::vector<int>(5, 0);
+    std::vector<std::string> items;  // what was taken, with its level, at the end
 
     nlohmann::json json() const {
         return {{"outcome", outcome},
@@ -79,7 +85,10 @@ struct BotResult {
                 {"maxEnemies", maxEnemies},
                 {"bossHealth", bossHealth},
                 {"bossDistance", bossDistance},
-                {"shots", shots}};
+                {"shots", shots},
+                {"dealtPerMinute", dealtPerMinute},
+                {"enemiesAtMinute", enemiesAtMinute},
+                {"items", items}};
     }
 };
 
@@ -141,6 +150,16 @@ public:
         }
         started_ = true;
         lastHealth_ = gm->health;
+        {
+            const int minute = std::min(static_cast<int>(t / 60), 4);
+            double dealt = 0;
+            for (const auto& item : gm->levelUpItems)
+                if (item.itemData) dealt += gm->weaponTally.Of(item.itemData->itemId).damage;
+            double before = 0;
+            for (int m = 0; m < minute; ++m) before += result.dealtPerMinute[m];
+            result.dealtPerMinute[minute] = dealt - before;
+            result.enemiesAtMinute[minute] = gm->enemyCount;
+        }
         if (Enemy* boss = gm->m_boss) {
             result.bossHealth = std::max(boss->health, 0.0f);
             const auto b = boss->transform().position(), p = gm->player->transform().position();
@@ -174,6 +193,9 @@ private:
     void finish(Quillbrook::Mirelight::GameManager& gm, const std::string& outcome) {
         if (endFrames_ < 0) {
             result.outcome = outcome;
+            for (const auto& item : gm.levelUpItems)
+                if (item.isOpen && item.itemData)
+                    result.items.push_back(item.itemData->itemNameEn + " " + std::to_string(item.level + 1));
             const float t = gm.gameTime;
             if (t >= 60 && outcome != "lose")
                 result.longestUntouched = std::max(result.longestUntouched, t - std::max(lastHit_, 60.0f));
@@ -212,9 +234,11 @@ private:
         engine::Input::setScriptAxis("Vertical", v.y);
     }
 
-    // Wide circles round where the run began, stepping aside from whatever
-    // comes close; to a chest box that lies near; round the boss at weapon
-    // range when it keeps its distance.
+    // Wide circles round where the run began, a small step aside from an
+    // enemy about to touch (it does not weave through a crowd); to a chest box
+    // that lies near with no crowd round it; round the boss at weapon range
+    // when it keeps its distance.
+    static constexpr float kDodge = 1.8f;
     engine::Vec2 steer(Quillbrook::Mirelight::GameManager& gm) {
         using namespace Quillbrook::Mirelight;
         const engine::Vec3 p3 = gm.player->transform().position();
@@ -235,6 +259,8 @@ private:
         const float pull = std::clamp((radius - l) * 0.25f, -1.5f, 1.5f);
         dir = {dir.x + radial.x * pull, dir.y + radial.y * pull};
 
+        // A step aside from what is about to touch: the nearest few only, so
+        // a crowd in the way still catches it.
         engine::Vec2 away{};
         if (gm.pool)
             for (Enemy* e : gm.pool->enemyLoop) {
@@ -242,10 +268,12 @@ private:
                 const engine::Vec3 q = e->transform().position();
                 const engine::Vec2 v{p.x - q.x, p.y - q.y};
                 const float d2 = v.x * v.x + v.y * v.y;
-                const float reach = 2.2f + (e->m_enemyData ? e->m_enemyData->colSize * e->m_enemyData->scale : 0.5f);
-                if (d2 < reach * reach) away = {away.x + v.x / (d2 + 0.05f), away.y + v.y / (d2 + 0.05f)};
+                if (d2 < kDodge * kDodge && d2 > 1e-6f) {
+                    const float d = std::sqrt(d2);
+                    away = {away.x + v.x / d * (kDodge - d), away.y + v.y / d * (kDodge - d)};
+                }
             }
-        dir = {dir.x + away.x * 1.5f, dir.y + away.y * 1.5f};
+        dir = {dir.x + away.x * 0.8f, dir.y + away.y * 0.8f};
 
         if (gm.pool && gm.pool->pools.size() > 9)
             for (auto* chest : gm.pool->pools[9]) {
@@ -253,8 +281,16 @@ private:
                 const engine::Vec3 c = chest->transform().position();
                 const engine::Vec2 v{c.x - p.x, c.y - p.y};
                 const float cl = std::hypot(v.x, v.y);
-                if (cl < 10 && cl > 1e-3f) {
-                    dir = {v.x / cl * 2 + away.x, v.y / cl * 2 + away.y};
+                // Not through a crowd: a chest with enemies round it waits.
+                int guards = 0;
+                if (gm.pool)
+                    for (Enemy* e : gm.pool->enemyLoop) {
+                        if (!e->object()->activeSelf() || !e->isLive) continue;
+                        const engine::Vec3 q = e->transform().position();
+                        guards += (q.x - c.x) * (q.x - c.x) + (q.y - c.y) * (q.y - c.y) < 9 ? 1 : 0;
+                    }
+                if (cl < 10 && cl > 1e-3f && guards < 3) {
+                    dir = {v.x / cl, v.y / cl};
                     break;
                 }
             }

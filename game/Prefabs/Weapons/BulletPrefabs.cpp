@@ -100,6 +100,9 @@ void registerAll() {
         // player is swept by every blade that passes.
         for (int i = 0; i < 5; ++i) hitCircle(r, 0.4f, {0, 0.15f - 0.6f * static_cast<float>(i)});
         b->m_oneHitPerTouch = true;
+        // No push: a blade sweeps by several times a second, and a push with
+        // every pass would hold a whole crowd off a player who stands still.
+        b->isKnockBack = false;
         keptByWeapon(*b);
     });
     // 1: spark fan.
@@ -128,6 +131,9 @@ void registerAll() {
         hitCircle(r, 0.75f);
         b->lifeTime = 0.5f;
         b->isDontBreak = true;
+        // Bursts round the player come often (a glove halves their wait): a
+        // push with each would hold a crowd off a player who stands still.
+        b->isKnockBack = false;
     });
     // 16: pumpkin bomb: falls as it flies and bursts into a blast when it ends.
     Prefab::registerPrefab("Bullet_16", [](SceneObject& r) {
@@ -147,6 +153,7 @@ void registerAll() {
         Bullet* b = makeBullet(r, "bullet_wisp0", "bullet_wisp", kShotOrder);
         hitCircle(r, 0.45f);
         keptByWeapon(*b);
+        b->isKnockBack = false;  // it roams round the player all the time: no push that holds a crowd off
         trail(r, *b, "bullet_wisp_mote", 4, 0.06f);
     });
     // 20: light beam from the player, three units wide when renewed and twelve
