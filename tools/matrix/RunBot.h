@@ -50,6 +50,8 @@ struct BotConfig {
     // After the boss came, how long the bot keeps at it before the run
     // counts as not won.
     float bossSeconds = 180;
+    // Ends the run at this run-clock second (0: plays it out).
+    float stopAt = 0;
     // Pictures of the run at these run-clock seconds (and of its end) into
     // shotDir, named by shotPrefix.
     std::vector<float> shotTimes;
@@ -57,7 +59,7 @@ struct BotConfig {
 };
 
 struct BotResult {
-    std::string outcome = "timeout";  // "win", "lose" or "timeout"
+    std::string outcome = "timeout";  // "win", "lose", "timeout" or "stopped" (BotConfig::stopAt)
     float survived = 0;               // run clock at the end
     int kills = 0;
     int killsAt60 = -1;
@@ -175,6 +177,8 @@ public:
             finish(*gm, r["title"] == "win" ? "win" : "lose");
         } else if (gm->isBossMode && t > gm->maxGameTime + cfg_.bossSeconds) {
             finish(*gm, "timeout");
+        } else if (cfg_.stopAt > 0 && t >= cfg_.stopAt) {
+            finish(*gm, "stopped");
         }
     }
 

@@ -26,10 +26,10 @@ std::vector<DamagePop*> shownPops(GameManager& gm) {
     return out;
 }
 
-Enemy* standingEnemy(GameManager& gm, engine::Vec3 at) {
+Enemy* standingEnemy(GameManager& gm, engine::Vec3 at, int kind = 0) {
     Enemy* e = gm.pool->GetEnemy();
     e->Place(at);
-    e->Init(0);
+    e->Init(kind);
     e->health = e->maxHealth = 100000;
     return e;
 }
@@ -100,14 +100,16 @@ TEST_F(DamageNumbers, NothingIsDrawnOverThePlayersFigureAndItsOwnLossesAddUpBesi
 
     gm.player->isInvinsible = false;
     gm.health = 100;
-    for (int step = 0; step < 10; ++step) {
-        gm.player->_OnHit(hugging->object(), "Enemy");
+    Enemy* heavy = standingEnemy(gm, {p.x + 0.3f, p.y + 0.5f, 0}, 4);  // a middle boss: it hits hard
+    for (int step = 0; step < 20; ++step) {
+        gm.player->_OnHit(heavy->object(), "Enemy");
         run.frames(1);
     }
     auto pops = shownPops(gm);
     ASSERT_EQ(pops.size(), 1u) << "contact damage every step adds up in one number";
     DamagePop* taken = pops[0];
     EXPECT_TRUE(taken->IsPlayerDamage());
+    EXPECT_GT(taken->Value(), 1);
     EXPECT_EQ(taken->Value(), 100 - static_cast<int>(std::ceil(gm.health))) << "the whole loss, in one number";
     EXPECT_GE(taken->ShownDigit(0), 30) << "damage taken uses its own digits";
     const engine::Vec3 at = taken->transform().position();
