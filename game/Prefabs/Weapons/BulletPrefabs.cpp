@@ -95,10 +95,10 @@ void registerAll() {
     // 0: orbit blades.
     Prefab::registerPrefab("Bullet_0", [](SceneObject& r) {
         Bullet* b = makeBullet(r, "bullet_blade", nullptr, kShotOrder);
-        // Along the whole sword, from its tip (0.3 past the ring of 3.2) to
+        // Along the whole sword, from its tip (0.5 past the ring of 3.2) to
         // its hilt (about 0.8 from the player): an enemy pressed against the
         // player is swept by every blade that passes.
-        for (int i = 0; i < 5; ++i) hitCircle(r, 0.4f, {0, 0.15f - 0.6f * static_cast<float>(i)});
+        for (int i = 0; i < 3; ++i) hitCircle(r, 0.55f, {0, 0.15f - 1.0f * static_cast<float>(i)});
         b->m_oneHitPerTouch = true;
         // No push: a blade sweeps by several times a second, and a push with
         // every pass would hold a whole crowd off a player who stands still.
@@ -162,8 +162,9 @@ void registerAll() {
         Bullet* b = makeBullet(r, "bullet_beam", nullptr, kBeamOrder);
         r.transform().setLocalScale({3, 4, 1});
         // The sprite is 1 x 3 local units from the player outward; circles
-        // every quarter unit of length (one world unit at length scale 4).
-        for (int i = 0; i < 12; ++i) hitCircle(r, 0.375f, {0, 0.125f + 0.25f * static_cast<float>(i)});
+        // every half unit of length (two world units at length scale 4), each
+        // 1.5 across in the world, so they meet along the whole beam.
+        for (int i = 0; i < 6; ++i) hitCircle(r, 0.375f, {0, 0.25f + 0.5f * static_cast<float>(i)});
         b->m_oneHitPerTouch = true;  // overlapping circles: one hit as an enemy walks in, not one per circle
         r.addComponent<BeamWidthFit>()->width = 1;
         keptByWeapon(*b);

@@ -43,7 +43,8 @@ TEST(RunBalance, EveryCharacterKillsFiftyOrMoreInTheFirstMinuteOfEveryStage) {
     for (int stage = 0; stage < 4; ++stage)
         for (int player = 0; player < 4; ++player) {
             const play_matrix::BotResult r = play(stage, player, play_matrix::Mode::Careful, 60);
-            EXPECT_EQ(r.outcome, "stopped") << "stage " << stage << " character " << player << " fell in the first minute";
+            EXPECT_EQ(r.outcome, "stopped")
+                << "stage " << stage << " character " << player << " fell in the first minute";
             EXPECT_GE(r.killsAt60, 50) << "stage " << stage << " character " << player;
         }
 }
