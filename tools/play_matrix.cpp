@@ -7,7 +7,8 @@
 //
 //   build/play_matrix [--stages 0,1,2,3] [--players 0,1,2,3]
 //                     [--modes idle,careful,shop] [--jobs 4] [--seed 1]
-//                     [--shots DIR] [--shot-times 20,120,225] [--json FILE]
+//                     [--shots DIR [--shot-times 20,120,225] [--lang en|jp]
+//                     [--window WxH]] [--json FILE]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -49,6 +50,8 @@ std::vector<std::string> wordList(const std::string& s) {
 }
 
 std::vector<float> g_shotTimes{20, 120, 225};
+engine::Vec2i g_window{1280, 720};
+std::string g_lang;
 
 BotConfig configFor(int stage, int player, const std::string& mode, uint64_t seed, const std::string& shots) {
     BotConfig c;
@@ -61,6 +64,11 @@ BotConfig configFor(int stage, int player, const std::string& mode, uint64_t see
         c.shotDir = shots;
         c.shotPrefix = "s" + std::to_string(stage + 1) + "_" + std::to_string(player) + "_" + mode;
         c.shotTimes = g_shotTimes;
+        c.window = g_window;
+        c.lang = g_lang;
+        if (!g_lang.empty()) c.shotPrefix += "_" + g_lang;
+        if (g_window.x != 1280 || g_window.y != 720)
+            c.shotPrefix += "_" + std::to_string(g_window.x) + "x" + std::to_string(g_window.y);
     }
     return c;
 }
@@ -118,9 +126,16 @@ int main(int argc, char** argv) {
             for (int t : intList(next())) g_shotTimes.push_back(static_cast<float>(t));
         } else if (a == "--json") jsonOut = next();
         else if (a == "--cell") cell = next();
+        else if (a == "--lang") g_lang = next();
+        else if (a == "--window") {
+            const std::string v = next();
+            const size_t x = v.find('x');
+            if (x != std::string::npos) g_window = {std::atoi(v.substr(0, x).c_str()), std::atoi(v.substr(x + 1).c_str())};
+        }
         else {
             std::cerr << "usage: play_matrix [--stages 0,1,2,3] [--players 0,1,2,3] [--modes idle,careful,shop] "
-                         "[--jobs N] [--seed N] [--shots DIR] [--shot-times S,S,...] [--json FILE]\n";
+                         "[--jobs N] [--seed N] [--shots DIR [--shot-times S,S,...] [--lang en|jp] [--window WxH]] "
+                         "[--json FILE]\n";
             return 2;
         }
     }
@@ -147,6 +162,9 @@ int main(int argc, char** argv) {
                 std::string times;
                 for (float t : g_shotTimes) times += (times.empty() ? "" : ",") + std::to_string(static_cast<int>(t));
                 args.insert(args.end(), {"--shots", shots, "--shot-times", times});
+                if (!g_lang.empty()) args.insert(args.end(), {"--lang", g_lang});
+                args.insert(args.end(),
+                            {"--window", std::to_string(g_window.x) + "x" + std::to_string(g_window.y)});
             }
             std::vector<char*> cargs;
             for (auto& s : args) cargs.push_back(s.data());

@@ -56,6 +56,8 @@ struct BotConfig {
     // shotDir, named by shotPrefix.
     std::vector<float> shotTimes;
     std::string shotDir, shotPrefix;
+    engine::Vec2i window{1280, 720};
+    std::string lang;  // "en" or "jp"; empty: the game's own choice
 };
 
 struct BotResult {
@@ -313,6 +315,8 @@ inline BotResult playRun(const BotConfig& cfg, const std::string& dataDir) {
     o.scene = "Stage1";
     o.dataDir = dataDir;
     o.seed = cfg.seed;
+    o.window = cfg.window;
+    if (!cfg.lang.empty()) o.gameFlags.emplace_back("--lang", cfg.lang);
     if (!cfg.shotDir.empty()) {
         // A hidden window to draw into; the pictures are taken by the bot.
         o.screenshot = (std::filesystem::path(cfg.shotDir) / ".unused.png").string();
