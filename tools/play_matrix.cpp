@@ -130,9 +130,9 @@ int main(int argc, char** argv) {
         else if (a == "--window") {
             const std::string v = next();
             const size_t x = v.find('x');
-            if (x != std::string::npos) g_window = {std::atoi(v.substr(0, x).c_str()), std::atoi(v.substr(x + 1).c_str())};
-        }
-        else {
+            if (x != std::string::npos)
+                g_window = {std::atoi(v.substr(0, x).c_str()), std::atoi(v.substr(x + 1).c_str())};
+        } else {
             std::cerr << "usage: play_matrix [--stages 0,1,2,3] [--players 0,1,2,3] [--modes idle,careful,shop] "
                          "[--jobs N] [--seed N] [--shots DIR [--shot-times S,S,...] [--lang en|jp] [--window WxH]] "
                          "[--json FILE]\n";
@@ -163,8 +163,7 @@ int main(int argc, char** argv) {
                 for (float t : g_shotTimes) times += (times.empty() ? "" : ",") + std::to_string(static_cast<int>(t));
                 args.insert(args.end(), {"--shots", shots, "--shot-times", times});
                 if (!g_lang.empty()) args.insert(args.end(), {"--lang", g_lang});
-                args.insert(args.end(),
-                            {"--window", std::to_string(g_window.x) + "x" + std::to_string(g_window.y)});
+                args.insert(args.end(), {"--window", std::to_string(g_window.x) + "x" + std::to_string(g_window.y)});
             }
             std::vector<char*> cargs;
             for (auto& s : args) cargs.push_back(s.data());
