@@ -181,16 +181,20 @@ void Collider::beforeStep() {
     }
     Transform& t = transform();
     if (!t.hasChanged) return;
+    // The flag is cleared once every collider has had its turn (afterPoseSync):
+    // an object may carry several circles (a long blade, a beam), and each
+    // must follow the move.
     if (ownsBody_) {
         followTransform();
         refreshShape();
-        t.hasChanged = false;
-    } else if (rigidbody_ && &rigidbody_->transform() != &t) {
-        refreshShape();
-        t.hasChanged = false;
     } else {
-        refreshShape();  // the Rigidbody pushes the pose and clears the flag
+        refreshShape();  // a Rigidbody on the object pushes the pose and clears the flag
     }
+}
+
+void Collider::afterPoseSync() {
+    if (!fixture_) return;
+    if (ownsBody_ || (rigidbody_ && &rigidbody_->transform() != &transform())) transform().hasChanged = false;
 }
 
 const std::vector<Behaviour*>& Collider::rebuildHookTargets() {

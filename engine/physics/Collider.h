@@ -87,6 +87,9 @@ private:
     void placement(Vec2& localCenter, float& scale) const;
     void refreshShape();
     void beforeStep();
+    // After every collider's beforeStep: clears the moved mark of a transform
+    // that no Rigidbody carries (several colliders may share it).
+    void afterPoseSync();
     void followTransform();  // implicit bodies only
     void bodyLost();         // the Rigidbody's body is going away
     void restart() { ++epoch_; }

@@ -95,6 +95,7 @@ void PhysicsWorld::physicsStep(float dt) {
     if (dt <= 0) return;
     contacts_.beginStep();
     for (Collider* c : colliders_) c->beforeStep();
+    for (Collider* c : colliders_) c->afterPoseSync();
     for (Rigidbody* r : bodies_) r->beforeStep(dt);
     world_->Step(dt, velocityIterations_, positionIterations_);
     // Before the Box2D bodies write their poses back: the crowd pushes them too.

@@ -3,6 +3,7 @@
 #include "Art/CampGroundGenerator.h"
 #include "Art/GlowGenerator.h"
 #include "Art/GroundTileGenerator.h"
+#include "Art/HaloGenerator.h"
 
 namespace Quillbrook::Mirelight {
 
@@ -10,6 +11,7 @@ void registerGameSpriteGenerators() {
     registerGroundTileGenerator();
     registerCampGroundGenerator();
     registerGlowGenerator();
+    registerHaloGenerator();
 }
 
 }  // namespace Quillbrook::Mirelight

@@ -161,8 +161,10 @@ void machine(Image& img, Hash& rnd) {
 }
 
 void cellLab(Image& img, Hash& rnd) {
-    const Rgba vein{150, 40, 96, 255}, cellRim{92, 24, 70, 255}, cellIn{255, 170, 210, 255}, nucleus{120, 40, 150, 255};
-    const Rgba goo{90, 230, 220, 255}, gooHi{200, 255, 250, 255};
+    // Muted, so the floor's cells and puddles never pass for the pink cells
+    // and the cyan blobs that walk on it.
+    const Rgba vein{120, 34, 76, 255}, cellRim{60, 14, 40, 255}, cellIn{132, 52, 92, 255}, nucleus{84, 30, 100, 255};
+    const Rgba goo{36, 96, 100, 255}, gooHi{70, 140, 140, 255};
     for (int i = 0; i < 16; ++i) {  // veins wandering across the floor
         int x = rnd.range(img.width()), y = rnd.range(img.height());
         int len = 40 + rnd.range(60);
@@ -199,17 +201,19 @@ Image ground(engine::GeneratorInput& in) {
     }
     Image img(size, size);
     Hash rnd{seed * 2654435761u + 1};
+    // Deep, dark grounds: the creatures, gems, chests and characters on them
+    // are bright, so each stands out by three to one or more at a glance.
     if (theme == "plateau") {
-        base(img, seed, {70, 132, 74, 255}, {82, 148, 80, 255}, {58, 112, 64, 255}, 0.05f);
+        base(img, seed, {28, 54, 34, 255}, {33, 62, 39, 255}, {22, 44, 28, 255}, 0.05f);
         plateau(img, rnd);
     } else if (theme == "graveyard") {
-        base(img, seed, {52, 66, 64, 255}, {60, 74, 70, 255}, {42, 52, 54, 255}, 0.06f);
+        base(img, seed, {36, 46, 48, 255}, {42, 53, 54, 255}, {28, 36, 40, 255}, 0.06f);
         graveyard(img, rnd);
     } else if (theme == "machine") {
-        base(img, seed, {84, 92, 106, 255}, {92, 100, 114, 255}, {74, 82, 96, 255}, 0.03f);
+        base(img, seed, {38, 44, 56, 255}, {44, 50, 62, 255}, {30, 35, 46, 255}, 0.03f);
         machine(img, rnd);
     } else if (theme == "cells") {
-        base(img, seed, {196, 96, 140, 255}, {206, 110, 152, 255}, {176, 80, 124, 255}, 0.05f);
+        base(img, seed, {80, 22, 48, 255}, {92, 28, 56, 255}, {64, 16, 40, 255}, 0.05f);
         cellLab(img, rnd);
     } else {
         in.fail("theme must be plateau, graveyard, machine or cells");

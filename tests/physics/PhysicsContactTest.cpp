@@ -218,3 +218,35 @@ TEST_F(PhysicsContacts, ChangesMadeInHooksAreSafe) {
 }
 
 }  // namespace
+
+namespace {
+using PhysicsMultiCollider = PhysicsTest;
+
+// An object without a body that carries several trigger circles (a long
+// blade, a beam) and is moved and turned by code: every circle goes with it,
+// not only the first one that saw the move.
+TEST_F(PhysicsMultiCollider, EveryCircleOfAMovedObjectFollowsIt) {
+    SceneObject* blade = nullptr;
+    ContactLog* near = nullptr;
+    ContactLog* far = nullptr;
+    HeadlessEngine eng([&](Scene&) {
+        blade = SceneObject::create("Blade");
+        for (float y : {0.0f, -1.0f, -2.0f}) {
+            auto* c = blade->addComponent<CircleCollider>();
+            c->setRadius(0.4f);
+            c->setOffset({0, y});
+            c->setTrigger(true);
+        }
+        near = logOf(makeBody("Near", {20, 0}, Kind::Dynamic, 0.3f));  // meets the first circle
+        far = logOf(makeBody("Far", {22, 0}, Kind::Dynamic, 0.3f));    // meets only the third
+    });
+    runSteps(1);
+    // Moved over there and turned a quarter to the right: its local -y axis
+    // now points along world +x, from (20, 0) on.
+    blade->transform().setPosition({20, 0, 0});
+    blade->transform().setRotation(90);
+    runSteps(2);
+    EXPECT_EQ(near->count("trigger enter Blade"), 1);
+    EXPECT_EQ(far->count("trigger enter Blade"), 1) << "the third circle stayed where the object was built";
+}
+}  // namespace

@@ -18,7 +18,7 @@ namespace {
 // Above the ground tiles (-100), under everything that moves on the field.
 constexpr int kPropOrder = -50;
 constexpr int kChestGlowOrder = -40;
-constexpr int kBurstOrder = 8;  // with the hit effects, over the crowd
+constexpr int kBurstOrder = 3;  // with the hit effects: over the crowd, under the player
 
 constexpr float kTileSize = 40;
 // One prop in each cell of a 3 x 3 split of the tile, nudged inside its cell:

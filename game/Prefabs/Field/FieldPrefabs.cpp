@@ -70,6 +70,7 @@ void damagePop(engine::SceneObject& root) {
     pop->m_sprites = set("digitB_");
     pop->m_sprites2 = set("digitA_");
     pop->m_sprites3 = set("digitC_");
+    pop->m_sprites4 = set("digitD_");
     pop->t = &root.transform();
     // Units right, hundreds left; digits are 5 pixels wide with a pixel of overlap.
     for (int i = 0; i < 3; ++i) {

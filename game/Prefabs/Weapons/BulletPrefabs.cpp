@@ -14,13 +14,15 @@
 
 namespace Quillbrook::Mirelight {
 namespace {
-// Drawing order on the field: the aura and the beam lie under the enemies (2)
-// and the player's body (5), projectiles over them, effects and bolts on top.
+// Drawing order on the field: the aura and the beam lie under the enemies (2),
+// projectiles, effects and bolts over them; all of it under the player's
+// figure (5) and its hands (4 and 6), so the player never disappears under
+// its own weapons.
 constexpr int kAuraOrder = 0;
 constexpr int kBeamOrder = 1;
-constexpr int kShotOrder = 7;
-constexpr int kEffectOrder = 8;
-constexpr int kBoltOrder = 9;
+constexpr int kShotOrder = 3;
+constexpr int kEffectOrder = 3;
+constexpr int kBoltOrder = 3;
 
 template <class B = Bullet>
 B* makeBullet(engine::SceneObject& root, const char* sprite, const char* anim, int order) {
@@ -93,7 +95,14 @@ void registerAll() {
     // 0: orbit blades.
     Prefab::registerPrefab("Bullet_0", [](SceneObject& r) {
         Bullet* b = makeBullet(r, "bullet_blade", nullptr, kShotOrder);
-        hitCircle(r, 0.45f, {0, 0.25f});
+        // Along the whole sword, from its tip (0.5 past the ring of 3.2) to
+        // its hilt (about 0.8 from the player): an enemy pressed against the
+        // player is swept by every blade that passes.
+        for (int i = 0; i < 3; ++i) hitCircle(r, 0.55f, {0, 0.15f - 1.0f * static_cast<float>(i)});
+        b->m_oneHitPerTouch = true;
+        // No push: a blade sweeps by several times a second, and a push with
+        // every pass would hold a whole crowd off a player who stands still.
+        b->isKnockBack = false;
         keptByWeapon(*b);
     });
     // 1: spark fan.
@@ -122,6 +131,9 @@ void registerAll() {
         hitCircle(r, 0.75f);
         b->lifeTime = 0.5f;
         b->isDontBreak = true;
+        // Bursts round the player come often (a glove halves their wait): a
+        // push with each would hold a crowd off a player who stands still.
+        b->isKnockBack = false;
     });
     // 16: pumpkin bomb: falls as it flies and bursts into a blast when it ends.
     Prefab::registerPrefab("Bullet_16", [](SceneObject& r) {
@@ -141,6 +153,7 @@ void registerAll() {
         Bullet* b = makeBullet(r, "bullet_wisp0", "bullet_wisp", kShotOrder);
         hitCircle(r, 0.45f);
         keptByWeapon(*b);
+        b->isKnockBack = false;  // it roams round the player all the time: no push that holds a crowd off
         trail(r, *b, "bullet_wisp_mote", 4, 0.06f);
     });
     // 20: light beam from the player, three units wide when renewed and twelve
@@ -149,8 +162,10 @@ void registerAll() {
         Bullet* b = makeBullet(r, "bullet_beam", nullptr, kBeamOrder);
         r.transform().setLocalScale({3, 4, 1});
         // The sprite is 1 x 3 local units from the player outward; circles
-        // every quarter unit of length (one world unit at length scale 4).
-        for (int i = 0; i < 12; ++i) hitCircle(r, 0.375f, {0, 0.125f + 0.25f * static_cast<float>(i)});
+        // every half unit of length (two world units at length scale 4), each
+        // 1.5 across in the world, so they meet along the whole beam.
+        for (int i = 0; i < 6; ++i) hitCircle(r, 0.375f, {0, 0.25f + 0.5f * static_cast<float>(i)});
+        b->m_oneHitPerTouch = true;  // overlapping circles: one hit as an enemy walks in, not one per circle
         r.addComponent<BeamWidthFit>()->width = 1;
         keptByWeapon(*b);
         b->isKnockBack = false;
@@ -164,11 +179,16 @@ void registerAll() {
         b->isKnockBack = false;
     });
     // 23: eight-way stars.
-    Prefab::registerPrefab("Bullet_23",
-                           [](SceneObject& r) { shot(r, "bullet_star", nullptr, 0.32f, 12, 3, "Effect_PopWarm"); });
+    Prefab::registerPrefab("Bullet_23", [](SceneObject& r) {
+        shot(r, "bullet_star", nullptr, 0.32f, 12, 3, "Effect_PopWarm", {0, 0.2f});
+        trail(r, *r.getComponent<Bullet>(), "bullet_streak", 3, 0.03f);
+    });
     // 24: six-way hex gems.
-    Prefab::registerPrefab("Bullet_24",
-                           [](SceneObject& r) { shot(r, "bullet_hex", nullptr, 0.32f, 13, 3, "Effect_PopCool"); });
+    // A streak behind it, so the gem-cut shot reads as in flight, not as a gem to pick up.
+    Prefab::registerPrefab("Bullet_24", [](SceneObject& r) {
+        shot(r, "bullet_hex", nullptr, 0.32f, 13, 3, "Effect_PopCool");
+        trail(r, *r.getComponent<Bullet>(), "bullet_streak", 3, 0.03f);
+    });
     // 25: zigzag side bolts.
     Prefab::registerPrefab("Bullet_25", [](SceneObject& r) {
         shot(r, "bullet_zigzag", nullptr, 0.28f, 16, 2.5f, "Effect_PopRed");

@@ -42,7 +42,9 @@ Player* buildPlayer(engine::SceneObject& root) {
     col->setRadius(0.4f);
     col->setOffset({0, 0.45f});
     auto* sr = root.addComponent<engine::SpriteRenderer>();
-    sr->setSortingOrder(3);
+    // Over every projectile and effect (3) and the enemies (2), between its
+    // hands (4 behind, 6 in front): nothing the run throws hides the figure.
+    sr->setSortingOrder(5);
     root.addComponent<Scanner>();
     auto* player = root.addComponent<Player>();
     player->m_charaDataList = &CharaDataList::main();

@@ -102,6 +102,9 @@ void buildRewardPanel(SceneObject& root) {
     reward->m_descriptText->setBestFit(true, 5);
 }
 
+// An item slot of the run display: its frame, and the item's icon inside it
+// (hidden until an item fills the slot). Every slot, however many items the
+// run takes, keeps its frame.
 void buildIconSlot(SceneObject& root) {
     auto* r = rectOn(root, {7, 7});
     r->setAnchors({0, 1}, {0, 1});
@@ -110,6 +113,9 @@ void buildIconSlot(SceneObject& root) {
     img->setType(UIImage::Type::Sliced);
     img->setBorderScale(0.2f);
     img->setRaycastTarget(false);
+    UIImage* icon = image("Icon", &root.transform(), "icon_item0", {6, 6}, {});
+    icon->setPreserveAspect(true);
+    icon->object()->setActive(false);
 }
 
 // A wheel segment: the white disc cut by a radial fill (its holder mirrors

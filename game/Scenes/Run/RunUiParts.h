@@ -16,6 +16,7 @@ class UIText;
 
 namespace Quillbrook::Mirelight {
 
+class BossArrow;
 class BossEffectScript;
 class GameUI;
 class LevelUp;
@@ -30,6 +31,8 @@ LevelUp* buildLevelUpWindow(engine::Transform* root);
 RouletteScript* buildRoulette(engine::Transform* root);
 Result* buildResultPanel(engine::Transform* root);
 BossEffectScript* buildBossCutIn(engine::Transform* root);
+// The arrow at the screen's edge toward a boss off screen.
+BossArrow* buildBossArrow(engine::Transform* root);
 // The touch-sized enter button at the lower right: Z, Enter, Space and pad A
 // press it; it is drawn only for a touch player while it can act (EnterButtonView).
 engine::UIButton* buildEnterButton(engine::Transform* root);

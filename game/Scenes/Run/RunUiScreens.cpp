@@ -3,6 +3,7 @@
 #include "Input/DeviceWords.h"
 #include "Input/EnterButtonView.h"
 #include "Input/OnScreenStick.h"
+#include "Run/BossArrow.h"
 #include "Run/BossEffectScript.h"
 #include "Run/GameUI.h"
 #include "Run/HUD.h"
@@ -101,6 +102,7 @@ GameUI* buildRunDisplay(Transform* root) {
     auto* g = ui->object()->addComponent<GameUI>();
     g->m_template = slot0->getComponent<RectTransform>();
     g->m_timeText = time;
+    g->m_timePlate = plate->object();
     g->m_levelText = level;
     g->m_killText = kills;
     g->m_bossHpBarMain = boss;
@@ -114,31 +116,143 @@ Result* buildResultPanel(Transform* root) {
     RectTransform* panel = uiparts::stretchRect("Result", root);
     uiparts::dimmer(&panel->transform(), 0.65f);
     // The window grows with its rows about its middle: the title, the run's
-    // figures (a row each; more fit), how to go on. Upright it is narrower.
-    UIImage* window = uiparts::sliced("Window", &panel->transform(), "ui_run_window", {600, 300}, {0, 0}, 3);
+    // figures, a table of the weapons, the other items, how to go on. A phone
+    // held sideways gets a tighter window, an upright one a narrower one
+    // whose table and items take fewer columns.
+    UIImage* window = uiparts::sliced("Window", &panel->transform(), "ui_run_window", {640, 300}, {0, 0}, 3);
     auto* rows = window->object()->addComponent<engine::UIListLayout>();
-    rows->setPadding(20, 20, 40, 45);
-    rows->setSpacing({0, 30});
+    rows->setPadding(20, 20, 28, 32);
+    rows->setSpacing({0, 10});
     rows->setFitHeight(true);
+    UIAdaptive::Look tight;
+    tight.spacing = Vec2{0, 5};
     UIAdaptive::Look narrow;
     narrow.size = Vec2{392, 300};
-    narrow.spacing = Vec2{0, 20};
+    narrow.spacing = Vec2{0, 10};
+    uiparts::adapt(rows).in(UISizeClass::Compact, tight).in(UISizeClass::Tall, narrow);
     uiparts::adapt(window).in(UISizeClass::Tall, narrow);
     Transform* t = &window->transform();
-    RectTransform* titles = engine::UIFactory::rect("Titles", t, {560, 80});
+    RectTransform* titles = engine::UIFactory::rect("Titles", t, {600, 64});
+    uiparts::adapt(titles).at(UISizeClass::Compact, {}, {600, 42});
     UIText* lose = uiparts::label("LoseTitle", &titles->transform(), "", 56, {}, {}, {1.0f, 0.42f, 0.42f, 1}, kCenter);
     UIText* win = uiparts::label("WinTitle", &titles->transform(), "", 56, {}, {}, kGold, kCenter);
     for (UIText* title : {lose, win}) {
         title->rectTransform()->stretch();
         title->setBestFit(true, 24);
     }
-    UIText* summary = uiparts::label("Summary", t, "", 24, {540, 36}, {}, kPaper, kCenter);
+    UIText* summary = uiparts::label("Summary", t, "", 24, {580, 30}, {}, kPaper, kCenter);
     summary->setBestFit(true, 12);
-    UIText* hint = uiparts::label("Hint", t, "", 20, {540, 30}, {}, {0.75f, 0.80f, 1.0f, 1}, kCenter);
+
+    auto* r = panel->object()->addComponent<Result>();
+    // Places a part of a table cell by the cell's left or right edge (the
+    // cells' width follows the window's); the name takes what is left.
+    auto edge = [](engine::Component* c, float side, float x, float width) {
+        auto* rt = c->object()->getComponent<RectTransform>();
+        rt->setAnchors({side, 0.5f}, {side, 0.5f});
+        rt->setPivot({side, 0.5f});
+        rt->setSizeDelta({width, 22});
+        rt->setAnchoredPosition({x, 0});
+    };
+    auto nameSpan = [](engine::Component* c) {
+        auto* rt = c->object()->getComponent<RectTransform>();
+        rt->setAnchors({0, 0.5f}, {1, 0.5f});
+        rt->setPivot({0, 0.5f});
+        rt->setOffsets({28, -11}, {-148, 11});
+    };
+    // The weapons, a line each in two columns (one upright), most damage
+    // first: icon, name, level, damage dealt, kills, under column titles.
+    constexpr Color kFigures{0.70f, 0.86f, 1.0f, 1};
+    auto grid = [&](const std::string& name, Vec2 cell) {
+        RectTransform* g = engine::UIFactory::rect(name, t, {600, 10});
+        auto* list = g->object()->addComponent<engine::UIListLayout>();
+        list->setColumns(2);
+        list->setCellSize(cell);
+        list->setSpacing({12, 2});
+        list->setFitHeight(true);
+        UIAdaptive::Look oneColumn;
+        oneColumn.columns = 1;
+        // As wide as the window's rows from the start: the cells are laid
+        // out inside it before the window lays it out.
+        oneColumn.size = Vec2{352, 10};
+        uiparts::adapt(list).in(UISizeClass::Tall, oneColumn);
+        return g;
+    };
+    RectTransform* header = grid("WeaponsHeader", {0, 20});
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = SceneObject::create("Titles" + std::to_string(i), &header->transform());
+        uiparts::rectOn(*cell, {294, 20});
+        Transform* c = &cell->transform();
+        auto title = [&](const char* n, const char* jp, const char* en, TextAlign align) {
+            UIText* l = uiparts::label(n, c, jp, 14, {}, {}, kGold, static_cast<int>(align));
+            l->setBestFit(true, 12);
+            BilingualText::Attach(l, jp, en);
+            return l;
+        };
+        nameSpan(title("Weapon", "武器", "Weapon", TextAlign::MiddleLeft));
+        edge(title("Level", "Lv", "Lv", TextAlign::MiddleRight), 1, -110, 34);
+        edge(title("Damage", "ダメージ", "Damage", TextAlign::MiddleRight), 1, -48, 58);
+        edge(title("Kills", "撃破", "Kills", TextAlign::MiddleRight), 1, -2, 40);
+        // Upright there is one column, and one row of titles over it.
+        if (i == 1) {
+            UIAdaptive::Look hidden;
+            hidden.shown = false;
+            engine::UIAdaptive::of(*cell).in(UISizeClass::Tall, hidden);
+        }
+    }
+    r->m_weaponHeader = header->object();
+    RectTransform* weapons = grid("Weapons", {0, 26});
+    for (int i = 0; i < 10; ++i) {
+        auto* cell = SceneObject::create("Weapon" + std::to_string(i), &weapons->transform());
+        uiparts::rectOn(*cell, {294, 26});
+        Transform* c = &cell->transform();
+        Result::WeaponRow row;
+        row.root = cell;
+        row.icon = uiparts::image("Icon", c, "icon_item0", {22, 22}, {});
+        row.icon->setPreserveAspect(true);
+        edge(row.icon, 0, 2, 22);
+        row.name = uiparts::label("Name", c, "", 18, {}, {}, kPaper, kLeft);
+        row.name->setBestFit(true, 12);
+        nameSpan(row.name);
+        row.level = uiparts::label("Level", c, "", 16, {}, {}, kGold, kRight);
+        row.level->setBestFit(true, 12);
+        edge(row.level, 1, -110, 34);
+        row.damage = uiparts::label("Damage", c, "", 16, {}, {}, kFigures, kRight);
+        row.damage->setBestFit(true, 12);
+        edge(row.damage, 1, -48, 58);
+        row.kills = uiparts::label("Kills", c, "", 16, {}, {}, kFigures, kRight);
+        row.kills->setBestFit(true, 12);
+        edge(row.kills, 1, -2, 40);
+        cell->setActive(false);
+        r->m_weaponRows.push_back(row);
+    }
+    // Every other item taken: its icon with its level under it. Sideways on
+    // a phone the icons go without their heading (their levels say enough).
+    r->m_itemsLabel = uiparts::label("ItemsLabel", t, "", 16, {600, 20}, {}, kGold, kLeft);
+    r->m_itemsLabel->setBestFit(true, 12);
+    RectTransform* items = engine::UIFactory::rect("Items", t, {600, 10});
+    auto* icons = items->object()->addComponent<engine::UIListLayout>();
+    icons->setColumns(12);
+    icons->setCellSize({46, 44});
+    icons->setFitHeight(true);
+    UIAdaptive::Look sevenColumns;
+    sevenColumns.columns = 7;
+    sevenColumns.size = Vec2{352, 10};
+    uiparts::adapt(icons).in(UISizeClass::Tall, sevenColumns);
+    for (int i = 0; i < 12; ++i) {
+        // The icon is the cell: a hidden one leaves no gap.
+        UIImage* icon = uiparts::image("Item" + std::to_string(i), &items->transform(), "icon_item0", {46, 44}, {});
+        icon->setPreserveAspect(true);
+        icon->object()->setActive(false);
+        UIText* lv =
+            uiparts::label("ItemLevel", &icon->object()->transform(), "", 14, {46, 20}, {0, -17}, kPaper, kCenter);
+        lv->setBestFit(true, 12);
+        r->m_itemIcons.push_back(icon);
+        r->m_itemLevels.push_back(lv);
+    }
+    UIText* hint = uiparts::label("Hint", t, "", 20, {580, 28}, {}, {0.75f, 0.80f, 1.0f, 1}, kCenter);
     hint->setBestFit(true, 12);
     DevicePrompt::Attach(hint, DeviceWords::Prompt::Continue);
 
-    auto* r = panel->object()->addComponent<Result>();
     r->titles = {lose->object(), win->object()};
     r->m_summaryText = summary;
     r->m_hintText = hint;
@@ -148,7 +262,23 @@ Result* buildResultPanel(Transform* root) {
 
 BossEffectScript* buildBossCutIn(Transform* root) {
     RectTransform* fx = uiparts::stretchRect("BossEffect", root);
-    Transform* t = &fx->transform();
+    // Everything of the cut-in is clipped to a column down the middle, so its
+    // bands and warning strips leave the display's corners (menu, level,
+    // items, coins, the enter button) readable. The picture window fits in it.
+    auto* stage = SceneObject::create("Stage", &fx->transform());
+    auto* sr = stage->addComponent<RectTransform>();
+    sr->setAnchors({0.5f, 0}, {0.5f, 1});
+    sr->setOffsets({-280, 0}, {280, 0});
+    // Upright the display lies along the top, the column would be the whole
+    // width: there the cut-in is a band across the middle instead.
+    UIAdaptive::Look across;
+    across.anchorMin = Vec2{0, 0.5f};
+    across.anchorMax = Vec2{1, 0.5f};
+    across.size = Vec2{0, 520};
+    across.position = Vec2{0, -40};
+    uiparts::adapt(sr).in(UISizeClass::Tall, across);
+    stage->addComponent<UIMask>();
+    Transform* t = &stage->transform();
 
     UIImage* band = uiparts::sliced("Band", t, "ui_run_band", {1400, 44}, {}, 3);
     UIImage* frame = uiparts::sliced("Frame", t, "ui_run_frame", {376, 28}, {}, 3);
@@ -180,6 +310,15 @@ BossEffectScript* buildBossCutIn(Transform* root) {
     b->m_logoText = logo;
     b->m_nameText = name;
     fx->object()->setActive(false);
+    return b;
+}
+
+BossArrow* buildBossArrow(Transform* root) {
+    RectTransform* area = uiparts::stretchRect("BossArrow", root);
+    UIImage* arrow = uiparts::image("Arrow", &area->transform(), "ui_run_boss_arrow", {44, 40}, {});
+    arrow->object()->setActive(false);
+    auto* b = area->object()->addComponent<BossArrow>();
+    b->m_arrow = arrow->rectTransform();
     return b;
 }
 

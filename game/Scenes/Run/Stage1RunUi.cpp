@@ -69,6 +69,8 @@ void addRunUiParts(Stage1Parts& parts) {
             lower.position = engine::Vec2{x, -84};
             engine::UIAdaptive::of(*t->object()).in(engine::UISizeClass::Tall, lower);
         }
+
+    buildBossArrow(root);
     buildStick(root, parts.canvas);
     // Under the windows: their dim covers it (a tap there belongs to the
     // window), while Z, Enter, Space and pad A still press it.

@@ -4,6 +4,7 @@
 #include "Core/GameManager.h"
 #include "Core/GameSettings.h"
 #include "Core/SaveKeys.h"
+#include "Run/BossEffectScript.h"
 #include "engine/core/Report.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -80,7 +81,20 @@ void AchiveManager::CheckAchive(Achive achive) {
     startRoutine(NoticeRoutine());
 }
 
+bool AchiveManager::CutInPlaying() {
+    const GameManager* gm = GameManager::instance;
+    if (!gm || !gm->m_bossEffect) return false;
+    // From the moment the boss is due until its introduction has ended.
+    return gm->m_bossEffect->m_isBegin || (gm->isBossMode && !gm->m_bossEffect->m_isEnd);
+}
+
 engine::Routine AchiveManager::NoticeRoutine() {
+    // Reaching the stage time both grants a character and brings the boss:
+    // the notice waits for the boss's introduction, so it covers neither its
+    // picture nor its name.
+    while (CutInPlaying()) co_await engine::NextFrame{};
+    for (auto& n : engine::Report::section("achievements")["notices"])
+        if (!n.contains("shownFrame")) n["shownFrame"] = engine::Time::frameCount();
     if (uiNotice) uiNotice->setActive(true);
     if (AudioManager::instance) AudioManager::instance->_PlaySfx(AudioManager::Sfx::LevelUp);
     co_await wait;

@@ -46,6 +46,8 @@ protected:
 
 private:
     bool conditionHolds(Achive achive) const;
+    // The boss's introduction is playing (or due): notices wait for it.
+    static bool CutInPlaying();
 };
 
 }  // namespace Quillbrook::Mirelight

@@ -10,6 +10,7 @@
 #include "Items/LevelUpItemData.h"
 #include "Run/LevelBonus.h"
 #include "Run/PlayerStatus.h"
+#include "Run/WeaponTally.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -84,6 +85,9 @@ public:
     int enemyCount = 0;
     // The run went on from a safe point of an earlier program run.
     bool isResumedRun = false;
+
+    // Damage and kills of each weapon in this run (the result panel shows them).
+    WeaponTally weaponTally;
 
     // Scene references (authoring data of the scene; absent ones are skipped).
     GameUI* m_gameUI = nullptr;

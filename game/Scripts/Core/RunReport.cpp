@@ -56,6 +56,8 @@ nlohmann::json RunReport(const GameManager& gm) {
         if (gm.levelUpItems[i].isOpen) items.push_back({{"id", i}, {"level", gm.levelUpItems[i].level}});
     j["items"] = items;
     j["resumed"] = gm.isResumedRun;
+
+    j["weapons"] = gm.weaponTally.Report();
     return j;
 }
 

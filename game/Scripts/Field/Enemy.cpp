@@ -56,6 +56,7 @@ void Enemy::Init(int id) {
         target = gm->player ? gm->player->rigid : nullptr;
     }
     isLive = true;
+    m_pop = {};
     if (coll) coll->setEnabled(true);
     if (rigid) rigid->setSimulated(true);
     if (spriter) spriter->setSortingOrder(2);
@@ -282,10 +283,12 @@ void Enemy::Damage(float value) {
     GameManager* gm = GameManager::instance;
     if (gm) value *= 1.0f + static_cast<float>(gm->status.damage) * 0.01f;
     if (value > 0 && gm && gm->pool && SavedOptions::s_damageNumbers) {
-        if (DamagePop* pop = gm->pool->GetDamagePop()) {
-            pop->SetValue(static_cast<int>(value));
-            pop->transform().setPosition(t->position() + jitter());
-        }
+        const engine::Vec3 at = t->position() + jitter();
+        // Nothing is drawn over the player's own figure: it stays in sight
+        // in the thick of a crowd.
+        const engine::Vec3 feet = gm->player ? gm->player->transform().position() : engine::Vec3{1e9f, 1e9f, 0};
+        const bool overPlayer = std::fabs(at.x - feet.x) < 0.7f && at.y > feet.y - 0.3f && at.y < feet.y + 1.4f;
+        if (!overPlayer) DamagePop::ShowEnemyHit(*gm->pool, m_pop, at, static_cast<int>(value));
     }
     health -= value;
     if (health > 0) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Field/EnemyMoveType.h"
+#include "Run/DamagePop.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -108,6 +109,9 @@ private:
     // The chase move requested in this physics step, if any.
     engine::Vec2 m_moveTarget{};
     bool m_hasMove = false;
+
+    // The damage number this enemy shows, which quick further hits add to.
+    DamagePop::Handle m_pop;
 
     static std::vector<int> s_initCounts;
 };

@@ -1,5 +1,7 @@
 #include "Run/BossEffectScript.h"
 
+#include <algorithm>
+
 #include "Core/AudioManager.h"
 #include "Core/GameManager.h"
 #include "Options/SavedOptions.h"
@@ -49,6 +51,15 @@ void BossEffectScript::SetDefaultData(const std::string& jobName, const std::str
     _Fill(jobName, charaName, sprite);
 }
 
+float BossEffectScript::_FrameWidth() const {
+    float w = 500;
+    if (m_maskT)
+        if (engine::Transform* p = m_maskT->object()->transform().parent())
+            if (auto* column = p->object()->getComponent<engine::RectTransform>())
+                if (column->size().x > 0) w = std::min(w, column->size().x - 8);
+    return w;
+}
+
 void BossEffectScript::Begin() {
     // A spawner that holds its boss's texts without handing them over still gets them shown.
     GameManager* gm = GameManager::instance;
@@ -60,7 +71,12 @@ void BossEffectScript::Begin() {
     m_fase = 0;
     m_elapsedTime = 0;
     ++beganCount;
-    if (m_maskT) m_maskT->setSize({376, 28});
+    if (m_maskT) m_maskT->setSize({std::min(376.0f, _FrameWidth()), 28});
+    // The texts keep their margin inside the window however wide it opens.
+    for (engine::UIText* text : {m_logoText, m_nameText})
+        if (text)
+            if (auto* r = text->object()->getComponent<engine::RectTransform>())
+                r->setSizeDelta({std::min(470.0f, _FrameWidth() - 30), r->sizeDelta().y});
     if (m_warning1) m_warning1->object()->setActive(false);
     if (m_warning2) m_warning2->object()->setActive(false);
     if (m_logoText) m_logoText->object()->setActive(false);
@@ -104,7 +120,7 @@ void BossEffectScript::update() {
         }
         if (m_maskT) {
             engine::Vec2 s = m_maskT->sizeDelta();
-            m_maskT->setSizeDelta({s.x + (500 - s.x) * 0.1f, s.y + (380 - s.y) * 0.1f});
+            m_maskT->setSizeDelta({s.x + (_FrameWidth() - s.x) * 0.1f, s.y + (380 - s.y) * 0.1f});
         }
         const float dt = engine::Time::deltaTime();
         for (auto* w : {m_warning1, m_warning2}) {

@@ -50,6 +50,9 @@ public:
 private:
     engine::UIImage* _Image(engine::RectTransform* t) const;
     void _Fill(const std::string& name, const std::string& title, const engine::Sprite& sprite);
+    // How wide the picture window opens: 500, or its column's width where
+    // that is less (an upright phone).
+    float _FrameWidth() const;
     bool m_hasData = false;  // a spawner handed over its boss
 };
 

@@ -36,18 +36,28 @@ engine::Vec2 GameUI::SlotPosition(int slot) const {
     return {base.x + 8.0f * static_cast<float>(slot % 5), base.y - 8.0f * static_cast<float>(slot / 5)};
 }
 
+namespace {
+// The image that shows a slot's item: the slot's icon inside its frame, or,
+// for a slot without one, the slot's own image.
+engine::UIImage* iconOf(engine::SceneObject& slot) {
+    if (engine::Transform* icon = slot.transform().find("Icon"))
+        if (auto* image = icon->object()->getComponent<engine::UIImage>()) return image;
+    return slot.getComponent<engine::UIImage>();
+}
+}  // namespace
+
 engine::UIImage* GameUI::_AddSlot(int slot) {
     engine::SceneObject* copy = UITemplate::Copy(*m_template->object());
     if (!copy) return nullptr;
     if (auto* r = copy->getComponent<engine::RectTransform>()) r->setAnchoredPosition(SlotPosition(slot));
-    auto* image = copy->getComponent<engine::UIImage>();
+    auto* image = iconOf(*copy);
     if (image) m_imageList.push_back(image);
     return image;
 }
 
 void GameUI::_BuildGrid() {
     if (!m_template || !m_imageList.empty()) return;
-    if (auto* image = m_template->object()->getComponent<engine::UIImage>()) m_imageList.push_back(image);
+    if (auto* image = iconOf(*m_template->object())) m_imageList.push_back(image);
     for (int a = 0; a < 2; ++a)
         for (int j = 0; j < 5; ++j) {
             if (a == 0 && j == 0) continue;
@@ -63,7 +73,10 @@ void GameUI::UpdateImage() {
     for (const LevelUpItemData& e : gm->levelUpItems) {
         if (!e.isOpen || !e.itemData) continue;
         engine::UIImage* image = slot < static_cast<int>(m_imageList.size()) ? m_imageList[slot] : _AddSlot(slot);
-        if (image) image->setSprite(e.itemData->itemIcon);
+        if (image) {
+            image->setSprite(e.itemData->itemIcon);
+            image->object()->setActive(true);
+        }
         ++slot;
     }
 }
@@ -74,7 +87,11 @@ void GameUI::update() {
     if (m_killText) m_killText->setText(std::to_string(gm->kill));
     if (m_moneyText) m_moneyText->setText(std::to_string(Wallet::Money));
     if (m_levelText) m_levelText->setText("Lv." + std::to_string(gm->level + 1));
-    if (m_timeText) m_timeText->setText(TimeText(gm->maxGameTime, gm->gameTime));
+    if (m_timeText) {
+        m_timeText->setText(TimeText(gm->maxGameTime, gm->gameTime));
+        // An empty box would stay on screen through the boss fight.
+        if (m_timePlate) m_timePlate->setActive(!m_timeText->text().empty());
+    }
     if (m_bossHpBarMain && m_bossHpBarGauge) {
         Enemy* boss = gm->m_boss;
         if (boss && boss->IsAlive()) {

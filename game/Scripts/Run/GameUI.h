@@ -20,6 +20,7 @@ public:
     engine::RectTransform* m_template = nullptr;  // icon slot 0; its copies form the grid
     std::vector<engine::UIImage*> m_imageList;
     engine::UIText* m_timeText = nullptr;
+    engine::SceneObject* m_timePlate = nullptr;  // optional: the box behind the time, shown only with a time in it
     engine::UIText* m_levelText = nullptr;
     engine::UIText* m_killText = nullptr;
     engine::UIText* m_moneyText = nullptr;             // optional

@@ -209,15 +209,18 @@ void Player::_OnHit(engine::SceneObject* obj, const std::string& tag) {
         if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::Damage, 0.3f);
     }
     if (lost > 0 && gm->pool) {
-        if (DamagePop* pop = gm->pool->GetDamagePop()) {
-            pop->SetValue(static_cast<int>(lost), true);
-            engine::Vec3 p = t->localPosition();
-            pop->t->setPosition(
-                {p.x + engine::Random::range(-0.3f, 0.3f), p.y + engine::Random::range(-0.3f, 0.3f), p.z});
-        }
+        // Beside the health bar, not over the figure.
+        engine::Vec3 p = t->localPosition();
+        DamagePop::ShowPlayerHit(*gm->pool, m_damagePop,
+                                 {p.x + 0.9f + engine::Random::range(-0.1f, 0.1f),
+                                  p.y + 1.4f + engine::Random::range(-0.1f, 0.1f), p.z},
+                                 static_cast<int>(lost));
     }
     if (GameSettings::isTitleMode) gm->health = static_cast<float>(gm->status.health);
     if (gm->health < 0) {
+        // The fallen figure in its own colours, not a red silhouette.
+        m_damageEffectRemain = 0;
+        if (spriter) spriter->setColor({1, 1, 1, 1});
         const auto& kids = transform().children();
         for (size_t i = 2; i < kids.size(); ++i) kids[i]->object()->setActive(false);
         gm->GameOver();

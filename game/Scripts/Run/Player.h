@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "Run/DamagePop.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/Sprite.h"
 
@@ -75,6 +76,9 @@ public:
 
 private:
     bool m_isButtonUIShown = false;
+    // The number of the damage being taken: contact damage every physics
+    // step adds up in it instead of stacking a column of ones.
+    DamagePop::Handle m_damagePop;
     engine::Routine ChestBoxCor();
 };
 

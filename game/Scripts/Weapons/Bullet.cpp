@@ -29,6 +29,7 @@ void Bullet::arm(float newDamage, int newPer, int size) {
     m_isStop = false;
     m_remainLifeTime = lifeTime;
     m_elasedTime = 0;
+    m_touches.clear();
     if (!t) {
         t = &transform();
         baseScale = t->localScale();
@@ -107,13 +108,29 @@ Enemy* Bullet::enemyOf(engine::Collider& other) {
 
 void Bullet::hit(Enemy& enemy) {
     per -= 1;
+    const bool wasLive = enemy.isLive;
+    const float before = enemy.health;
     enemy.Damage(damage);
+    if (GameManager* gm = GameManager::instance; gm && wasLive)
+        gm->weaponTally.Add(sourceItemId, before - std::max(enemy.health, 0.0f), !enemy.isLive);
     if (isKnockBack) enemy.KnockBack();
+}
+
+bool Bullet::touchBegins(Enemy* enemy, int delta) {
+    for (size_t i = 0; i < m_touches.size(); ++i)
+        if (m_touches[i].enemy == enemy) {
+            m_touches[i].colliders += delta;
+            if (m_touches[i].colliders <= 0) m_touches.erase(m_touches.begin() + static_cast<long>(i));
+            return false;
+        }
+    if (delta > 0) m_touches.push_back({enemy, delta});
+    return delta > 0;
 }
 
 void Bullet::onTriggerEnter(engine::Collider& other) {
     Enemy* e = enemyOf(other);
     if (!e) return;
+    if (m_oneHitPerTouch && !touchBegins(e, 1)) return;
     hit(*e);
     if (!isDontBreak && per < 0) {
         if (rigid) rigid->setVelocity({});
@@ -122,6 +139,8 @@ void Bullet::onTriggerEnter(engine::Collider& other) {
 }
 
 void Bullet::onTriggerExit(engine::Collider& other) {
+    if (m_oneHitPerTouch)
+        if (Enemy* e = enemyOf(other)) touchBegins(e, -1);
     if (other.object() && other.object()->tag() == "Area" && per != -100) Dead();
 }
 
@@ -134,6 +153,7 @@ void Bullet::Dead() {
         engine::SceneObject* o = kind >= 0 ? gm->pool->Get(kind) : nullptr;
         if (Bullet* next = o ? o->getComponent<Bullet>() : nullptr) {
             next->Init(damage, 999, gm->status.bulletSize);
+            next->sourceItemId = sourceItemId;
             o->transform().setPosition(m_t->position());
             o->transform().setRotation(0);
         }

@@ -46,6 +46,13 @@ public:
     engine::SpriteRenderer* m_sr = nullptr;
     bool m_isStop = false;
     engine::Vec2 m_tempVelo{};
+    // The item number of the weapon that put it on the field (its hits are
+    // counted for that weapon); -1 for none.
+    int sourceItemId = -1;
+    // Template value: the bullet's colliders make one shape (a long blade
+    // built of several circles), so an enemy is hit when it first touches
+    // any of them, not once per circle.
+    bool m_oneHitPerTouch = false;
 
     // Arms the bullet and launches it along rotation q (degrees) at m_moveSpeed.
     virtual void Init(float damage, int per, float q, int size);
@@ -70,6 +77,15 @@ protected:
 
 private:
     void arm(float damage, int per, int size);
+    // With m_oneHitPerTouch: how many of this bullet's colliders each enemy touches.
+    struct Touch {
+        Enemy* enemy;
+        int colliders;
+    };
+    std::vector<Touch> m_touches;
+    // Counts a touch begun (+1) or ended (-1); true when the enemy has just
+    // begun touching the bullet as a whole.
+    bool touchBegins(Enemy* enemy, int delta);
     bool m_trailFresh = true;  // the history still holds another life's positions
 };
 

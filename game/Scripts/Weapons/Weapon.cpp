@@ -61,13 +61,15 @@ void rateUpGloves() {
 
 // An object of that pool kind, switched on, with its bullet; a kind whose
 // template is no bullet gets its object back at once.
-Bullet* takeBullet(int kind) {
+// Its hits count for the weapon of item `source`.
+Bullet* takeBullet(int kind, int source) {
     GameManager* g = gm();
     if (!g || !g->pool) return nullptr;
     engine::SceneObject* o = g->pool->Get(kind);
     if (!o) return nullptr;
     Bullet* b = o->getComponent<Bullet>();
     if (!b) o->setActive(false);
+    else b->sourceItemId = source;
     return b;
 }
 
@@ -133,8 +135,8 @@ void Weapon::Update() {
 
 namespace {
 // A pooled projectile turned to `rotate` and placed 2 units out along it.
-Bullet* placedBullet(engine::Vec3 p, float rotate, int id) {
-    Bullet* b = takeBullet(id);
+Bullet* placedBullet(engine::Vec3 p, float rotate, int id, int source) {
+    Bullet* b = takeBullet(id, source);
     if (!b) return nullptr;
     engine::Transform& tr = b->object()->transform();
     float r = rotate * kDeg2Rad;
@@ -145,11 +147,12 @@ Bullet* placedBullet(engine::Vec3 p, float rotate, int id) {
 }  // namespace
 
 void Weapon::CreateBullet(engine::Vec3 p, float rotate, int id) {
-    if (Bullet* b = placedBullet(p, rotate, id)) b->Init(damage, m_pene, bulletSize());
+    if (Bullet* b = placedBullet(p, rotate, id, item ? item->itemId : -1)) b->Init(damage, m_pene, bulletSize());
 }
 
 void Weapon::CreateBulletShot(engine::Vec3 p, float rotate, int id) {
-    if (Bullet* b = placedBullet(p, rotate, id)) b->Init(damage, m_pene, rotate, bulletSize());
+    if (Bullet* b = placedBullet(p, rotate, id, item ? item->itemId : -1))
+        b->Init(damage, m_pene, rotate, bulletSize());
 }
 
 void Weapon::Fire(int count) {
@@ -159,7 +162,7 @@ void Weapon::Fire(int count) {
     // A fan of F separate projectiles at s, 10 degrees apart from `first` on.
     auto fan = [&](engine::Vec3 s, float first) {
         for (int k = 0; k < F; ++k) {
-            Bullet* b = takeBullet(templateId);
+            Bullet* b = takeBullet(templateId, item->itemId);
             if (!b) return;
             float angle = first + 10.0f * static_cast<float>(k);
             place(*b, s);
@@ -223,7 +226,7 @@ void Weapon::Batch() {
     const engine::Vec3 P = playerPos();
     const int F = GetFinalBulletCount();
     auto take = [&]() -> Bullet* {
-        Bullet* b = takeBullet(templateId);
+        Bullet* b = takeBullet(templateId, item->itemId);
         if (b) {
             b->Init(damage, m_pene, size);
             m_bullets.push_back(b);

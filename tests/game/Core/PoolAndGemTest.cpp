@@ -117,7 +117,8 @@ TEST(GamePool, DamageNumbersUseTheirDigitSetAndLeaveAfterPointEightSeconds) {
     EXPECT_EQ(shown(0), pop->m_sprites3[9]);
     EXPECT_EQ(shown(2), pop->m_sprites3[9]);
     pop->SetValue(5, true);
-    EXPECT_EQ(shown(0), pop->m_sprites3[5]) << "the player's numbers always use the third set";
+    EXPECT_EQ(shown(0), pop->m_sprites4[5]) << "the player's numbers have a set of their own";
+    EXPECT_NE(pop->m_sprites4[5], pop->m_sprites3[5]) << "damage taken never looks like a big hit";
     pop->SetValue(0);
     EXPECT_FALSE(shown(0));
     run.frames(47);

@@ -29,6 +29,7 @@
 #include "Core/Wallet.h"
 #include "Flow/TitleScript.h"
 #include "Hub/ResumeOfferScript.h"
+#include "Run/Player.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -156,7 +157,9 @@ TEST(GameRunResume, AKilledRunGoesOnFromItsSafePointAsTheUninterruptedRunWasTher
         EXPECT_FALSE(GameSettings::isTitleMode);
         EXPECT_FALSE(RunRecord::OfferedRun().offered) << "taken";
 
-        // It plays on, as the same run: the clock moves, the save keeps it.
+        // It plays on, as the same run: the clock moves, the save keeps it
+        // (nobody steers it now: it must not end by the crowd meanwhile).
+        GameManager::instance->player->isInvinsible = true;
         title.frames(400);
         EXPECT_GT(GameManager::instance->gameTime, safeClock);
         EXPECT_TRUE(RunRecord::IsRecording());

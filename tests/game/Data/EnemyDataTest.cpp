@@ -129,12 +129,20 @@ TEST_F(EnemyDataTest, EnemyDataKindsNamedByTheRulesHaveTheirFlagsAndMovement) {
     for (int id : {42, 43, 44}) EXPECT_EQ(kind(id).moveType, Move::Default) << id;
     EXPECT_LT(kind(42).moveSpeed, kind(43).moveSpeed);
     EXPECT_LT(kind(43).moveSpeed, kind(44).moveSpeed);
-    // What a boss makes ends by itself, so a long fight cannot pile it up;
-    // nothing else does.
+    // What a boss makes ends by itself, so a long fight cannot pile it up.
+    // Bosses and middle bosses never do (a run waits on them), nor do the
+    // first minute's kinds; the later waves may, which keeps a crowd that
+    // outgrows the player's weapons from growing without end.
     for (int id = 0; id < 64; ++id) {
         const bool bossMade = kBossShots.count(id) || (id >= 42 && id <= 44);
-        EXPECT_EQ(kind(id).aliveTime > 0, bossMade) << "enemy " << id;
+        if (bossMade) {
+            EXPECT_GT(kind(id).aliveTime, 0) << "enemy " << id;
+        }
+        if (kBosses.count(id) || kMiddleBosses.count(id)) {
+            EXPECT_EQ(kind(id).aliveTime, 0) << "enemy " << id;
+        }
     }
+    for (int id : {0, 1, 16, 17, 31, 46}) EXPECT_EQ(kind(id).aliveTime, 0) << "first-minute enemy " << id;
 }
 
 TEST_F(EnemyDataTest, EnemyDataBossesAndMiddleBossesAreDrawnBig) {

@@ -183,7 +183,8 @@ TEST_F(GameEnemy, HitsScaleByTheDamageBonusAndOnlyPositiveOnesShowANumber) {
     };
     const Case cases[] = {{0, 0, 8, 0}, {0, 50, 8, 0}, {2, 50, 5, 1}, {3, 0, 5, 1}};
     for (const Case& c : cases) {
-        Enemy* e = spawn(0, {3, 0});  // kind 0: health 8
+        Enemy* e = spawn(0, {3, 0});
+        e->health = e->maxHealth = 8;
         gm->status.damage = c.damageBonus;
         int pops = activePops();
         int hits = AudioManager::instance->m_hitCount;

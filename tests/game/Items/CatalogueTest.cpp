@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Art/HaloGenerator.h"
 #include "Core/GameManager.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
@@ -54,6 +55,7 @@ class Catalogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::string error;
+        registerHaloGenerator();  // the characters' field frames wear a rim
         artOk_ = engine::SpriteLibrary::bakeSources(catalogueArt(), &error);
         if (!artOk_) error_ = "art: " + error;
         if (artOk_ && !items_.loadFile(assetsRoot() + "/data/items.json", &error)) error_ = error;

@@ -677,6 +677,7 @@ TEST(GameOptions, DamageNumbersAndSofterFlashes) {
     };
     Enemy* e = gm.pool->GetEnemy();
     ASSERT_NE(e, nullptr);
+    e->Place({4, 0, 0});  // beside the player: nothing is drawn over the figure
     SavedOptions::s_damageNumbers = false;
     e->isLive = true;
     e->health = 1000;

@@ -28,6 +28,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
@@ -193,7 +194,11 @@ TEST(GameRunUi, IconGridGrowsRowByRowAndTheBossBarFollowsTheBoss) {
     ASSERT_EQ(ui->m_imageList.size(), 10u);
     EXPECT_EQ(ui->m_levelText->text(), "Lv.1");
     const engine::Vec2 base = ui->m_template->anchoredPosition();
-    auto at = [&](int slot) { return ui->m_imageList[slot]->rectTransform()->anchoredPosition(); };
+    // A slot is its frame; the image the list holds is the icon inside it.
+    auto frameOf = [&](int slot) {
+        return ui->m_imageList[slot]->object()->transform().parent()->object()->getComponent<engine::RectTransform>();
+    };
+    auto at = [&](int slot) { return frameOf(slot)->anchoredPosition(); };
     EXPECT_FLOAT_EQ(at(6).x, base.x + 8);
     EXPECT_FLOAT_EQ(at(6).y, base.y - 8);
 
@@ -212,8 +217,17 @@ TEST(GameRunUi, IconGridGrowsRowByRowAndTheBossBarFollowsTheBoss) {
     int slot = 0;
     for (const auto& e : gm.levelUpItems)
         if (e.isOpen) {
+            EXPECT_TRUE(ui->m_imageList[slot]->object()->activeInHierarchy()) << slot;
             EXPECT_EQ(ui->m_imageList[slot++]->sprite(), e.itemData->itemIcon);
         }
+    // Every slot keeps its frame behind its icon, the eleventh too: an
+    // opaque backing so nothing of the field shows through.
+    for (int i = 0; i < 11; ++i) {
+        auto* frame = frameOf(i)->object()->getComponent<engine::UIImage>();
+        ASSERT_NE(frame, nullptr) << i;
+        EXPECT_EQ(frame->sprite(), engine::SpriteLibrary::find("ui_run_slot")) << i;
+        EXPECT_TRUE(frame->object()->activeInHierarchy()) << i;
+    }
 
     EXPECT_FALSE(ui->m_bossHpBarMain->object()->activeSelf());
     auto* bossObj = engine::SceneObject::create("FakeBoss");
