@@ -24,8 +24,18 @@ void runMainLoop(std::function<bool()> frame, std::function<void()> finish);
 // one; empty means the system's per-user folder.
 std::string defaultDataFolder();
 
-// How many threads a start-up job may use: one where the platform has none.
+// How many threads a start-up job may use: the processors this process may
+// run on (its affinity, which taskset or a phone's scheduler may narrow, not
+// every processor of the machine); one where the platform has no threads.
 int workerThreads();
+
+// Whether work can run on a thread beside the game's (not in the browser build).
+bool hasThreads();
+
+// For a background thread that shares the game's processor: from now on any
+// other runnable thread goes first, and the game's frame takes the processor
+// back the moment it wants it. Nothing happens where the platform cannot.
+void yieldToOtherThreads();
 
 }  // namespace platform
 }  // namespace engine

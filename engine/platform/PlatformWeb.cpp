@@ -100,6 +100,10 @@ std::string defaultDataFolder() { return kSaveFolder; }
 
 int workerThreads() { return 1; }
 
+bool hasThreads() { return false; }
+
+void yieldToOtherThreads() {}
+
 }  // namespace engine::platform
 
 // The report of the running game as JSON text (the page's mirelight.report()).
