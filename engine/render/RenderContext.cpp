@@ -78,8 +78,62 @@ void RenderContext::recordClip() {
     commands_.push_back(c);
 }
 
+namespace {
+// The area of a triangle inside a rectangle: the triangle clipped edge by
+// edge (at most 9 corners), then the shoelace formula.
+double clippedArea(Vec2 a, Vec2 b, Vec2 c, const RectI& r) {
+    Vec2 poly[2][10] = {{a, b, c}};
+    int n = 3, cur = 0;
+    const float lo[2] = {static_cast<float>(r.x), static_cast<float>(r.y)};
+    const float hi[2] = {static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h)};
+    for (int edge = 0; edge < 4 && n > 0; ++edge) {
+        const int axis = edge & 1;
+        const bool upper = edge >= 2;
+        const float bound = upper ? hi[axis] : lo[axis];
+        auto inside = [&](Vec2 p) { return upper ? (axis ? p.y : p.x) <= bound : (axis ? p.y : p.x) >= bound; };
+        const Vec2* in = poly[cur];
+        Vec2* out = poly[cur ^ 1];
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const Vec2 p = in[i], q = in[(i + 1) % n];
+            const bool pin = inside(p), qin = inside(q);
+            if (pin) out[m++] = p;
+            if (pin != qin) {
+                const float pv = axis ? p.y : p.x, qv = axis ? q.y : q.x;
+                const float t = (bound - pv) / (qv - pv);
+                out[m++] = {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+            }
+        }
+        n = m;
+        cur ^= 1;
+    }
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec2 p = poly[cur][i], q = poly[cur][(i + 1) % n];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::fabs(twice) * 0.5;
+}
+}  // namespace
+
+void RenderContext::countFill(const Command& c, const RectI& area) {
+    const bool blended = !(c.texture && c.texture->opaque()) || c.translucent;
+    double sum = 0;
+    for (int i = 0; i + 2 < c.indexCount; i += 3) {
+        const int* idx = indices_.data() + c.firstIndex + i;
+        const RenderVertex* v = vertices_.data() + c.firstVertex;
+        sum += clippedArea(v[idx[0]].position, v[idx[1]].position, v[idx[2]].position, area);
+    }
+    stats_.filledPixels += sum;
+    if (blended) stats_.blendedPixels += sum;
+}
+
 void RenderContext::submit() {
     flush();
+    const Vec2i size = backend_->outputSize();
+    const RectI screen{0, 0, size.x, size.y};
+    RectI area = screen;
+    if (countFill_) stats_.screenPixels = static_cast<double>(size.x) * size.y;
     // Uploads first: a texture changed in the middle of drawing would make
     // the driver finish everything drawn so far before it can take the pixels.
     for (const Command& c : commands_)
@@ -87,10 +141,15 @@ void RenderContext::submit() {
     for (const Command& c : commands_) {
         switch (c.kind) {
         case Command::Kind::Clear: backend_->clear(c.color); break;
-        case Command::Kind::Clip: backend_->setClip(c.clipped ? &c.clip : nullptr); break;
+        case Command::Kind::Clip:
+            backend_->setClip(c.clipped ? &c.clip : nullptr);
+            area = c.clipped ? RectI::intersect(screen, c.clip) : screen;
+            break;
         case Command::Kind::Draw:
             backend_->drawGeometry(c.texture, vertices_.data() + c.firstVertex, c.vertexCount,
-                                   indices_.data() + c.firstIndex, c.indexCount);
+                                   indices_.data() + c.firstIndex, c.indexCount,
+                                   !(c.texture && c.texture->opaque()) || c.translucent);
+            if (countFill_) countFill(c, area);
             break;
         }
     }
@@ -103,6 +162,7 @@ void RenderContext::drawQuad(Texture* texture, const Vec2 corners[4], const Vec2
     const int base = b.vertexCount;  // indices count from the batch's first vertex
     RenderVertex v;
     setColor(v, color);
+    if (v.a < 255) b.translucent = true;
     for (int i = 0; i < 4; ++i) {
         v.position = corners[i];
         v.uv = uvs[i];
@@ -120,6 +180,7 @@ void RenderContext::drawGeometry(Texture* texture, const RenderVertex* vertices,
     use(texture, vertexCount);
     Command& b = commands_.back();
     const int base = b.vertexCount;
+    for (int i = 0; i < vertexCount && !b.translucent; ++i) b.translucent = vertices[i].a < 255;
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
     b.vertexCount += vertexCount;

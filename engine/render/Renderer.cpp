@@ -307,7 +307,9 @@ void Renderer::render() {
         }
         captureRequested_ = false;
     }
+    const auto presentStart = std::chrono::steady_clock::now();
     out.present();
+    presentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - presentStart).count();
 }
 
 bool Renderer::savePng(const Image& image, const std::string& path, std::string* error) {

@@ -58,11 +58,16 @@ public:
     // (InstancedBatch::draw calls this). Positions are copied.
     void drawInstanced(const Sprite& sprite, const Vec3* positions, size_t count, Vec3 scale, const Color& color);
 
+    // Counts the pixels filled each frame (RenderStats::filledPixels).
+    void setCountFill(bool on) { context_->setCountFill(on); }
     bool isRecording() const;
     // "opengl", "opengles2", "software" or "recording".
     std::string driverName() const;
     // Counts of the last frame drawn.
     const RenderStats& lastFrame() const { return last_; }
+    // Wall time of the last present: the driver's share of the frame (with a
+    // software rasteriser on one processor, the fill itself).
+    double lastPresentMs() const { return presentMs_; }
     // The drawables of the last frame, in the order they were drawn (all cameras).
     const std::vector<const Drawable*>& lastDrawOrder() const { return drawOrder_; }
     // Keeps the pixels of the next frame drawn (before present); a frame
@@ -129,6 +134,7 @@ private:
     std::vector<SortKey> keys_;
     std::vector<const Drawable*> drawOrder_;
     RenderStats last_;
+    double presentMs_ = 0;
     bool captureRequested_ = false;
     Image captured_;
 };

@@ -25,6 +25,18 @@ namespace engine {
 namespace {
 
 constexpr int kWhiteSize = 4;
+// A picture at least this large on both sides without a single uncovered
+// pixel (a field's ground tile) gets a texture of its own that is drawn
+// without blending: a screen of ground then costs one plain write per pixel.
+constexpr int kOwnTextureSide = 256;
+
+bool fullyCovered(const Image& img) {
+    if (img.width() < kOwnTextureSide || img.height() < kOwnTextureSide) return false;
+    const Rgba* p = img.data();
+    for (size_t i = 0, n = static_cast<size_t>(img.width()) * img.height(); i < n; ++i)
+        if (p[i].a != 255) return false;
+    return true;
+}
 
 struct Library {
     std::vector<std::unique_ptr<Texture>> pages;
@@ -171,7 +183,19 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
         std::vector<const Image*> images;
         Image whitePatch(kWhiteSize, kWhiteSize, {255, 255, 255, 255});
         images.push_back(&whitePatch);
-        for (auto& n : order) images.push_back(frames[n].image);
+        // Where each frame goes: its index among the packed pictures, or -1
+        // for a texture of its own (after the atlas pages).
+        std::vector<int> packedAt(order.size(), -1);
+        std::vector<size_t> own;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const Image* img = frames[order[i]].image;
+            if (fullyCovered(*img)) {
+                own.push_back(i);
+                continue;
+            }
+            packedAt[i] = static_cast<int>(images.size());
+            images.push_back(img);
+        }
         std::vector<Image> pages;
         std::vector<AtlasPacker::Placement> placed;
         std::string packError;
@@ -183,12 +207,25 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
             RectI w = placed[0].rect;
             next->white = {
                 next->pages[placed[0].page].get(), {w.x + 1, w.y + 1, w.w - 2, w.h - 2}, {0.5f, 0.5f}, 1.0f, {}, {}};
+            std::vector<int> ownPage(order.size(), -1);
+            for (size_t i : own) {
+                ownPage[i] = static_cast<int>(next->pages.size());
+                next->pages.push_back(std::make_unique<Texture>(*frames[order[i]].image));
+                next->pages.back()->setOpaque(true);
+            }
             for (size_t i = 0; i < order.size(); ++i) {
                 const FrameSource& fs = frames[order[i]];
-                const auto& pl = placed[i + 1];
+                Texture* page = nullptr;
+                RectI rect;
+                if (packedAt[i] >= 0) {
+                    const auto& pl = placed[static_cast<size_t>(packedAt[i])];
+                    page = next->pages[pl.page].get(), rect = pl.rect;
+                } else {
+                    page = next->pages[ownPage[i]].get(), rect = {0, 0, fs.image->width(), fs.image->height()};
+                }
                 auto [it, ok] = next->sprites.emplace(order[i], Sprite{});
-                it->second = {next->pages[pl.page].get(), pl.rect,  fs.placement.pivot, fs.placement.pixelsPerUnit,
-                              fs.placement.border,        it->first};
+                it->second = {page,     rect, fs.placement.pivot, fs.placement.pixelsPerUnit, fs.placement.border,
+                              it->first};
             }
             for (auto& f : files)
                 for (auto& s : f.sequences) {
@@ -204,7 +241,8 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
             state.bakedRoot.clear();
             state.bakeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             Log::info("art: " + std::to_string(order.size()) + " sprites on " + std::to_string(pages.size()) +
-                      " atlas pages in " + std::to_string(state.bakeMs) + " ms");
+                      " atlas pages and " + std::to_string(own.size()) + " opaque textures in " +
+                      std::to_string(state.bakeMs) + " ms");
             return true;
         }
     }
