@@ -1,6 +1,9 @@
 #include "GameStartup.h"
 
+#include <cstdlib>
+
 #include "Art/GameSpriteGenerators.h"
+#include "ArtCodeVersion.h"
 #include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
 #include "Data/CharaData.h"
@@ -20,6 +23,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/storage/DataFolder.h"
 
 namespace Quillbrook::Mirelight {
 namespace {
@@ -33,6 +38,16 @@ const engine::AudioLibrary& gameAudio() { return audio(); }
 
 bool loadGameAssets(std::string* error) {
     registerGameSpriteGenerators();
+#ifndef __EMSCRIPTEN__
+    // Drawing the art takes most of a start: it is kept in the data folder
+    // and read back while neither the art nor the code that draws it changed.
+    // (The browser's storage is no place for megabytes of pixels.)
+    // MIRELIGHT_ART_CACHE names another file (the tests share one; empty: none).
+    std::string cache =
+        engine::DataFolder::path().empty() ? std::string() : engine::DataFolder::path() + "/art-cache.bin";
+    if (const char* env = std::getenv("MIRELIGHT_ART_CACHE")) cache = env;
+    engine::SpriteLibrary::setCache(cache, MIRELIGHT_ART_CODE_VERSION);
+#endif
     engine::Renderer::install();
     // The art is baked once per process, and again only when something else
     // was baked in the meantime (tests bake parts of it on their own).

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StartReset.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/PixelArtParser.h"
 #include "engine/render/SpriteGenerators.h"
@@ -56,6 +57,8 @@ struct State {
     std::set<std::string, std::less<>> reportedMissing;
     double bakeMs = 0;
     std::string bakedRoot;  // empty after a bake from sources in memory
+    std::string cacheFile, codeVersion;
+    bool fromCache = false;
 };
 
 State& st() {
@@ -85,7 +88,65 @@ struct FrameSource {
     int line;
 };
 
+void install(std::unique_ptr<Library> next) {
+    next->baked = true;
+    auto& state = st();
+    if (state.current) state.retired.push_back(std::move(state.current));
+    state.current = std::move(next);
+    state.reportedMissing.clear();
+    state.bakedRoot.clear();
+}
+
+// The library from a cached bake.
+std::unique_ptr<Library> fromBaked(BakedArt& art) {
+    auto next = std::make_unique<Library>();
+    for (auto& p : art.pages) {
+        next->pages.push_back(std::make_unique<Texture>(std::move(p.image)));
+        next->pages.back()->setOpaque(p.opaque);
+    }
+    next->white = {next->pages[art.whitePage].get(), art.white, {0.5f, 0.5f}, 1.0f, {}, {}};
+    for (auto& e : art.sprites) {
+        auto [it, ok] = next->sprites.emplace(e.name, Sprite{});
+        const SpritePlacement& p = e.placement;
+        it->second = {next->pages[e.page].get(), e.rect, p.pivot, p.pixelsPerUnit, p.border, it->first};
+    }
+    for (auto& [name, frames] : art.sequences) {
+        std::vector<Sprite> seq;
+        for (auto& n : frames)
+            if (auto it = next->sprites.find(n); it != next->sprites.end()) seq.push_back(it->second);
+        next->sequences[name] = std::move(seq);
+    }
+    return next;
+}
+
+// The library in place, for the cache.
+BakedArt toBaked(const Library& l) {
+    BakedArt art;
+    std::map<const Texture*, int> index;
+    for (const auto& t : l.pages) {
+        index[t.get()] = static_cast<int>(art.pages.size());
+        art.pages.push_back({t->image(), t->opaque()});
+    }
+    for (const auto& [name, s] : l.sprites)
+        art.sprites.push_back({name, index[s.texture], s.rect, {s.pivot, s.pixelsPerUnit, s.border}});
+    for (const auto& [name, seq] : l.sequences) {
+        std::vector<std::string> frames;
+        for (const Sprite& s : seq) frames.emplace_back(s.name);
+        art.sequences.emplace_back(name, std::move(frames));
+    }
+    art.whitePage = index[l.white.texture];
+    art.white = l.white.rect;
+    return art;
+}
+
 }  // namespace
+
+void SpriteLibrary::setCache(const std::string& file, const std::string& codeVersion) {
+    st().cacheFile = file;
+    st().codeVersion = codeVersion;
+}
+
+bool SpriteLibrary::lastBakeFromCache() { return st().fromCache; }
 
 std::string SpriteLibrary::defaultRoot() {
     if (const char* env = std::getenv("MIRELIGHT_ASSETS_DIR"); env && *env) return env;
@@ -120,8 +181,37 @@ bool SpriteLibrary::bake(const std::string& root, std::string* error) {
         }
         sources.emplace_back(f.string(), ss.str());
     }
+    auto& state = st();
+    state.fromCache = false;
+    ArtCache::Key key;
+    if (!state.cacheFile.empty()) {
+        auto start = std::chrono::steady_clock::now();
+        key.add(state.codeVersion);
+        for (const std::string& g : SpriteGenerators::names()) key.add(g);
+        for (auto& [path, text] : sources) {
+            key.add(fs::relative(path, dir, ec).generic_string());
+            key.add(text);
+        }
+        BakedArt art;
+        std::string why;
+        if (ArtCache::read(state.cacheFile, key.value(), art, &why)) {
+            install(fromBaked(art));
+            state.bakedRoot = root;
+            state.fromCache = true;
+            state.bakeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            Log::info("art: " + std::to_string(state.current->sprites.size()) + " sprites read from " +
+                      state.cacheFile + " in " + std::to_string(state.bakeMs) + " ms");
+            return true;
+        }
+        if (!why.empty()) Log::info("art: the cached bake in " + state.cacheFile + " is " + why + "; baking anew");
+    }
     if (!bakeSources(sources, error)) return false;
-    st().bakedRoot = root;
+    state.bakedRoot = root;
+    if (!state.cacheFile.empty()) {
+        std::string werr;
+        if (!ArtCache::write(state.cacheFile, key.value(), toBaked(*state.current), &werr))
+            Log::info("art: not cached (" + werr + ")");
+    }
     return true;
 }
 
@@ -233,12 +323,9 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
                     for (auto& n : s.frames) seq.push_back(next->sprites.find(n)->second);
                     next->sequences[s.name] = std::move(seq);
                 }
-            next->baked = true;
+            install(std::move(next));
             auto& state = st();
-            if (state.current) state.retired.push_back(std::move(state.current));
-            state.current = std::move(next);
-            state.reportedMissing.clear();
-            state.bakedRoot.clear();
+            state.fromCache = false;
             state.bakeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             Log::info("art: " + std::to_string(order.size()) + " sprites on " + std::to_string(pages.size()) +
                       " atlas pages and " + std::to_string(own.size()) + " opaque textures in " +

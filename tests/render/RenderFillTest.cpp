@@ -74,7 +74,8 @@ TEST(RenderFill, LargeOpaquePicturesGetATextureOfTheirOwn) {
     art += "sprite small\nKK\nKK\nend\n";
     std::string error;
     ASSERT_TRUE(SpriteLibrary::bakeSources({{"fill.art", art}}, &error)) << error;
-    Sprite solid = SpriteLibrary::get("solid"), holed = SpriteLibrary::get("holed"), small = SpriteLibrary::get("small");
+    Sprite solid = SpriteLibrary::get("solid"), holed = SpriteLibrary::get("holed"),
+           small = SpriteLibrary::get("small");
     ASSERT_TRUE(solid && holed && small);
     EXPECT_TRUE(solid.texture->opaque());
     EXPECT_EQ(solid.texture->width(), 256) << "the picture alone, no margins";
