@@ -95,8 +95,8 @@ bool parse(Reader& in, BakedArt& art) {
         BakedArt::Entry e;
         SpritePlacement& p = e.placement;
         if (!in.text(e.name) || !in.get(e.page) || !in.rect(e.rect) || !in.get(p.pivot.x) || !in.get(p.pivot.y) ||
-            !in.get(p.pixelsPerUnit) || !in.get(p.border.left) || !in.get(p.border.bottom) ||
-            !in.get(p.border.right) || !in.get(p.border.top))
+            !in.get(p.pixelsPerUnit) || !in.get(p.border.left) || !in.get(p.border.bottom) || !in.get(p.border.right) ||
+            !in.get(p.border.top))
             return false;
         if (e.page < 0 || e.page >= static_cast<int>(pages)) return false;
         art.sprites.push_back(std::move(e));
@@ -160,7 +160,8 @@ bool ArtCache::write(const std::string& file, uint64_t key, const BakedArt& art,
         w.put<int32_t>(page.image.height());
         w.put<uint8_t>(page.opaque ? 1 : 0);
         const char* px = reinterpret_cast<const char*>(page.image.data());
-        w.out.insert(w.out.end(), px, px + static_cast<size_t>(page.image.width()) * page.image.height() * sizeof(Rgba));
+        w.out.insert(w.out.end(), px,
+                     px + static_cast<size_t>(page.image.width()) * page.image.height() * sizeof(Rgba));
     }
     w.put<uint32_t>(static_cast<uint32_t>(art.sprites.size()));
     for (const auto& e : art.sprites) {

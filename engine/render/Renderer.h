@@ -87,13 +87,15 @@ public:
     void removeCamera(Camera* c);
     // Enabled cameras, lowest depth first (then creation order).
     const std::vector<Camera*>& cameras();
-    size_t drawableCount() const { return drawables_.size(); }
+    size_t drawableCount() const { return drawables_.size() - holes_; }
 
 private:
     Renderer();
     ~Renderer() override;
     void syncDevice(SDL_Window* window);
-    void drawWorld(Camera& camera, Vec2i screen);
+    void drawWorld(Camera& camera, Vec2i screen, bool keepOrder);
+    void sortKeys();
+    void compactDrawables();
     void drawBatches(const CameraView& view);
     void startRun();
 
@@ -121,7 +123,13 @@ private:
     std::unique_ptr<SdlRenderBackend> sdl_;
     std::unique_ptr<RecordingRenderBackend> recording_;
     std::unique_ptr<RenderContext> context_;
+    // In the order the first camera drew them last frame (those it did not
+    // draw after), so the next frame's sort finds them nearly in order;
+    // removed ones leave a hole until the next frame.
     std::vector<Drawable*> drawables_;
+    size_t holes_ = 0;
+    std::vector<Drawable*> reordered_;
+    std::vector<char> drawn_;
     std::vector<Camera*> cameras_;
     std::vector<Overlay> overlays_;
     std::vector<Overlay> pendingOverlays_;

@@ -55,8 +55,7 @@ TEST(RenderArtCache, ReadBackWhileNothingChangedAndBakedAnewOtherwise) {
     } cases[] = {
         {"a source changed", [&] { writeArt(root, "405060"); }},
         {"the code changed", [&] { SpriteLibrary::setCache(file, "code 2"); }},
-        {"the file was cut short",
-         [&] { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"the file was cut short", [&] { fs::resize_file(file, fs::file_size(file) / 2); }},
         {"a byte of the file was damaged",
          [&] {
              std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
