@@ -2,6 +2,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_shape.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -31,7 +32,18 @@ Collider::~Collider() {
 
 void Collider::setTrigger(bool trigger) {
     isTrigger_ = trigger;
+    // On a sensor layer a trigger and a solid shape live apart: it starts anew on the other side.
+    if (body_ && loose_ != (trigger && PhysicsWorld::instance().isSensorLayer(layer_))) {
+        detach();
+        attach();
+        return;
+    }
     if (fixture_) fixture_->SetSensor(trigger);
+}
+
+const b2Shape* Collider::shape() const {
+    if (fixture_) return fixture_->GetShape();
+    return looseShape_.get();
 }
 
 void Collider::setOffset(Vec2 offset) {
@@ -90,13 +102,22 @@ void Collider::attach() {
     }
     float scale = 1;
     placement(localCenter_, scale);
-    b2FixtureDef def;
-    def.isSensor = isTrigger_;
-    def.density = 1;   // the Rigidbody sets its mass directly
-    def.friction = 0;  // smooth circles: a crowd slides around whatever it presses on
-    def.restitution = 0;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    fixture_ = createFixture(body_, def, localCenter_, scale);
+    if (isTrigger_ && PhysicsWorld::instance().isSensorLayer(layer_)) {
+        // No fixture: nothing for Box2D's broad phase to pair anew every step.
+        looseShape_ = createShape(localCenter_, scale);
+        loose_ = true;
+        PhysicsWorld::instance().sensors().add(this);
+    } else {
+        const std::unique_ptr<b2Shape> shape = createShape(localCenter_, scale);
+        b2FixtureDef def;
+        def.shape = shape.get();
+        def.isSensor = isTrigger_;
+        def.density = 1;   // the Rigidbody sets its mass directly
+        def.friction = 0;  // smooth circles: a crowd slides around whatever it presses on
+        def.restitution = 0;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        fixture_ = body_->CreateFixture(&def);
+    }
     if (rigidbody_) rigidbody_->applyMass();
     // Kept after detaching, so a child collider's last exit still reaches its carrier.
     hookBodyObject_ = rigidbody_ && rigidbody_->object() != object() ? rigidbody_->object() : nullptr;
@@ -118,6 +139,7 @@ void Collider::detach() {
     // Box2D ends the fixture's contacts here; the table hears it at once.
     if (fixture_) body_->DestroyFixture(fixture_);
     fixture_ = nullptr;
+    if (loose_) dropLooseShape();
     if (ownsBody_) {
         PhysicsWorld::instance().world().DestroyBody(body_);
     } else if (rigidbody_) {
@@ -130,8 +152,17 @@ void Collider::detach() {
     rigidbody_ = nullptr;
 }
 
+void Collider::dropLooseShape() {
+    // As Box2D ends a destroyed fixture's contacts.
+    PhysicsWorld::instance().contacts().untouchOutsideCrowd(this);
+    PhysicsWorld::instance().sensors().remove(this);
+    looseShape_.reset();
+    loose_ = false;
+}
+
 void Collider::bodyLost() {
     if (crowd_) PhysicsWorld::instance().contacts().untouch(this);
+    if (loose_) dropLooseShape();
     crowd_ = false;
     fixture_ = nullptr;
     body_ = nullptr;
@@ -153,10 +184,11 @@ void Collider::placement(Vec2& localCenter, float& scale) const {
 }
 
 void Collider::refreshShape() {
-    if (!fixture_) return;
+    b2Shape* live = fixture_ ? fixture_->GetShape() : looseShape_.get();
+    if (!live) return;
     float scale = 1;
     placement(localCenter_, scale);
-    if (!updateShape(*fixture_->GetShape(), localCenter_, scale)) return;
+    if (!updateShape(*live, localCenter_, scale)) return;
     // Setting the same pose refreshes the fixture's box in the broad phase.
     body_->SetTransform(body_->GetPosition(), body_->GetAngle());
     if (rigidbody_) rigidbody_->applyMass();
@@ -171,11 +203,12 @@ void Collider::followTransform() {
 }
 
 void Collider::beforeStep() {
-    if (!fixture_) return;
+    if (!fixture_ && !loose_) return;
     int layer = object()->layer();
     if (layer != layer_) {
         layer_ = layer;
-        fixture_->Refilter();
+        if (fixture_) fixture_->Refilter();
+        else PhysicsWorld::instance().sensors().renew(this);  // new partners, as if paired anew
         // Makes Box2D pair the fixture anew before this step's collision pass.
         body_->SetTransform(body_->GetPosition(), body_->GetAngle());
     }

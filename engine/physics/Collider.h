@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,7 +10,6 @@
 
 class b2Body;
 class b2Fixture;
-struct b2FixtureDef;
 class b2Shape;
 
 namespace engine {
@@ -38,6 +38,11 @@ class ContactTable;
 //
 // Layer: the object's layer (SceneObject::layer), read again before each step,
 // so a layer change takes effect at the next step.
+//
+// A trigger on a sensor layer (PhysicsWorld::setSensorLayers; the layer and
+// the trigger flag as they stand when it starts taking part) keeps its shape
+// out of Box2D: its body still moves in Box2D, and the world tests the shape
+// step by step, so it meets everything as a Box2D sensor would.
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -53,14 +58,20 @@ public:
     Rigidbody* attachedRigidbody() const { return rigidbody_; }
     // The shape's centre in world space, as the body holds it.
     Vec2 worldCenter() const;
-    // True while the collider has a shape in the world (Box2D's or the crowd's).
-    bool inWorld() const { return fixture_ != nullptr || crowd_; }
+    // True while the collider has a shape in the world (Box2D's, the crowd's or a sensor layer's).
+    bool inWorld() const { return fixture_ != nullptr || crowd_ || loose_; }
     // Creation order among colliders; queries report in this order.
     uint64_t serial() const { return serial_; }
 
     // Engine side.
     int filterLayer() const { return layer_; }
     b2Fixture* fixture() const { return fixture_; }
+    // A trigger on a sensor layer: tested by the world rather than Box2D's broad phase.
+    bool loose() const { return loose_; }
+    // The live shape (the fixture's, or a loose trigger's own), or null.
+    const b2Shape* shape() const;
+    // The Box2D body it rides on (a Rigidbody's or its own static one), or null.
+    b2Body* body() const { return body_; }
 
 protected:
     Collider();
@@ -68,9 +79,8 @@ protected:
     void engineDisable() override;
     void engineDestroy() override;
 
-    // The shape of a new fixture on body, centred at localCenter in the body's
-    // frame, its size scaled by scale.
-    virtual b2Fixture* createFixture(b2Body* body, b2FixtureDef& def, Vec2 localCenter, float scale) = 0;
+    // The shape, centred at localCenter in the body's frame, its size scaled by scale.
+    virtual std::unique_ptr<b2Shape> createShape(Vec2 localCenter, float scale) const = 0;
     // Brings a live shape to the given placement; true when something changed.
     virtual bool updateShape(b2Shape& shape, Vec2 localCenter, float scale) const = 0;
     // A subclass changed its size: update the live shape.
@@ -81,6 +91,7 @@ private:
     friend class ContactTable;
     friend class Rigidbody;
     friend class CrowdSolver;
+    friend class SensorTriggers;
 
     void attach();
     void detach();
@@ -89,6 +100,7 @@ private:
     void beforeStep();
     void followTransform();  // implicit bodies only
     void bodyLost();         // the Rigidbody's body is going away
+    void dropLooseShape();
     void restart() { ++epoch_; }
     const std::vector<Behaviour*>& hookTargets() {
         if (object()->componentVersion() == ownComponentCount_ && hookBuiltFor_ == hookBodyObject_ &&
@@ -100,6 +112,9 @@ private:
 
     bool isTrigger_ = false;
     bool crowd_ = false;  // on a crowd member: no Box2D shape
+    bool loose_ = false;  // a trigger on a sensor layer: its own shape, no fixture
+    std::unique_ptr<b2Shape> looseShape_;
+    int looseSlot_ = -1;  // SensorTriggers' entry
     Vec2 offset_{};
     Rigidbody* rigidbody_ = nullptr;
     b2Body* body_ = nullptr;

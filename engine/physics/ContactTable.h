@@ -45,6 +45,9 @@ public:
     void beginStep() { ++step_; }
     void touch(Collider* a, Collider* b);
     void untouch(Collider* c);
+    // c's contacts with anything but the crowd end now, as Box2D ends a
+    // fixture's contacts when it goes (c is a sensor-layer trigger).
+    void untouchOutsideCrowd(Collider* c);
 
     void dispatch();
     // The collider goes away for good. With notifyPartners its partners hear

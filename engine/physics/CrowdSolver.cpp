@@ -238,10 +238,10 @@ void CrowdSolver::probe(PhysicsWorld& world) {
     ContactTable& contacts = world.contacts();
     for (Collider* c : world.colliders()) {
         const int layer = c->object()->layer();
-        if (!c->fixture() || !((meetsCrowd_ >> layer) & 1u)) continue;
+        if (!(c->fixture() || c->loose()) || !((meetsCrowd_ >> layer) & 1u)) continue;
         auto* circle = dynamic_cast<CircleCollider*>(c);
         if (!circle) continue;
-        const bool dynamicBody = c->fixture()->GetBody()->GetType() == b2_dynamicBody;
+        const bool dynamicBody = c->body()->GetType() == b2_dynamicBody;
         // A guest was moved by the relaxation: it is tested where it went.
         Vec2 center = c->worldCenter();
         for (size_t i = memberCount_; i < circles_.size(); ++i)

@@ -85,6 +85,7 @@ bool PhysicsWorld::resetWorld() {
     contacts_ = ContactTable{};
     matrix_.reset();
     crowdLayers_ = 0;
+    sensorLayers_ = 0;
     velocityIterations_ = 6;
     positionIterations_ = 2;
     makeWorld();
@@ -96,6 +97,8 @@ void PhysicsWorld::physicsStep(float dt) {
     contacts_.beginStep();
     for (Collider* c : colliders_) c->beforeStep();
     for (Rigidbody* r : bodies_) r->beforeStep(dt);
+    // Where Box2D's collision pass would meet them: before it moves anything.
+    sensors_.collide(*this);
     world_->Step(dt, velocityIterations_, positionIterations_);
     // Before the Box2D bodies write their poses back: the crowd pushes them too.
     crowd_.step(dt, *this);
@@ -118,11 +121,12 @@ void PhysicsWorld::resetLayerCollisions() {
 void PhysicsWorld::refilterAll() {
     for (Collider* c : colliders_) {
         b2Fixture* f = c->fixture();
-        if (!f) continue;
-        f->Refilter();
+        if (f) f->Refilter();
+        else if (c->loose()) sensors_.renew(c);
+        else continue;
         // Setting the pose makes Box2D pair the fixture anew before the next
         // step's collision pass.
-        b2Body* body = f->GetBody();
+        b2Body* body = c->body();
         body->SetTransform(body->GetPosition(), body->GetAngle());
     }
 }
@@ -147,6 +151,7 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, 
     b2AABB box;
     q.shape.ComputeAABB(&box, q.xf, 0);
     world_->QueryAABB(&q, box);
+    if (includeTriggers && (layerMask & sensorLayers_)) sensors_.overlapCircle(center, radius, layerMask, out);
     if (layerMask & crowdLayers_) crowd_.overlapCircle(center, radius, layerMask, includeTriggers, out);
     if (creationOrder)
         std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });

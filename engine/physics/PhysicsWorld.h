@@ -11,6 +11,7 @@
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTable.h"
 #include "engine/physics/CrowdSolver.h"
+#include "engine/physics/SensorTriggers.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ class Rigidbody;
 //  1. colliders pick up layer changes; implicit static bodies follow their
 //     transforms; shapes follow changed scales;
 //  2. bodies whose transform was moved by code are teleported there; move
-//     requests become velocities;
+//     requests become velocities; the triggers on sensor layers are tested
+//     (see SensorTriggers);
 //  3. Box2D steps (contacts are only recorded meanwhile);
 //  4. velocities of move requests are restored; dynamic and kinematic bodies
 //     write their pose back to their transforms.
@@ -56,6 +58,14 @@ public:
     uint32_t crowdLayers() const { return crowdLayers_; }
     bool isCrowdLayer(int layer) const { return layer >= 0 && layer < 32 && ((crowdLayers_ >> layer) & 1u); }
 
+    // Layers whose trigger colliders stay out of Box2D's broad phase (none by
+    // default): many small triggers that fly or are moved every step (bullets)
+    // meet what they meet at a fraction of the cost, by the same rules. A
+    // collider takes its side each time it starts taking part (see Collider).
+    void setSensorLayers(uint32_t mask) { sensorLayers_ = mask; }
+    uint32_t sensorLayers() const { return sensorLayers_; }
+    bool isSensorLayer(int layer) const { return layer >= 0 && layer < 32 && ((sensorLayers_ >> layer) & 1u); }
+
     // Colliders in the world overlapping the circle, on a layer in layerMask
     // (bit n = layer n), triggers only if asked, in creation order of the
     // colliders. Sees Box2D bodies where the last step (or a teleport) left
@@ -83,6 +93,7 @@ public:
     b2World& world() { return *world_; }
     ContactTable& contacts() { return contacts_; }
     CrowdSolver& crowd() { return crowd_; }
+    SensorTriggers& sensors() { return sensors_; }
     const std::vector<Collider*>& colliders() const { return colliders_; }
     void add(Collider* c);
     void remove(Collider* c);
@@ -109,6 +120,8 @@ private:
     ContactTable contacts_;
     CrowdSolver crowd_;
     uint32_t crowdLayers_ = 0;
+    SensorTriggers sensors_;
+    uint32_t sensorLayers_ = 0;
     std::vector<Collider*> colliders_;  // enabled colliders
     std::vector<Rigidbody*> bodies_;    // enabled rigid bodies
     int velocityIterations_ = 6;

@@ -1,6 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_shape.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -105,8 +107,11 @@ void Rigidbody::updateEnabled() {
         pushPose();
         body_->SetEnabled(true);
         for (Collider* c : colliders_) c->restart();
+        renewLooseColliders();
     } else {
         body_->SetEnabled(false);  // ends its contacts
+        for (Collider* c : colliders_)
+            if (c->loose()) PhysicsWorld::instance().contacts().untouchOutsideCrowd(c);
     }
 }
 
@@ -125,11 +130,61 @@ void Rigidbody::pushPose() {
     body_->SetTransform(b2Vec2(p.x, p.y), transform().rotation() * kDeg2Rad);
 }
 
+// Box2D finds new partners for all of a body's fixtures (created anew, or its
+// contacts dropped): sensor-layer triggers are renewed the same way, newest
+// fixture first as Box2D lists them.
+void Rigidbody::renewLooseColliders() {
+    for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it)
+        if ((*it)->loose()) PhysicsWorld::instance().sensors().renew(*it);
+}
+
+bool Rigidbody::carriesLooseColliders() const {
+    for (Collider* c : colliders_)
+        if (c->loose()) return true;
+    return false;
+}
+
+// What ResetMassData then GetMassData give for the body's shapes, the loose
+// ones (which Box2D does not hold) included: the same sums in the same order
+// (its fixture list, newest first), and the centre moved as a reset moves it.
+void Rigidbody::massOfShapes(b2MassData& out) {
+    float mass = 0.0f, inertia = 0.0f;
+    b2Vec2 center = b2Vec2_zero;
+    for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
+        const b2Shape* shape = (*it)->shape();
+        const float density = (*it)->fixture() ? (*it)->fixture()->GetDensity() : 1.0f;
+        if (!shape || density == 0.0f) continue;
+        b2MassData m;
+        shape->ComputeMass(&m, density);
+        mass += m.mass;
+        center += m.mass * m.center;
+        inertia += m.I;
+    }
+    if (mass > 0.0f) {
+        const float inverse = 1.0f / mass;
+        center *= inverse;
+    }
+    if (inertia > 0.0f && !body_->IsFixedRotation()) inertia -= mass * b2Dot(center, center);
+    else inertia = 0.0f;
+    b2MassData moved;
+    moved.mass = 1.0f;
+    moved.center = center;
+    moved.I = 0.0f;
+    body_->SetMassData(&moved);  // only the centre (and the velocity it carries) counts here
+    out.mass = mass;
+    out.I = inertia + mass * b2Dot(center, center);
+    out.center = center;
+}
+
 void Rigidbody::applyMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
-    body_->ResetMassData();
     b2MassData md;
-    body_->GetMassData(&md);
+    if (carriesLooseColliders()) {
+        massOfShapes(md);
+    } else {
+        body_->ResetMassData();
+        body_->GetMassData(&md);
+    }
     float k = md.mass > 0 ? mass_ / md.mass : 1.0f;
     md.mass = mass_;
     md.I *= k;
@@ -148,6 +203,9 @@ void Rigidbody::setKinematic(bool kinematic) {
     // Box2D drops the body's contacts; those that still touch come back at
     // the next step and simply stay.
     body_->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
+    for (Collider* c : colliders_)
+        if (c->loose()) PhysicsWorld::instance().contacts().untouchOutsideCrowd(c);
+    renewLooseColliders();
     // Setting the pose makes Box2D look for the new contacts before the next
     // step's collision pass, not after it, so they do not miss a step.
     body_->SetTransform(body_->GetPosition(), body_->GetAngle());

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 class b2Body;
+struct b2MassData;
 
 namespace engine {
 
@@ -43,6 +44,10 @@ class PhysicsWorld;
 // solver moves it instead of Box2D (see CrowdSolver). Everything above holds
 // for it too, except that it never turns (angular velocity is 0) and contacts
 // between two crowd members reach no hooks.
+//
+// Trigger colliders on a sensor layer (PhysicsWorld::setSensorLayers) ride on
+// their body without a Box2D fixture (see Collider): the body moves and weighs
+// exactly as it would with one, and its contacts are the same.
 class Rigidbody : public Component {
 public:
     ~Rigidbody() override;
@@ -121,6 +126,9 @@ private:
     void destroyBody();
     void pushPose();
     void applyMass();
+    bool carriesLooseColliders() const;
+    void massOfShapes(b2MassData& out);
+    void renewLooseColliders();
     void updateEnabled();
     void adoptColliders();
     void beforeStep(float dt);
