@@ -83,6 +83,7 @@ void Collider::attach() {
         // The crowd solver reads the shape from the component each step.
         crowd_ = true;
         rigidbody_->colliders_.push_back(this);
+        rigidbody_->circleKnown_ = false;
         hookBodyObject_ = rigidbody_->object() != object() ? rigidbody_->object() : nullptr;
         restart();
         return;
@@ -91,6 +92,7 @@ void Collider::attach() {
         body_ = rigidbody_->ensureBody();
         ownsBody_ = false;
         rigidbody_->colliders_.push_back(this);
+        rigidbody_->circleKnown_ = false;
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -131,6 +133,7 @@ void Collider::detach() {
         if (rigidbody_) {
             auto& list = rigidbody_->colliders_;
             list.erase(std::remove(list.begin(), list.end(), this), list.end());
+            rigidbody_->circleKnown_ = false;
         }
         rigidbody_ = nullptr;
         return;
@@ -145,6 +148,7 @@ void Collider::detach() {
     } else if (rigidbody_) {
         auto& list = rigidbody_->colliders_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        rigidbody_->circleKnown_ = false;
         rigidbody_->applyMass();
     }
     body_ = nullptr;

@@ -36,10 +36,16 @@ void CrowdSolver::remove(Rigidbody* body) {
 }
 
 CircleCollider* CrowdSolver::circleOf(const Rigidbody& body) {
+    if (body.circleKnown_) return body.circle_;
+    body.circle_ = nullptr;
     for (Collider* c : body.colliders_)
         if (c->inWorld())
-            if (auto* circle = dynamic_cast<CircleCollider*>(c)) return circle;
-    return nullptr;
+            if (auto* circle = dynamic_cast<CircleCollider*>(c)) {
+                body.circle_ = circle;
+                break;
+            }
+    body.circleKnown_ = true;
+    return body.circle_;
 }
 
 void CrowdSolver::step(float dt, PhysicsWorld& world) {
@@ -174,48 +180,85 @@ void CrowdSolver::bin() {
         if (cellIndex_[i] >= 0) order_[fill_[cellIndex_[i]]++] = static_cast<int>(i);
 }
 
-// Pushes overlapping solid circles apart, every pair once a pass: a cell
-// with itself and with the four neighbours right and above it.
+// Pushes overlapping solid circles apart, every pair once a pass: the large
+// ones first, against each other and the cells around them, then each cell
+// with itself and with the four neighbours right and above it. The cells do
+// not change between passes, so the pairs of cells that can push are listed
+// once, in that order, and the passes run down the list.
 void CrowdSolver::relax(const PhysicsWorld& world) {
     if (width_ == 0) return;
-    auto push = [&](Circle& a, Circle& b) {
-        if (!a.solid || !b.solid || (a.guest && b.guest)) return;  // Box2D keeps its own bodies apart
-        const float w = a.inverseMass + b.inverseMass;
-        if (w <= 0 || !world.layersCollide(a.layer, b.layer)) return;
-        Vec2 d = a.pos - b.pos;
+    slots_.resize(circles_.size());
+    for (size_t i = 0; i < circles_.size(); ++i) {
+        const Circle& c = circles_[i];
+        slots_[i] = {c.pos.x, c.pos.y, c.radius, c.inverseMass};
+    }
+    auto canPush = [&](const Circle& a, const Circle& b) {
+        if (!a.solid || !b.solid || (a.guest && b.guest)) return false;  // Box2D keeps its own bodies apart
+        return a.inverseMass + b.inverseMass > 0 && world.layersCollide(a.layer, b.layer);
+    };
+    auto push = [this](int ia, int ib, float w) {
+        Slot& a = slots_[static_cast<size_t>(ia)];
+        Slot& b = slots_[static_cast<size_t>(ib)];
+        float dx = a.x - b.x, dy = a.y - b.y;
         const float reach = a.radius + b.radius;
-        const float q = d.x * d.x + d.y * d.y;
+        const float q = dx * dx + dy * dy;
         if (q >= reach * reach) return;
-        float len = std::sqrt(q);
-        if (len < 1e-5f) d = {1, 0}, len = 1;  // on top of each other: apart along x
-        const Vec2 n = d * (1.0f / len);
-        const float overlap = reach - std::sqrt(q);
-        a.pos += n * (overlap * a.inverseMass / w);
-        b.pos -= n * (overlap * b.inverseMass / w);
+        const float root = std::sqrt(q);
+        float len = root;
+        if (len < 1e-5f) dx = 1, dy = 0, len = 1;  // on top of each other: apart along x
+        const float inverse = 1.0f / len;
+        const float nx = dx * inverse, ny = dy * inverse;
+        const float overlap = reach - root;
+        // Each takes its share: overlap * its inverse mass / both. Two of mass
+        // one (most of a crowd) take half each, which is that to the bit.
+        float sa, sb;
+        if (w == 2.0f && a.inverseMass == 1.0f && b.inverseMass == 1.0f) {
+            sa = sb = overlap * 0.5f;
+        } else {
+            sa = overlap * a.inverseMass / w;
+            sb = overlap * b.inverseMass / w;
+        }
+        a.x += nx * sa;
+        a.y += ny * sa;
+        b.x -= nx * sb;
+        b.y -= ny * sb;
+    };
+    auto pushIf = [&](int ia, int ib) {
+        const Circle& a = circles_[static_cast<size_t>(ia)];
+        const Circle& b = circles_[static_cast<size_t>(ib)];
+        if (canPush(a, b)) push(ia, ib, a.inverseMass + b.inverseMass);
+    };
+    pushes_.clear();
+    auto list = [&](int ia, int ib) {
+        const Circle& a = circles_[static_cast<size_t>(ia)];
+        const Circle& b = circles_[static_cast<size_t>(ib)];
+        if (canPush(a, b)) pushes_.push_back({ia, ib, a.inverseMass + b.inverseMass});
     };
     static constexpr int kNeighbours[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    for (int pass = 0; pass < kPasses; ++pass) {
-        for (size_t k = 0; k < large_.size(); ++k) {
-            Circle& big = circles_[large_[k]];
-            for (size_t j = k + 1; j < large_.size(); ++j) push(big, circles_[large_[j]]);
-            forCellsAround(big.pos, big.radius + smallRadius_, [&](Circle& c) { push(big, c); });
-        }
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                const int cell = y * width_ + x;
-                const int begin = cellStart_[cell], end = cellStart_[cell + 1];
-                for (int i = begin; i < end; ++i) {
-                    Circle& a = circles_[order_[i]];
-                    for (int j = i + 1; j < end; ++j) push(a, circles_[order_[j]]);
-                    for (const auto& n : kNeighbours) {
-                        const int nx = x + n[0], ny = y + n[1];
-                        if (nx < 0 || nx >= width_ || ny >= height_) continue;
-                        const int other = ny * width_ + nx;
-                        for (int j = cellStart_[other]; j < cellStart_[other + 1]; ++j) push(a, circles_[order_[j]]);
-                    }
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const int cell = y * width_ + x;
+            const int begin = cellStart_[cell], end = cellStart_[cell + 1];
+            for (int i = begin; i < end; ++i) {
+                for (int j = i + 1; j < end; ++j) list(order_[i], order_[j]);
+                for (const auto& n : kNeighbours) {
+                    const int nx = x + n[0], ny = y + n[1];
+                    if (nx < 0 || nx >= width_ || ny >= height_) continue;
+                    const int other = ny * width_ + nx;
+                    for (int j = cellStart_[other]; j < cellStart_[other + 1]; ++j) list(order_[i], order_[j]);
                 }
             }
+        }
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (size_t k = 0; k < large_.size(); ++k) {
+            const int big = large_[k];
+            for (size_t j = k + 1; j < large_.size(); ++j) pushIf(big, large_[j]);
+            const Slot& b = slots_[static_cast<size_t>(big)];
+            forCellsAround({b.x, b.y}, b.radius + smallRadius_, [&](int other) { pushIf(big, other); });
+        }
+        for (const Push& p : pushes_) push(p.a, p.b, p.w);
     }
+    for (size_t i = 0; i < circles_.size(); ++i) circles_[i].pos = {slots_[i].x, slots_[i].y};
 }
 
 template <class Fn>
@@ -228,7 +271,7 @@ void CrowdSolver::forCellsAround(Vec2 center, float reach, Fn&& fn) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const int cell = y * width_ + x;
-            for (int i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) fn(circles_[order_[i]]);
+            for (int i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) fn(order_[i]);
         }
 }
 
@@ -254,7 +297,7 @@ void CrowdSolver::probe(PhysicsWorld& world) {
             const float reach = r + m.radius + kTouchSlop;
             if (d.x * d.x + d.y * d.y < reach * reach) contacts.touch(c, m.collider);
         };
-        forCellsAround(center, r + smallRadius_ + kTouchSlop, test);
+        forCellsAround(center, r + smallRadius_ + kTouchSlop, [&](int i) { test(circles_[static_cast<size_t>(i)]); });
         for (int k : large_) test(circles_[k]);
     }
 }

@@ -69,6 +69,7 @@ private:
     void bin();
     void relax(const PhysicsWorld& world);
     void probe(PhysicsWorld& world);
+    // Calls fn with the index of every circle in the cells within reach of center.
     template <class Fn>
     void forCellsAround(Vec2 center, float reach, Fn&& fn);
     int cellOf(Vec2 p) const;
@@ -85,6 +86,16 @@ private:
     std::vector<float> radii_;
     int width_ = 0, height_ = 0;
     std::vector<int> cellStart_, cellIndex_, order_, fill_;
+    // The relaxation's working copy of the circles, and the pairs of cells that can push.
+    struct Slot {
+        float x, y, radius, inverseMass;
+    };
+    struct Push {
+        int a, b;
+        float w;  // the two inverse masses
+    };
+    std::vector<Slot> slots_;
+    std::vector<Push> pushes_;
 };
 
 }  // namespace engine

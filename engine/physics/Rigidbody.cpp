@@ -55,11 +55,13 @@ void Rigidbody::destroyBody() {
     if (mode_ == Mode::Crowd) {
         for (Collider* c : colliders_) c->bodyLost();
         colliders_.clear();
+        circleKnown_ = false;
         return;
     }
     if (!body_) return;
     for (Collider* c : colliders_) c->bodyLost();
     colliders_.clear();
+    circleKnown_ = false;
     // Ends the contacts of every fixture on it (the contact table hears it).
     PhysicsWorld::instance().world().DestroyBody(body_);
     body_ = nullptr;

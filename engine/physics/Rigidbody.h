@@ -9,6 +9,7 @@ struct b2MassData;
 
 namespace engine {
 
+class CircleCollider;
 class Collider;
 class PhysicsWorld;
 
@@ -147,6 +148,9 @@ private:
     Vec2 savedVelocity_{};
     int worldIndex_ = -1;
     std::vector<Collider*> colliders_;
+    // The crowd's circle among colliders_ (CrowdSolver::circleOf), found again after they change.
+    mutable CircleCollider* circle_ = nullptr;
+    mutable bool circleKnown_ = false;
     Mode mode_ = Mode::Undecided;
     int crowdIndex_ = -1;
     Vec2 crowdVelocity_{};

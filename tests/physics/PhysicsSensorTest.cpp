@@ -141,7 +141,8 @@ Played play(bool sensorLayers) {
         for (SceneObject* o : all) {
             if (!o->activeSelf()) continue;
             std::string pose = std::to_string(step) + " " + o->name() + " at ";
-            if (auto* rb = o->getComponent<Rigidbody>()) pose += bitsOf(rb->position()) + " v " + bitsOf(rb->velocity());
+            if (auto* rb = o->getComponent<Rigidbody>())
+                pose += bitsOf(rb->position()) + " v " + bitsOf(rb->velocity());
             else pose += bitsOf(o->transform().position().xy());
             out.log.push_back(pose);
         }
@@ -184,12 +185,13 @@ TEST_F(PhysicsSensors, TriggersOnSensorLayersMeetWhatBox2DsSensorsMeetInTheSameO
             if (l.find(line) != std::string::npos) return true;
         return false;
     };
-    for (const char* line : {"Volley0 exit Area", "Paused exit Area", "Pair enter Other", "Other exit Area",
-                             "Blade enter Wall", "Blade exit Wall", "Offset enter Member", "Falling exit Area",
-                             "Member enter Breaker"})
+    for (const char* line :
+         {"Volley0 exit Area", "Paused exit Area", "Pair enter Other", "Other exit Area", "Blade enter Wall",
+          "Blade exit Wall", "Offset enter Member", "Falling exit Area", "Member enter Breaker"})
         EXPECT_TRUE(has(line)) << line;
     int volleyExits = 0;
-    for (const auto& l : expected.area) volleyExits += l.find("exit Area") != std::string::npos && l.find("Volley") != std::string::npos;
+    for (const auto& l : expected.area)
+        volleyExits += l.find("exit Area") != std::string::npos && l.find("Volley") != std::string::npos;
     EXPECT_EQ(volleyExits, 3);
 }
 
