@@ -10,11 +10,24 @@ namespace engine {
 namespace {
 constexpr size_t kMaxBatchVertices = 1u << 16;
 
+// std::lround(clamp01(c) * 255) without the library call (every quad pays
+// four): the same byte for every float, NaN included.
+uint8_t channel(float c) {
+    const float x = math::clamp01(c) * 255.0f;
+    if (!(x >= 0.0f)) return 0;
+    const int whole = static_cast<int>(x);
+    return static_cast<uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
 void setColor(RenderVertex& v, const Color& c) {
-    v.r = static_cast<uint8_t>(std::lround(math::clamp01(c.r) * 255.0f));
-    v.g = static_cast<uint8_t>(std::lround(math::clamp01(c.g) * 255.0f));
-    v.b = static_cast<uint8_t>(std::lround(math::clamp01(c.b) * 255.0f));
-    v.a = static_cast<uint8_t>(std::lround(math::clamp01(c.a) * 255.0f));
+    if (c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a == 1.0f) {  // most sprites are untinted
+        v.r = v.g = v.b = v.a = 255;
+        return;
+    }
+    v.r = channel(c.r);
+    v.g = channel(c.g);
+    v.b = channel(c.b);
+    v.a = channel(c.a);
 }
 
 // Texture coordinates of a sprite's rectangle, flips applied; order TL, TR, BR, BL.
@@ -163,12 +176,15 @@ void RenderContext::drawQuad(Texture* texture, const Vec2 corners[4], const Vec2
     RenderVertex v;
     setColor(v, color);
     if (v.a < 255) b.translucent = true;
+    RenderVertex quad[4];
     for (int i = 0; i < 4; ++i) {
-        v.position = corners[i];
-        v.uv = uvs[i];
-        vertices_.push_back(v);
+        quad[i] = v;
+        quad[i].position = corners[i];
+        quad[i].uv = uvs[i];
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    vertices_.insert(vertices_.end(), quad, quad + 4);
+    const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    indices_.insert(indices_.end(), idx, idx + 6);
     b.vertexCount += 4;
     b.indexCount += 6;
     ++stats_.quads;
