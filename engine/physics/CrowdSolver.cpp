@@ -249,6 +249,7 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
                 }
             }
         }
+    schedulePushes();
     for (int pass = 0; pass < kPasses; ++pass) {
         for (size_t k = 0; k < large_.size(); ++k) {
             const int big = large_[k];
@@ -256,9 +257,36 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
             const Slot& b = slots_[static_cast<size_t>(big)];
             forCellsAround({b.x, b.y}, b.radius + smallRadius_, [&](int other) { pushIf(big, other); });
         }
-        for (const Push& p : pushes_) push(p.a, p.b, p.w);
+        for (const Push& p : scheduled_) push(p.a, p.b, p.w);
     }
     for (size_t i = 0; i < circles_.size(); ++i) circles_[i].pos = {slots_[i].x, slots_[i].y};
+}
+
+// Each push waits for the one before it (the next pair mostly shares a
+// circle with it), so a pass ran at the speed of one square root and one
+// division after another. Pairs without a circle in common can go in any
+// order without changing a bit: the list is put in rounds, each pair in the
+// round after the last one that moved either of its circles, so a round
+// holds pairs the processor can work on side by side, and every circle still
+// meets its pairs in the listed order.
+void CrowdSolver::schedulePushes() {
+    round_.assign(circles_.size(), 0);
+    roundOf_.resize(pushes_.size());
+    int rounds = 0;
+    for (size_t k = 0; k < pushes_.size(); ++k) {
+        const Push& p = pushes_[k];
+        int& ra = round_[static_cast<size_t>(p.a)];
+        int& rb = round_[static_cast<size_t>(p.b)];
+        const int r = std::max(ra, rb);
+        ra = rb = r + 1;
+        roundOf_[k] = r;
+        rounds = std::max(rounds, r + 1);
+    }
+    roundStart_.assign(static_cast<size_t>(rounds) + 1, 0);
+    for (int r : roundOf_) ++roundStart_[static_cast<size_t>(r) + 1];
+    for (size_t r = 1; r < roundStart_.size(); ++r) roundStart_[r] += roundStart_[r - 1];
+    scheduled_.resize(pushes_.size());
+    for (size_t k = 0; k < pushes_.size(); ++k) scheduled_[static_cast<size_t>(roundStart_[roundOf_[k]]++)] = pushes_[k];
 }
 
 template <class Fn>

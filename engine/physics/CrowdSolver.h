@@ -68,6 +68,7 @@ private:
     void gatherGuests(const PhysicsWorld& world);
     void bin();
     void relax(const PhysicsWorld& world);
+    void schedulePushes();
     void probe(PhysicsWorld& world);
     // Calls fn with the index of every circle in the cells within reach of center.
     template <class Fn>
@@ -95,7 +96,8 @@ private:
         float w;  // the two inverse masses
     };
     std::vector<Slot> slots_;
-    std::vector<Push> pushes_;
+    std::vector<Push> pushes_, scheduled_;
+    std::vector<int> round_, roundOf_, roundStart_;
 };
 
 }  // namespace engine
