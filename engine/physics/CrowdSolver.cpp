@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CircleCollider.h"
@@ -18,6 +19,18 @@ constexpr float kTouchSlop = 0.01f;  // pressed together is touching, as with Bo
 constexpr int kMaxCells = 256;       // per side; a wider spread shares the border cells
 
 float lengthOf(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// yes when keep, else no, bit for bit and without a branch.
+float pick(bool keep, float yes, float no) {
+    uint32_t y, n;
+    std::memcpy(&y, &yes, 4);
+    std::memcpy(&n, &no, 4);
+    const uint32_t mask = 0u - static_cast<uint32_t>(keep);
+    const uint32_t out = (y & mask) | (n & ~mask);
+    float f;
+    std::memcpy(&f, &out, 4);
+    return f;
+}
 }  // namespace
 
 void CrowdSolver::add(Rigidbody* body) {
@@ -202,7 +215,7 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
         float dx = a.x - b.x, dy = a.y - b.y;
         const float reach = a.radius + b.radius;
         const float q = dx * dx + dy * dy;
-        if (q >= reach * reach) return;
+        const bool hit = q < reach * reach;
         const float root = std::sqrt(q);
         float len = root;
         if (len < 1e-5f) dx = 1, dy = 0, len = 1;  // on top of each other: apart along x
@@ -218,10 +231,12 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
             sa = overlap * a.inverseMass / w;
             sb = overlap * b.inverseMass / w;
         }
-        a.x += nx * sa;
-        a.y += ny * sa;
-        b.x -= nx * sb;
-        b.y -= ny * sb;
+        // Worked out either way and kept only for a pair that overlaps: a
+        // branch the processor cannot guess costs more than the arithmetic.
+        a.x = pick(hit, a.x + nx * sa, a.x);
+        a.y = pick(hit, a.y + ny * sa, a.y);
+        b.x = pick(hit, b.x - nx * sb, b.x);
+        b.y = pick(hit, b.y - ny * sb, b.y);
     };
     auto pushIf = [&](int ia, int ib) {
         const Circle& a = circles_[static_cast<size_t>(ia)];
