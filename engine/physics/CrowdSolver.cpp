@@ -301,7 +301,8 @@ void CrowdSolver::schedulePushes() {
     for (int r : roundOf_) ++roundStart_[static_cast<size_t>(r) + 1];
     for (size_t r = 1; r < roundStart_.size(); ++r) roundStart_[r] += roundStart_[r - 1];
     scheduled_.resize(pushes_.size());
-    for (size_t k = 0; k < pushes_.size(); ++k) scheduled_[static_cast<size_t>(roundStart_[roundOf_[k]]++)] = pushes_[k];
+    for (size_t k = 0; k < pushes_.size(); ++k)
+        scheduled_[static_cast<size_t>(roundStart_[roundOf_[k]]++)] = pushes_[k];
 }
 
 template <class Fn>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -179,12 +180,20 @@ void Renderer::compactDrawables() {
     holes_ = 0;
 }
 
+Renderer::SortKey Renderer::SortKey::of(int order, float z, int64_t creation, uint32_t item) {
+    uint32_t zb;
+    const float zero = z + 0.0f;  // -0 and 0 are one depth
+    std::memcpy(&zb, &zero, 4);
+    // Unsigned order of the float's bits (negatives reversed), then turned
+    // round: larger z first.
+    const uint32_t ascending = (zb & 0x80000000u) ? ~zb : (zb | 0x80000000u);
+    const uint64_t orderBits = static_cast<uint32_t>(order) ^ 0x80000000u;
+    return {(orderBits << 32) | static_cast<uint32_t>(~ascending),
+            static_cast<uint64_t>(creation) ^ (uint64_t{1} << 63), item};
+}
+
 void Renderer::sortKeys() {
-    auto less = [](const SortKey& a, const SortKey& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;  // farther (larger z) first
-        return a.creation < b.creation;
-    };
+    auto less = [](const SortKey& a, const SortKey& b) { return a.high != b.high ? a.high < b.high : a.low < b.low; };
     // The keys come in last frame's order: an insertion sort finds the few
     // that moved. Every key differs (creation order), so the result is the
     // one full order a sort gives; when too much changed, a full sort.
@@ -238,8 +247,8 @@ void Renderer::drawWorld(Camera& camera, Vec2i screen, bool keepOrder) {
             ++stats.culled;
             continue;
         }
-        keys_.push_back({d->sortingOrder(), d->transform().position().z, d->object()->creationIndex(),
-                         static_cast<uint32_t>(items_.size())});
+        keys_.push_back(SortKey::of(d->sortingOrder(), d->transform().position().z, d->object()->creationIndex(),
+                                    static_cast<uint32_t>(items_.size())));
         items_.push_back(item);
         itemOwners_.push_back(d);
     }

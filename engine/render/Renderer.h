@@ -113,11 +113,13 @@ private:
         Color color;
         size_t first, count;
     };
+    // Sorting order, then z (farther first), then creation, packed so that
+    // plain integer comparisons order them.
     struct SortKey {
-        int order;
-        float z;
-        int64_t creation;
+        uint64_t high;  // the order, then the z
+        uint64_t low;   // the creation
         uint32_t item;
+        static SortKey of(int order, float z, int64_t creation, uint32_t item);
     };
 
     std::unique_ptr<SdlRenderBackend> sdl_;
