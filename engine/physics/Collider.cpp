@@ -198,7 +198,10 @@ void Collider::refreshShape() {
     if (rigidbody_) rigidbody_->applyMass();
 }
 
-void Collider::shapeChanged() { refreshShape(); }
+void Collider::shapeChanged() {
+    ++shapeVersion_;
+    refreshShape();
+}
 
 void Collider::followTransform() {
     const Transform& t = transform();

@@ -122,8 +122,9 @@ private:
     b2Fixture* fixture_ = nullptr;
     int worldIndex_ = -1;
     int layer_ = 0;
-    Vec2 localCenter_{};  // centre in the body's frame
-    uint32_t epoch_ = 0;  // raised whenever the collider starts taking part anew
+    Vec2 localCenter_{};         // centre in the body's frame
+    uint32_t epoch_ = 0;         // raised whenever the collider starts taking part anew
+    uint32_t shapeVersion_ = 0;  // raised whenever its size or offset is set
     uint64_t serial_;
     std::vector<int> contactPairs_;  // ContactTable slots this collider is in
 

@@ -62,6 +62,7 @@ CircleCollider* CrowdSolver::circleOf(const Rigidbody& body) {
 }
 
 void CrowdSolver::step(float dt, PhysicsWorld& world) {
+    ++steps_;
     meetsCrowd_ = 0;
     for (int l = 0; l < CollisionMatrix::kLayers; ++l)
         if ((world.crowdLayers() >> l) & 1u) meetsCrowd_ |= world.layerMask(l);
@@ -78,11 +79,18 @@ void CrowdSolver::step(float dt, PhysicsWorld& world) {
                 c.guest->SetTransform(c.guest->GetPosition() + b2Vec2(d.x, d.y), c.guest->GetAngle());
             continue;
         }
-        Transform& t = c.body->transform();
+        Rigidbody& rb = *c.body;
+        Transform& t = rb.transform();
         const Vec3 at = t.position();
         const Vec2 p = c.pos - c.offset;
         if (at.x != p.x || at.y != p.y) t.setPosition({p.x, p.y, at.z});
         t.hasChanged = false;
+        // Where its circle now stands, while nothing moves or resizes it (see overlapCircle).
+        rb.crowdStep_ = steps_;
+        rb.crowdCircle_ = c.collider;
+        rb.crowdCenter_ = c.pos;
+        rb.crowdRadius_ = c.radius;
+        rb.crowdShape_ = c.collider ? c.collider->shapeVersion_ : 0;
     }
 }
 
@@ -346,12 +354,32 @@ void CrowdSolver::probe(PhysicsWorld& world) {
     }
 }
 
+// A member left where the last step put it (its transform not moved, no
+// parent, its circle the same) is judged from the circle the step kept: the
+// centre its transform gives back differs from it by a few roundings at
+// most, far inside the margin, so only a member on the edge, and one moved
+// or resized since, is worked out afresh. The same answer either way.
 void CrowdSolver::overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers,
                                 std::vector<Collider*>& out) const {
     for (Rigidbody* rb : members_) {
         if (!rb->simulated_ || !((layerMask >> rb->object()->layer()) & 1u)) continue;
         CircleCollider* c = circleOf(*rb);
         if (!c || (!includeTriggers && c->isTrigger())) continue;
+        const Transform& t = rb->transform();
+        if (rb->crowdStep_ == steps_ && rb->crowdCircle_ == c && c->shapeVersion_ == rb->crowdShape_ && !t.hasChanged &&
+            !t.parent() && c->object() == rb->object()) {
+            const Vec2 d = rb->crowdCenter_ - center;
+            const float reach = radius + rb->crowdRadius_;
+            const float margin = 1e-5f * (std::fabs(rb->crowdCenter_.x) + std::fabs(rb->crowdCenter_.y) +
+                                          std::fabs(center.x) + std::fabs(center.y) + reach) +
+                                 1e-5f;
+            const float q = d.x * d.x + d.y * d.y;
+            if (q > (reach + margin) * (reach + margin)) continue;
+            if (reach > margin && q < (reach - margin) * (reach - margin)) {
+                out.push_back(c);
+                continue;
+            }
+        }
         const Vec2 d = c->worldCenter() - center;
         const float reach = radius + c->worldRadius();
         if (d.x * d.x + d.y * d.y <= reach * reach) out.push_back(c);

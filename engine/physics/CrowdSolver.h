@@ -45,7 +45,8 @@ public:
     void step(float dt, PhysicsWorld& world);
 
     // Members' colliders overlapping the circle, on a layer in layerMask,
-    // triggers only if asked; appended to out in the members' order.
+    // triggers only if asked; appended to out in the members' order. Members
+    // not moved since the last step are answered from it.
     void overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers,
                        std::vector<Collider*>& out) const;
 
@@ -76,6 +77,7 @@ private:
     int cellOf(Vec2 p) const;
 
     std::vector<Rigidbody*> members_;
+    uint64_t steps_ = 0;
     std::vector<Circle> circles_;  // the members of the step, then the guests
     size_t memberCount_ = 0;
     uint32_t meetsCrowd_ = 0;  // layers that touch a crowd layer

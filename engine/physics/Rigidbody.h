@@ -154,6 +154,12 @@ private:
     Mode mode_ = Mode::Undecided;
     int crowdIndex_ = -1;
     Vec2 crowdVelocity_{};
+    // Its circle as the last crowd step left it (CrowdSolver::overlapCircle).
+    uint64_t crowdStep_ = 0;
+    const CircleCollider* crowdCircle_ = nullptr;
+    Vec2 crowdCenter_{};
+    float crowdRadius_ = 0;
+    uint32_t crowdShape_ = 0;
     Vec2 force_{};  // crowd members: for the coming step
 };
 
