@@ -20,6 +20,13 @@ constexpr int kMaxCells = 256;       // per side; a wider spread shares the bord
 
 float lengthOf(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
+// The same as static_cast<int>(std::floor(v)), without the library call the
+// baseline instruction set needs for floor.
+int floorOf(float v) {
+    const int i = static_cast<int>(v);
+    return v < static_cast<float>(i) ? i - 1 : i;
+}
+
 // yes when keep, else no, bit for bit and without a branch.
 float pick(bool keep, float yes, float no) {
     uint32_t y, n;
@@ -148,8 +155,8 @@ void CrowdSolver::gatherGuests(const PhysicsWorld& world) {
 }
 
 int CrowdSolver::cellOf(Vec2 p) const {
-    const int x = std::clamp(static_cast<int>(std::floor((p.x - origin_.x) / cellSize_)), 0, width_ - 1);
-    const int y = std::clamp(static_cast<int>(std::floor((p.y - origin_.y) / cellSize_)), 0, height_ - 1);
+    const int x = std::clamp(floorOf((p.x - origin_.x) / cellSize_), 0, width_ - 1);
+    const int y = std::clamp(floorOf((p.y - origin_.y) / cellSize_), 0, height_ - 1);
     return y * width_ + x;
 }
 
@@ -215,9 +222,15 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
     }
     auto canPush = [&](const Circle& a, const Circle& b) {
         if (!a.solid || !b.solid || (a.guest && b.guest)) return false;  // Box2D keeps its own bodies apart
-        return a.inverseMass + b.inverseMass > 0 && world.layersCollide(a.layer, b.layer);
+        return a.inverseMass + b.inverseMass > 0 && b.layer >= 0 && b.layer < CollisionMatrix::kLayers &&
+               ((world.layerMask(a.layer) >> b.layer) & 1u);
     };
-    auto push = [this](int ia, int ib, float w) {
+    // Each takes its share: overlap * its inverse mass / both. Two of mass
+    // one (most of a crowd) take half each, which is that to the bit.
+    auto halves = [](const Circle& a, const Circle& b) {
+        return a.inverseMass + b.inverseMass == 2.0f && a.inverseMass == 1.0f && b.inverseMass == 1.0f;
+    };
+    auto push = [this](int ia, int ib, float w, bool half) {
         Slot& a = slots_[static_cast<size_t>(ia)];
         Slot& b = slots_[static_cast<size_t>(ib)];
         float dx = a.x - b.x, dy = a.y - b.y;
@@ -230,10 +243,8 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
         const float inverse = 1.0f / len;
         const float nx = dx * inverse, ny = dy * inverse;
         const float overlap = reach - root;
-        // Each takes its share: overlap * its inverse mass / both. Two of mass
-        // one (most of a crowd) take half each, which is that to the bit.
         float sa, sb;
-        if (w == 2.0f && a.inverseMass == 1.0f && b.inverseMass == 1.0f) {
+        if (half) {
             sa = sb = overlap * 0.5f;
         } else {
             sa = overlap * a.inverseMass / w;
@@ -249,13 +260,13 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
     auto pushIf = [&](int ia, int ib) {
         const Circle& a = circles_[static_cast<size_t>(ia)];
         const Circle& b = circles_[static_cast<size_t>(ib)];
-        if (canPush(a, b)) push(ia, ib, a.inverseMass + b.inverseMass);
+        if (canPush(a, b)) push(ia, ib, a.inverseMass + b.inverseMass, halves(a, b));
     };
     pushes_.clear();
     auto list = [&](int ia, int ib) {
         const Circle& a = circles_[static_cast<size_t>(ia)];
         const Circle& b = circles_[static_cast<size_t>(ib)];
-        if (canPush(a, b)) pushes_.push_back({ia, ib, a.inverseMass + b.inverseMass});
+        if (canPush(a, b)) pushes_.push_back({ia, ib, a.inverseMass + b.inverseMass, halves(a, b)});
     };
     static constexpr int kNeighbours[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (int y = 0; y < height_; ++y)
@@ -280,7 +291,7 @@ void CrowdSolver::relax(const PhysicsWorld& world) {
             const Slot& b = slots_[static_cast<size_t>(big)];
             forCellsAround({b.x, b.y}, b.radius + smallRadius_, [&](int other) { pushIf(big, other); });
         }
-        for (const Push& p : scheduled_) push(p.a, p.b, p.w);
+        for (const Push& p : scheduled_) push(p.a, p.b, p.w, p.half);
     }
     for (size_t i = 0; i < circles_.size(); ++i) circles_[i].pos = {slots_[i].x, slots_[i].y};
 }
@@ -316,10 +327,10 @@ void CrowdSolver::schedulePushes() {
 template <class Fn>
 void CrowdSolver::forCellsAround(Vec2 center, float reach, Fn&& fn) {
     if (width_ == 0) return;
-    const int x0 = std::clamp(static_cast<int>(std::floor((center.x - reach - origin_.x) / cellSize_)), 0, width_ - 1);
-    const int x1 = std::clamp(static_cast<int>(std::floor((center.x + reach - origin_.x) / cellSize_)), 0, width_ - 1);
-    const int y0 = std::clamp(static_cast<int>(std::floor((center.y - reach - origin_.y) / cellSize_)), 0, height_ - 1);
-    const int y1 = std::clamp(static_cast<int>(std::floor((center.y + reach - origin_.y) / cellSize_)), 0, height_ - 1);
+    const int x0 = std::clamp(floorOf((center.x - reach - origin_.x) / cellSize_), 0, width_ - 1);
+    const int x1 = std::clamp(floorOf((center.x + reach - origin_.x) / cellSize_), 0, width_ - 1);
+    const int y0 = std::clamp(floorOf((center.y - reach - origin_.y) / cellSize_), 0, height_ - 1);
+    const int y1 = std::clamp(floorOf((center.y + reach - origin_.y) / cellSize_), 0, height_ - 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const int cell = y * width_ + x;
@@ -332,8 +343,10 @@ void CrowdSolver::probe(PhysicsWorld& world) {
     if (width_ == 0) return;
     ContactTable& contacts = world.contacts();
     for (Collider* c : world.colliders()) {
+        if (!(c->fixture() || c->loose())) continue;  // the crowd's own
         const int layer = c->object()->layer();
-        if (!(c->fixture() || c->loose()) || !((meetsCrowd_ >> layer) & 1u)) continue;
+        if (!((meetsCrowd_ >> layer) & 1u)) continue;
+        const uint32_t meets = world.layerMask(layer);
         auto* circle = dynamic_cast<CircleCollider*>(c);
         if (!circle) continue;
         const bool dynamicBody = c->body()->GetType() == b2_dynamicBody;
@@ -344,7 +357,8 @@ void CrowdSolver::probe(PhysicsWorld& world) {
         const float r = circle->worldRadius();
         auto test = [&](const Circle& m) {
             // Box2D's rule: one of the two must be dynamic to meet at all.
-            if (m.guest || (m.inverseMass <= 0 && !dynamicBody) || !world.layersCollide(layer, m.layer)) return;
+            if (m.guest || (m.inverseMass <= 0 && !dynamicBody)) return;
+            if (m.layer < 0 || m.layer >= CollisionMatrix::kLayers || !((meets >> m.layer) & 1u)) return;
             const Vec2 d = m.pos - center;
             const float reach = r + m.radius + kTouchSlop;
             if (d.x * d.x + d.y * d.y < reach * reach) contacts.touch(c, m.collider);

@@ -95,7 +95,8 @@ private:
     };
     struct Push {
         int a, b;
-        float w;  // the two inverse masses
+        float w;    // the two inverse masses
+        bool half;  // both of mass one: each takes half
     };
     std::vector<Slot> slots_;
     std::vector<Push> pushes_, scheduled_;
