@@ -4,7 +4,9 @@
 // the fourth on (the first ones upload the art), whatever the driver does
 // meanwhile: a frame that waits on a queue of earlier ones shows in the max.
 // The game's own part (the frame without present) is reported beside it,
-// and the fill: pixels covered per frame over the screen's pixels.
+// as wall time and as the game thread's processor time (which a driver's
+// threads taking the game's processor cannot swell), and the fill: pixels
+// covered per frame over the screen's pixels.
 // Run it pinned (taskset -c N, -c N,M, ...) to compare one, two and four cores.
 #include <benchmark/benchmark.h>
 
@@ -42,11 +44,14 @@ void BM_GlField(benchmark::State& state) {
     auto& renderer = engine::Renderer::instance();
     renderer.setCountFill(true);
 
-    std::vector<double> frames, game, present, overdraw, blended;
+    std::vector<double> frames, game, gameCpu, present, overdraw, blended;
     int64_t frame = 0;
     for (auto _ : state) {
+        const double c0 = bench_support::threadCpuMs();
         engine::Engine::runFrame();
+        const double cpu = bench_support::threadCpuMs() - c0;
         if (++frame <= 3) continue;
+        gameCpu.push_back(cpu - renderer.lastPresentCpuMs());
         const double total = engine::Engine::lastFrameTimings().total;
         frames.push_back(total);
         present.push_back(renderer.lastPresentMs());
@@ -64,6 +69,7 @@ void BM_GlField(benchmark::State& state) {
 
     bench_support::reportFrames(state, frames);
     bench_support::reportFrames(state, game, "game_");
+    bench_support::reportFrames(state, gameCpu, "game_cpu_");
     state.counters["present_ms_median"] = percentile(present, 0.5);
     state.counters["overdraw"] = percentile(overdraw, 0.5);
     state.counters["overdraw_blended"] = percentile(blended, 0.5);

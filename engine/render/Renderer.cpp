@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,17 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+namespace {
+// Processor time of the calling thread so far (0 where the system cannot tell).
+double threadCpuMs() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+#endif
+    return 0;
+}
+}  // namespace
 
 Renderer& Renderer::instance() {
     // Never destroyed: drawables may unregister during static teardown.
@@ -365,8 +377,10 @@ void Renderer::render() {
         captureRequested_ = false;
     }
     const auto presentStart = std::chrono::steady_clock::now();
+    const double presentCpuStart = threadCpuMs();
     out.present();
     presentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - presentStart).count();
+    presentCpuMs_ = threadCpuMs() - presentCpuStart;
 }
 
 bool Renderer::savePng(const Image& image, const std::string& path, std::string* error) {

@@ -68,6 +68,10 @@ public:
     // Wall time of the last present: the driver's share of the frame (with a
     // software rasteriser on one processor, the fill itself).
     double lastPresentMs() const { return presentMs_; }
+    // The game thread's processor time in it (a software rasteriser on the
+    // game's only processor draws there; with processors to spare, others do).
+    double lastPresentCpuMs() const { return presentCpuMs_; }
+
     // The drawables of the last frame, in the order they were drawn (all cameras).
     const std::vector<const Drawable*>& lastDrawOrder() const { return drawOrder_; }
     // Keeps the pixels of the next frame drawn (before present); a frame
@@ -145,6 +149,7 @@ private:
     std::vector<const Drawable*> drawOrder_;
     RenderStats last_;
     double presentMs_ = 0;
+    double presentCpuMs_ = 0;
     bool captureRequested_ = false;
     Image captured_;
 };
