@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/LooseBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -32,8 +33,9 @@ Collider::~Collider() {
 
 void Collider::setTrigger(bool trigger) {
     isTrigger_ = trigger;
-    // On a sensor layer a trigger and a solid shape live apart: it starts anew on the other side.
-    if (body_ && loose_ != (trigger && PhysicsWorld::instance().isSensorLayer(layer_))) {
+    // Without a Rigidbody, on a sensor layer, a trigger and a solid shape live
+    // apart: it starts anew on the other side.
+    if (ownsBody_ && loose_ != (trigger && PhysicsWorld::instance().isSensorLayer(layer_))) {
         detach();
         attach();
         return;
@@ -51,9 +53,29 @@ void Collider::setOffset(Vec2 offset) {
     shapeChanged();
 }
 
+const b2Transform& Collider::bodyTransform() const {
+    return body_ ? body_->GetTransform() : rigidbody_->loose_->GetTransform();
+}
+
+bool Collider::bodyDynamic() const {
+    return body_ ? body_->GetType() == b2_dynamicBody : rigidbody_->loose_->IsDynamic();
+}
+
+bool Collider::bodyEnabled() const { return body_ ? body_->IsEnabled() : rigidbody_->loose_->IsEnabled(); }
+
+bool Collider::sameBody(const Collider& other) const {
+    return body_ ? body_ == other.body_ : (rigidbody_ && rigidbody_ == other.rigidbody_ && !other.body_);
+}
+
+void Collider::repose() {
+    if (body_) body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    else if (rigidbody_ && rigidbody_->loose_)
+        rigidbody_->loose_->SetTransform(rigidbody_->loose_->GetPosition(), rigidbody_->loose_->GetAngle());
+}
+
 Vec2 Collider::worldCenter() const {
-    if (body_) {
-        b2Vec2 p = body_->GetWorldPoint(b2Vec2(localCenter_.x, localCenter_.y));
+    if (body_ || (loose_ && rigidbody_)) {
+        b2Vec2 p = b2Mul(bodyTransform(), b2Vec2(localCenter_.x, localCenter_.y));
         return {p.x, p.y};
     }
     return transform().transformPoint(Vec3(offset_)).xy();
@@ -104,7 +126,9 @@ void Collider::attach() {
     }
     float scale = 1;
     placement(localCenter_, scale);
-    if (isTrigger_ && PhysicsWorld::instance().isSensorLayer(layer_)) {
+    const bool loose =
+        rigidbody_ ? rigidbody_->isLooseBody() : isTrigger_ && PhysicsWorld::instance().isSensorLayer(layer_);
+    if (loose) {
         // No fixture: nothing for Box2D's broad phase to pair anew every step.
         looseShape_ = createShape(localCenter_, scale);
         loose_ = true;
@@ -138,7 +162,7 @@ void Collider::detach() {
         rigidbody_ = nullptr;
         return;
     }
-    if (!body_) return;
+    if (!body_ && !loose_) return;
     // Box2D ends the fixture's contacts here; the table hears it at once.
     if (fixture_) body_->DestroyFixture(fixture_);
     fixture_ = nullptr;
@@ -194,7 +218,7 @@ void Collider::refreshShape() {
     placement(localCenter_, scale);
     if (!updateShape(*live, localCenter_, scale)) return;
     // Setting the same pose refreshes the fixture's box in the broad phase.
-    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    repose();
     if (rigidbody_) rigidbody_->applyMass();
 }
 
@@ -217,7 +241,7 @@ void Collider::beforeStep() {
         if (fixture_) fixture_->Refilter();
         else PhysicsWorld::instance().sensors().renew(this);  // new partners, as if paired anew
         // Makes Box2D pair the fixture anew before this step's collision pass.
-        body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+        repose();
     }
     Transform& t = transform();
     if (!t.hasChanged) return;

@@ -11,6 +11,7 @@
 class b2Body;
 class b2Fixture;
 class b2Shape;
+struct b2Transform;
 
 namespace engine {
 
@@ -39,10 +40,12 @@ class ContactTable;
 // Layer: the object's layer (SceneObject::layer), read again before each step,
 // so a layer change takes effect at the next step.
 //
-// A trigger on a sensor layer (PhysicsWorld::setSensorLayers; the layer and
-// the trigger flag as they stand when it starts taking part) keeps its shape
-// out of Box2D: its body still moves in Box2D, and the world tests the shape
-// step by step, so it meets everything as a Box2D sensor would.
+// On a sensor layer (PhysicsWorld::setSensorLayers) a collider keeps its
+// shape out of Box2D when it rides on a Rigidbody of that layer (a
+// LooseBody), or is a trigger of that layer without a Rigidbody (the layer
+// and the trigger flag as they stand when it starts taking part): the world
+// tests the shape step by step, so it meets everything as a Box2D sensor
+// would (see SensorTriggers).
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -70,8 +73,15 @@ public:
     bool loose() const { return loose_; }
     // The live shape (the fixture's, or a loose trigger's own), or null.
     const b2Shape* shape() const;
-    // The Box2D body it rides on (a Rigidbody's or its own static one), or null.
+    // The Box2D body it rides on (a Rigidbody's or its own static one); null
+    // on a crowd member or a LooseBody.
     b2Body* body() const { return body_; }
+    // The pose, kind and switch of the body it rides on (Box2D's or a
+    // LooseBody), while it takes part in the world outside the crowd.
+    const b2Transform& bodyTransform() const;
+    bool bodyDynamic() const;
+    bool bodyEnabled() const;
+    bool sameBody(const Collider& other) const;
 
 protected:
     Collider();
@@ -101,6 +111,7 @@ private:
     void followTransform();  // implicit bodies only
     void bodyLost();         // the Rigidbody's body is going away
     void dropLooseShape();
+    void repose();  // its body set where it stands: Box2D pairs it anew
     void restart() { ++epoch_; }
     const std::vector<Behaviour*>& hookTargets() {
         if (object()->componentVersion() == ownComponentCount_ && hookBuiltFor_ == hookBodyObject_ &&

@@ -349,7 +349,7 @@ void CrowdSolver::probe(PhysicsWorld& world) {
         const uint32_t meets = world.layerMask(layer);
         auto* circle = dynamic_cast<CircleCollider*>(c);
         if (!circle) continue;
-        const bool dynamicBody = c->body()->GetType() == b2_dynamicBody;
+        const bool dynamicBody = c->bodyDynamic();
         // A guest was moved by the relaxation: it is tested where it went.
         Vec2 center = c->worldCenter();
         for (size_t i = memberCount_; i < circles_.size(); ++i)

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/StartReset.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LooseBody.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -77,7 +78,8 @@ void PhysicsWorld::makeWorld() {
 }
 
 bool PhysicsWorld::resetWorld() {
-    if (!colliders_.empty() || !bodies_.empty() || crowd_.size() > 0 || world_->GetBodyCount() > 0) {
+    if (!colliders_.empty() || !bodies_.empty() || crowd_.size() > 0 || !looseBodies_.empty() ||
+        world_->GetBodyCount() > 0) {
         Log::error("PhysicsWorld: " + std::to_string(world_->GetBodyCount()) +
                    " bodies outlived their run; the world is kept");
         return false;
@@ -85,6 +87,7 @@ bool PhysicsWorld::resetWorld() {
     contacts_ = ContactTable{};
     matrix_.reset();
     crowdLayers_ = 0;
+    sensors_ = SensorTriggers{};
     sensorLayers_ = 0;
     velocityIterations_ = 6;
     positionIterations_ = 2;
@@ -100,6 +103,7 @@ void PhysicsWorld::physicsStep(float dt) {
     // Where Box2D's collision pass would meet them: before it moves anything.
     sensors_.collide(*this);
     world_->Step(dt, velocityIterations_, positionIterations_);
+    for (Rigidbody* r : looseBodies_) r->loose_->Step(dt);
     // Before the Box2D bodies write their poses back: the crowd pushes them too.
     crowd_.step(dt, *this);
     for (Rigidbody* r : bodies_) r->afterStep();
@@ -126,8 +130,7 @@ void PhysicsWorld::refilterAll() {
         else continue;
         // Setting the pose makes Box2D pair the fixture anew before the next
         // step's collision pass.
-        b2Body* body = c->body();
-        body->SetTransform(body->GetPosition(), body->GetAngle());
+        c->repose();
     }
 }
 
@@ -166,5 +169,20 @@ void PhysicsWorld::add(Collider* c) { addTo(colliders_, c); }
 void PhysicsWorld::remove(Collider* c) { removeFrom(colliders_, c); }
 void PhysicsWorld::add(Rigidbody* r) { addTo(bodies_, r); }
 void PhysicsWorld::remove(Rigidbody* r) { removeFrom(bodies_, r); }
+
+void PhysicsWorld::addLoose(Rigidbody* r) {
+    if (r->looseIndex_ >= 0) return;
+    r->looseIndex_ = static_cast<int>(looseBodies_.size());
+    looseBodies_.push_back(r);
+}
+
+void PhysicsWorld::removeLoose(Rigidbody* r) {
+    const int i = r->looseIndex_;
+    if (i < 0) return;
+    looseBodies_[i] = looseBodies_.back();
+    looseBodies_[i]->looseIndex_ = i;
+    looseBodies_.pop_back();
+    r->looseIndex_ = -1;
+}
 
 }  // namespace engine

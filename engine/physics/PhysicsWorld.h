@@ -28,7 +28,8 @@ class Rigidbody;
 //  2. bodies whose transform was moved by code are teleported there; move
 //     requests become velocities; the triggers on sensor layers are tested
 //     (see SensorTriggers);
-//  3. Box2D steps (contacts are only recorded meanwhile);
+//  3. Box2D steps (contacts are only recorded meanwhile), and so do the
+//     bodies on sensor layers (see LooseBody);
 //  4. velocities of move requests are restored; dynamic and kinematic bodies
 //     write their pose back to their transforms.
 // After the step (afterPhysicsStep) the recorded contacts reach the behaviours
@@ -99,6 +100,9 @@ public:
     void remove(Collider* c);
     void add(Rigidbody* r);
     void remove(Rigidbody* r);
+    // Every Rigidbody with a LooseBody, live or not (each step uses up their forces).
+    void addLoose(Rigidbody* r);
+    void removeLoose(Rigidbody* r);
 
     // A new Box2D world with the defaults (every layer pair collides, 6 and
     // 2 iterations, continuous collision): at each engine start, so that the
@@ -124,6 +128,7 @@ private:
     uint32_t sensorLayers_ = 0;
     std::vector<Collider*> colliders_;  // enabled colliders
     std::vector<Rigidbody*> bodies_;    // enabled rigid bodies
+    std::vector<Rigidbody*> looseBodies_;
     int velocityIterations_ = 6;
     int positionIterations_ = 2;
 };

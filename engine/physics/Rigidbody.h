@@ -1,16 +1,18 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 class b2Body;
-struct b2MassData;
+class b2Shape;
 
 namespace engine {
 
 class CircleCollider;
 class Collider;
+class LooseBody;
 class PhysicsWorld;
 
 // A 2D rigid body (no gravity anywhere). It carries the colliders on its object
@@ -46,9 +48,12 @@ class PhysicsWorld;
 // for it too, except that it never turns (angular velocity is 0) and contacts
 // between two crowd members reach no hooks.
 //
-// Trigger colliders on a sensor layer (PhysicsWorld::setSensorLayers) ride on
-// their body without a Box2D fixture (see Collider): the body moves and weighs
-// exactly as it would with one, and its contacts are the same.
+// A body whose object is on a sensor layer (PhysicsWorld::setSensorLayers)
+// the first time it takes part is kept out of Box2D for its whole life (see
+// LooseBody): it moves and weighs to the bit as a Box2D body would, and its
+// colliders are tested step by step as Box2D's sensors would be (see
+// SensorTriggers), so its triggers meet what they would have met. Meant for
+// triggers: its solid colliders push nothing and nothing pushes them.
 class Rigidbody : public Component {
 public:
     ~Rigidbody() override;
@@ -107,7 +112,7 @@ public:
     bool isCrowdMember() const { return mode_ == Mode::Crowd; }
 
 protected:
-    Rigidbody() = default;
+    Rigidbody();
     void engineEnable() override;
     void engineDisable() override;
     void engineDestroy() override;
@@ -118,17 +123,25 @@ private:
     friend class Collider;
     friend class CrowdSolver;
 
-    enum class Mode { Undecided, Box2D, Crowd };
+    enum class Mode { Undecided, Box2D, Crowd, Loose };
     // Decided the first time the body takes part, by its object's layer.
     bool crowd();
+    bool isLooseBody();
+    const std::vector<const b2Shape*>& shapes();
+    // Calls fn with Box2D's body or the loose one; false when there is none.
+    template <class Fn>
+    bool withBody(Fn&& fn) const;
+    template <class Body>
+    void beforeStep(Body& body, float dt);
+    template <class Body>
+    void afterStep(Body& body);
+    void untouchLooseColliders();
     void restartColliders();
 
     b2Body* ensureBody();
     void destroyBody();
     void pushPose();
     void applyMass();
-    bool carriesLooseColliders() const;
-    void massOfShapes(b2MassData& out);
     void renewLooseColliders();
     void updateEnabled();
     void adoptColliders();
@@ -136,6 +149,9 @@ private:
     void afterStep();
 
     b2Body* body_ = nullptr;
+    std::unique_ptr<LooseBody> loose_;  // instead of body_ on a sensor layer
+    int looseIndex_ = -1;               // in PhysicsWorld's list
+    std::vector<const b2Shape*> shapes_;
     bool live_ = false;  // between engineEnable and engineDisable
     bool kinematic_ = false;
     bool simulated_ = true;

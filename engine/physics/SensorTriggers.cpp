@@ -42,16 +42,16 @@ public:
     FixturesAround(PhysicsWorld& world, Collider& trigger)
         : world_(world),
           trigger_(trigger),
-          body_(trigger.body()),
-          dynamic_(body_->GetType() == b2_dynamicBody),
+          pose_(trigger.bodyTransform()),
+          dynamic_(trigger.bodyDynamic()),
           mask_(world.layerMask(trigger.filterLayer())) {}
 
     bool ReportFixture(b2Fixture* fixture) override {
         auto* other = reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
         b2Body* body = fixture->GetBody();
-        if (!other || !((mask_ >> other->filterLayer()) & 1u) || body == body_) return true;
+        if (!other || !((mask_ >> other->filterLayer()) & 1u) || body == trigger_.body()) return true;
         if (!dynamic_ && body->GetType() != b2_dynamicBody) return true;
-        if (shapesTouch(*trigger_.shape(), body_->GetTransform(), *fixture->GetShape(), body->GetTransform()))
+        if (shapesTouch(*trigger_.shape(), pose_, *fixture->GetShape(), body->GetTransform()))
             world_.contacts().touch(other, &trigger_);
         return true;
     }
@@ -59,7 +59,7 @@ public:
 private:
     PhysicsWorld& world_;
     Collider& trigger_;
-    b2Body* body_;
+    const b2Transform& pose_;
     bool dynamic_;
     uint32_t mask_;
 };
@@ -102,9 +102,9 @@ void SensorTriggers::collide(PhysicsWorld& world) {
     size_t pair = 0;
     for (size_t i = entries_.size(); i-- > 0;) {
         Collider* c = entries_[i];
-        if (!c || !c->body()->IsEnabled()) continue;
+        if (!c || !c->bodyEnabled()) continue;
         b2AABB box;
-        c->shape()->ComputeAABB(&box, c->body()->GetTransform(), 0);
+        c->shape()->ComputeAABB(&box, c->bodyTransform(), 0);
         FixturesAround query(world, *c);
         box2d.QueryAABB(&query, box);
         // Then the older triggers it touches, as Box2D pairs a new proxy
@@ -122,9 +122,9 @@ void SensorTriggers::findPairs(PhysicsWorld& world) {
     boxes_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         Collider* c = entries_[i];
-        if (!c || !c->body()->IsEnabled() || !(world.layerMask(c->filterLayer()) & held)) continue;
+        if (!c || !c->bodyEnabled() || !(world.layerMask(c->filterLayer()) & held)) continue;
         b2AABB box;
-        c->shape()->ComputeAABB(&box, c->body()->GetTransform(), 0);
+        c->shape()->ComputeAABB(&box, c->bodyTransform(), 0);
         boxes_.push_back({box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, i});
     }
     if (boxes_.size() < 2) return;
@@ -138,11 +138,9 @@ void SensorTriggers::findPairs(PhysicsWorld& world) {
             if (b.y0 > a.y1 || b.y1 < a.y0) continue;
             Collider* ca = entries_[a.entry];
             Collider* cb = entries_[b.entry];
-            b2Body* ba = ca->body();
-            b2Body* bb = cb->body();
-            if (ba == bb || !meets(world, *ca, *cb)) continue;
-            if (ba->GetType() != b2_dynamicBody && bb->GetType() != b2_dynamicBody) continue;
-            if (!shapesTouch(*ca->shape(), ba->GetTransform(), *cb->shape(), bb->GetTransform())) continue;
+            if (ca->sameBody(*cb) || !meets(world, *ca, *cb)) continue;
+            if (!ca->bodyDynamic() && !cb->bodyDynamic()) continue;
+            if (!shapesTouch(*ca->shape(), ca->bodyTransform(), *cb->shape(), cb->bodyTransform())) continue;
             if (a.entry > b.entry) pairs_.push_back({a.entry, b.entry, cb});
             else pairs_.push_back({b.entry, a.entry, ca});
         }
@@ -158,10 +156,10 @@ void SensorTriggers::overlapCircle(Vec2 center, float radius, uint32_t layerMask
     b2Transform xf;
     xf.Set(b2Vec2(center.x, center.y), 0);
     for (Collider* c : entries_) {
-        if (!c || !c->body()->IsEnabled()) continue;
+        if (!c || !c->bodyEnabled()) continue;
         const int layer = c->object()->layer();  // fresher than the step's copy, as for Box2D's
         if (layer < 0 || layer >= 32 || !((layerMask >> layer) & 1u)) continue;
-        if (shapesTouch(query, xf, *c->shape(), c->body()->GetTransform())) out.push_back(c);
+        if (shapesTouch(query, xf, *c->shape(), c->bodyTransform())) out.push_back(c);
     }
 }
 

@@ -112,13 +112,23 @@ Played play(bool sensorLayers) {
         SceneObject* breaker = body("Breaker", {2.45f, 2.2f}, Kind::Dynamic, 0.5f, true, kShots);
         breaker->getComponent<Rigidbody>()->setVelocity({0, -10});
         breaker->addComponent<Breaks>();
-        shots.insert(shots.end(), {offset, falling, paused, blade, pair, other, breaker});
+        // Heavier, slowed by drag, turning, pushed every step, its circle off its centre.
+        SceneObject* heavy = body("Heavy", {-3, -3}, Kind::Dynamic, 0.4f, true, kShots);
+        heavy->getComponent<CircleCollider>()->setOffset({0.3f, 0.1f});
+        auto* hb = heavy->getComponent<Rigidbody>();
+        hb->setMass(3);
+        hb->setDrag(0.7f);
+        hb->setFreezeRotation(false);
+        hb->setAngularVelocity(140);
+        hb->setVelocity({2.5f, 1.5f});
+        shots.insert(shots.end(), {offset, falling, paused, blade, pair, other, breaker, heavy});
 
         auto* script = SceneObject::create("Script")->addComponent<Script>();
         script->step = &step;
         for (int n = 0; n < 60; ++n)
             script->actions[n] = [=] {
                 falling->getComponent<Rigidbody>()->addForce({0, -30});
+                heavy->getComponent<Rigidbody>()->addForce({-7, 3});
                 blade->transform().setPosition({4 + 0.1f * n, -3, 0});  // carried by code
                 if (n == 12) falling->transform().setLocalScale({2, 2, 1});
                 if (n == 8) paused->getComponent<Rigidbody>()->setKinematic(true);  // kinematic vs static: apart
@@ -173,8 +183,8 @@ struct Heard {
 TEST_F(PhysicsSensors, TriggersOnSensorLayersMeetWhatBox2DsSensorsMeetInTheSameOrder) {
     const Played box2d = play(false);
     const Played sensors = play(true);
-    EXPECT_EQ(box2d.loose, std::vector<bool>(10, false));
-    EXPECT_EQ(sensors.loose, std::vector<bool>(10, true)) << "no fixture on a sensor layer";
+    EXPECT_EQ(box2d.loose, std::vector<bool>(11, false));
+    EXPECT_EQ(sensors.loose, std::vector<bool>(11, true)) << "no fixture on a sensor layer";
     const Heard expected(box2d.log), heard(sensors.log);
     EXPECT_EQ(heard.byObject, expected.byObject);
     EXPECT_EQ(heard.area, expected.area);
