@@ -69,7 +69,7 @@ public:
     // Engine side.
     int filterLayer() const { return layer_; }
     b2Fixture* fixture() const { return fixture_; }
-    // A trigger on a sensor layer: tested by the world rather than Box2D's broad phase.
+    // Kept out of Box2D on a sensor layer (see above): tested by the world.
     bool loose() const { return loose_; }
     // The live shape (the fixture's, or a loose trigger's own), or null.
     const b2Shape* shape() const;
@@ -123,7 +123,7 @@ private:
 
     bool isTrigger_ = false;
     bool crowd_ = false;  // on a crowd member: no Box2D shape
-    bool loose_ = false;  // a trigger on a sensor layer: its own shape, no fixture
+    bool loose_ = false;  // on a sensor layer: its own shape, no fixture
     std::unique_ptr<b2Shape> looseShape_;
     int looseSlot_ = -1;  // SensorTriggers' entry
     Vec2 offset_{};

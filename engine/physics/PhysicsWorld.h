@@ -59,10 +59,12 @@ public:
     uint32_t crowdLayers() const { return crowdLayers_; }
     bool isCrowdLayer(int layer) const { return layer >= 0 && layer < 32 && ((crowdLayers_ >> layer) & 1u); }
 
-    // Layers whose trigger colliders stay out of Box2D's broad phase (none by
-    // default): many small triggers that fly or are moved every step (bullets)
-    // meet what they meet at a fraction of the cost, by the same rules. A
-    // collider takes its side each time it starts taking part (see Collider).
+    // Layers kept out of Box2D (none by default): their rigid bodies (see
+    // LooseBody) and their triggers without one. Many small triggers that fly
+    // or are moved every step (bullets) meet what they meet at a fraction of
+    // the cost, by the same rules and to the same bits. A body takes its side
+    // when it first takes part (see Rigidbody), a collider each time it does
+    // (see Collider).
     void setSensorLayers(uint32_t mask) { sensorLayers_ = mask; }
     uint32_t sensorLayers() const { return sensorLayers_; }
     bool isSensorLayer(int layer) const { return layer >= 0 && layer < 32 && ((sensorLayers_ >> layer) & 1u); }

@@ -9,11 +9,13 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 
-// The triggers on sensor layers (PhysicsWorld::setSensorLayers): shapes kept
-// out of Box2D's broad phase. A few hundred bullets flying through one large
-// play area made Box2D move and pair their boxes anew every step, and walk
-// the play area's list of a few hundred contacts for each of them; the world
-// only needs to know which of them touch what.
+// The colliders kept out of Box2D on sensor layers (PhysicsWorld::
+// setSensorLayers; those of LooseBodies and triggers without a Rigidbody),
+// called triggers here since that is what they are for. A few hundred
+// bullets flying through one large play area made Box2D move and pair their
+// boxes anew every step, and walk the play area's list of a few hundred
+// contacts for each of them; the world only needs to know which of them
+// touch what.
 //
 // Each physics step, before Box2D's (at the poses its collision pass sees),
 // every trigger is tested against the Box2D fixtures its layer meets and
@@ -23,8 +25,9 @@ class PhysicsWorld;
 // (enter, stay and exit as for Box2D's sensors). Box2D reports the contacts
 // it made last first; so are these, by when each trigger was last paired
 // anew (it took part, its body was switched on or changed type, its layer
-// changed). The crowd's members meet them in the crowd solver, as they meet
-// Box2D's fixtures.
+// changed); one that starts touching several at once meets them in the order
+// Box2D's tree finds them. The crowd's members meet them in the crowd solver,
+// as they meet Box2D's fixtures.
 class SensorTriggers {
 public:
     void add(Collider* c);
