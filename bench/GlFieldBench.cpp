@@ -3,10 +3,8 @@
 // standing player (no weapons, spawner off). Every frame's wall time, from
 // the fourth on (the first ones upload the art), whatever the driver does
 // meanwhile: a frame that waits on a queue of earlier ones shows in the max.
-// The game's own part (the frame without present) is reported beside it,
-// as wall time and as the game thread's processor time (which a driver's
-// threads taking the game's processor cannot swell), and the fill: pixels
-// covered per frame over the screen's pixels.
+// The frame's parts are reported beside it (bench_support::FrameParts), and
+// the fill: pixels covered per frame over the screen's pixels.
 // Run it pinned (taskset -c N, -c N,M, ...) to compare one, two and four cores.
 #include <benchmark/benchmark.h>
 
@@ -44,18 +42,15 @@ void BM_GlField(benchmark::State& state) {
     auto& renderer = engine::Renderer::instance();
     renderer.setCountFill(true);
 
-    std::vector<double> frames, game, gameCpu, present, overdraw, blended;
+    bench_support::FrameParts parts;
+    std::vector<double> overdraw, blended;
     int64_t frame = 0;
     for (auto _ : state) {
         const double c0 = bench_support::threadCpuMs();
         engine::Engine::runFrame();
         const double cpu = bench_support::threadCpuMs() - c0;
         if (++frame <= 3) continue;
-        gameCpu.push_back(cpu - renderer.lastPresentCpuMs());
-        const double total = engine::Engine::lastFrameTimings().total;
-        frames.push_back(total);
-        present.push_back(renderer.lastPresentMs());
-        game.push_back(total - renderer.lastPresentMs());
+        parts.add(engine::Engine::lastFrameTimings().total, cpu, renderer.lastPresentMs(), renderer.lastPresentCpuMs());
         const auto& s = renderer.lastFrame();
         if (s.screenPixels > 0) {
             overdraw.push_back(s.filledPixels / s.screenPixels);
@@ -67,18 +62,16 @@ void BM_GlField(benchmark::State& state) {
     renderer.setCountFill(false);
     engine::Engine::shutdown();
 
-    bench_support::reportFrames(state, frames);
-    bench_support::reportFrames(state, game, "game_");
-    bench_support::reportFrames(state, gameCpu, "game_cpu_");
-    state.counters["present_ms_median"] = percentile(present, 0.5);
+    parts.report(state);
     state.counters["overdraw"] = percentile(overdraw, 0.5);
     state.counters["overdraw_blended"] = percentile(blended, 0.5);
     state.SetLabel(driver);
     std::printf(
         "GL field (%s, %d enemies): frame median %.2f ms, max %.2f ms; the game's part median %.2f ms, p99 %.2f ms; "
         "present median %.2f ms; overdraw %.2f (blended %.2f)\n",
-        driver.c_str(), enemies, percentile(frames, 0.5), percentile(frames, 1.0), percentile(game, 0.5),
-        percentile(game, 0.99), percentile(present, 0.5), percentile(overdraw, 0.5), percentile(blended, 0.5));
+        driver.c_str(), enemies, percentile(parts.total, 0.5), percentile(parts.total, 1.0),
+        percentile(parts.game, 0.5), percentile(parts.game, 0.99), percentile(parts.present, 0.5),
+        percentile(overdraw, 0.5), percentile(blended, 0.5));
 }
 
 }  // namespace

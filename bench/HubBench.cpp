@@ -1,7 +1,7 @@
 // A frame of the home camp, drawn through the offscreen OpenGL renderer at
 // 1280x720: the character walking across the camp, then the shop window
-// open with its list scrolling under the cursor. Median and 95th percentile
-// of the whole frame and of the game's part (without present).
+// open with its list scrolling under the cursor. The whole frame and its
+// parts (bench_support::FrameParts).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,7 +47,7 @@ void BM_HubFrame(benchmark::State& state) {
     engine::Engine::runFrames(600);
 
     const auto& renderer = engine::Renderer::instance();
-    std::vector<double> total, game, present, gameCpu;
+    bench_support::FrameParts parts;
     int64_t f = 0;
     for (auto _ : state) {
         // Walking: to and fro across the camp. Shop: the cursor runs down the
@@ -58,25 +58,20 @@ void BM_HubFrame(benchmark::State& state) {
         ++f;
         const double c0 = bench_support::threadCpuMs();
         engine::Engine::runFrame();
-        gameCpu.push_back(bench_support::threadCpuMs() - c0 - renderer.lastPresentCpuMs());
-        total.push_back(engine::Engine::lastFrameTimings().total);
-        present.push_back(renderer.lastPresentMs());
-        game.push_back(total.back() - present.back());
+        parts.add(engine::Engine::lastFrameTimings().total, bench_support::threadCpuMs() - c0, renderer.lastPresentMs(),
+                  renderer.lastPresentCpuMs());
     }
     engine::Input::setScriptAxis("Vertical", 0);
     engine::Input::setScriptAxis("Horizontal", 0);
     const std::string driver = renderer.driverName();
     engine::Engine::shutdown();
-    bench_support::reportFrames(state, total);
-    bench_support::reportFrames(state, game, "game_");
-    bench_support::reportFrames(state, gameCpu, "game_cpu_");
-    state.counters["present_ms_median"] = percentile(present, 0.5);
+    parts.report(state);
     state.SetLabel(driver);
     std::printf(
         "camp (%s, %s): whole frame median %.2f ms, p95 %.2f ms; the game's part median %.2f ms, p95 %.2f ms; "
         "present median %.2f ms\n",
-        shop ? "shop open" : "walking", driver.c_str(), percentile(total, 0.5), percentile(total, 0.95),
-        percentile(game, 0.5), percentile(game, 0.95), percentile(present, 0.5));
+        shop ? "shop open" : "walking", driver.c_str(), percentile(parts.total, 0.5), percentile(parts.total, 0.95),
+        percentile(parts.game, 0.5), percentile(parts.game, 0.95), percentile(parts.present, 0.5));
 }
 
 }  // namespace

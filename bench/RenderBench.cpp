@@ -85,8 +85,8 @@ void buildScene(engine::Scene&) {
 
 // 3,000 rotated, tinted 32x32 sprites plus a screen of text through the
 // offscreen OpenGL renderer at 1280x720: median and 95th percentile frame
-// time over 200 frames (the whole frame: update, drawing, present), and the
-// game's part of it (without present, where the driver draws).
+// time over 200 frames (the whole frame: update, drawing, present), and its
+// parts (bench_support::FrameParts).
 static void BM_RenderSpritesAndText(benchmark::State& state) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_RENDER_DRIVER", "opengl", 0);
@@ -111,25 +111,21 @@ static void BM_RenderSpritesAndText(benchmark::State& state) {
     }
     engine::Engine::runFrames(20);  // warm-up: uploads, glyph caches
     const auto& renderer = engine::Renderer::instance();
-    std::vector<double> ms, game, present, gameCpu;
+    bench_support::FrameParts parts;
     for (auto _ : state) {
-        ms.clear(), game.clear(), present.clear(), gameCpu.clear();
+        parts.clear();
         for (int i = 0; i < 200; ++i) {
             auto t0 = std::chrono::steady_clock::now();
             const double c0 = bench_support::threadCpuMs();
             engine::Engine::runFrame();
-            gameCpu.push_back(bench_support::threadCpuMs() - c0 - renderer.lastPresentCpuMs());
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-            present.push_back(renderer.lastPresentMs());
-            game.push_back(ms.back() - present.back());
+            const double cpu = bench_support::threadCpuMs() - c0;
+            parts.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), cpu,
+                      renderer.lastPresentMs(), renderer.lastPresentCpuMs());
         }
-        state.SetIterationTime(bench_support::percentile(ms, 0.5) / 1000.0);
+        state.SetIterationTime(bench_support::percentile(parts.total, 0.5) / 1000.0);
     }
     const auto& last = renderer.lastFrame();
-    bench_support::reportFrames(state, ms);
-    bench_support::reportFrames(state, game, "game_");
-    bench_support::reportFrames(state, gameCpu, "game_cpu_");
-    state.counters["present_ms_median"] = bench_support::percentile(present, 0.5);
+    parts.report(state);
     state.counters["sprites"] = last.sprites;
     state.counters["texts"] = last.texts;
     state.counters["drawCalls"] = last.drawCalls;

@@ -1,9 +1,7 @@
 // A frame of the title screen: the menu over its self-playing stage, drawn
 // through the offscreen OpenGL renderer at 1280x720, once the live stage has
 // played for a minute (its crowd and weapons at their title-mode level).
-// The whole frame, and the game's part of it (without present, where the
-// driver draws), as wall time and as the game thread's processor time: run it pinned to one, two and four cores to
-// compare.
+// The whole frame and its parts (bench_support::FrameParts).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -33,30 +31,25 @@ void BM_TitleFrame(benchmark::State& state) {
     }
     engine::Engine::runFrames(3600);
     const auto& renderer = engine::Renderer::instance();
-    std::vector<double> total, game, present, gameCpu;
+    bench_support::FrameParts parts;
     for (auto _ : state) {
         const double c0 = bench_support::threadCpuMs();
         engine::Engine::runFrame();
-        gameCpu.push_back(bench_support::threadCpuMs() - c0 - renderer.lastPresentCpuMs());
-        total.push_back(engine::Engine::lastFrameTimings().total);
-        present.push_back(renderer.lastPresentMs());
-        game.push_back(total.back() - present.back());
+        parts.add(engine::Engine::lastFrameTimings().total, bench_support::threadCpuMs() - c0, renderer.lastPresentMs(),
+                  renderer.lastPresentCpuMs());
     }
     auto* gm = Quillbrook::Mirelight::GameManager::instance;
     const int enemies = gm ? gm->enemyCount : -1;
     const std::string driver = renderer.driverName();
     engine::Engine::shutdown();
     using bench_support::percentile;
-    bench_support::reportFrames(state, total);
-    bench_support::reportFrames(state, game, "game_");
-    bench_support::reportFrames(state, gameCpu, "game_cpu_");
-    state.counters["present_ms_median"] = percentile(present, 0.5);
+    parts.report(state);
     state.SetLabel(driver);
     std::printf(
         "title (%d enemies behind the menu, %s): whole frame median %.2f ms, p95 %.2f ms; the game's part median "
         "%.2f ms, p95 %.2f ms; present median %.2f ms\n",
-        enemies, driver.c_str(), percentile(total, 0.5), percentile(total, 0.95), percentile(game, 0.5),
-        percentile(game, 0.95), percentile(present, 0.5));
+        enemies, driver.c_str(), percentile(parts.total, 0.5), percentile(parts.total, 0.95),
+        percentile(parts.game, 0.5), percentile(parts.game, 0.95), percentile(parts.present, 0.5));
 }
 
 }  // namespace

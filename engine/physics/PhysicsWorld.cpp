@@ -40,20 +40,20 @@ public:
 }  // namespace
 
 template <class T>
-void PhysicsWorld::addTo(std::vector<T*>& list, T* item) {
-    if (item->worldIndex_ >= 0) return;
-    item->worldIndex_ = static_cast<int>(list.size());
+void PhysicsWorld::addTo(std::vector<T*>& list, T* item, int T::*index) {
+    if (item->*index >= 0) return;
+    item->*index = static_cast<int>(list.size());
     list.push_back(item);
 }
 
 template <class T>
-void PhysicsWorld::removeFrom(std::vector<T*>& list, T* item) {
-    int i = item->worldIndex_;
+void PhysicsWorld::removeFrom(std::vector<T*>& list, T* item, int T::*index) {
+    int i = item->*index;
     if (i < 0) return;
     list[i] = list.back();
-    list[i]->worldIndex_ = i;
+    list[i]->*index = i;
     list.pop_back();
-    item->worldIndex_ = -1;
+    item->*index = -1;
 }
 
 PhysicsWorld& PhysicsWorld::instance() {
@@ -165,24 +165,11 @@ void PhysicsWorld::setIterations(int velocity, int position) {
     positionIterations_ = std::max(1, position);
 }
 
-void PhysicsWorld::add(Collider* c) { addTo(colliders_, c); }
-void PhysicsWorld::remove(Collider* c) { removeFrom(colliders_, c); }
-void PhysicsWorld::add(Rigidbody* r) { addTo(bodies_, r); }
-void PhysicsWorld::remove(Rigidbody* r) { removeFrom(bodies_, r); }
-
-void PhysicsWorld::addLoose(Rigidbody* r) {
-    if (r->looseIndex_ >= 0) return;
-    r->looseIndex_ = static_cast<int>(looseBodies_.size());
-    looseBodies_.push_back(r);
-}
-
-void PhysicsWorld::removeLoose(Rigidbody* r) {
-    const int i = r->looseIndex_;
-    if (i < 0) return;
-    looseBodies_[i] = looseBodies_.back();
-    looseBodies_[i]->looseIndex_ = i;
-    looseBodies_.pop_back();
-    r->looseIndex_ = -1;
-}
+void PhysicsWorld::add(Collider* c) { addTo(colliders_, c, &Collider::worldIndex_); }
+void PhysicsWorld::remove(Collider* c) { removeFrom(colliders_, c, &Collider::worldIndex_); }
+void PhysicsWorld::add(Rigidbody* r) { addTo(bodies_, r, &Rigidbody::worldIndex_); }
+void PhysicsWorld::remove(Rigidbody* r) { removeFrom(bodies_, r, &Rigidbody::worldIndex_); }
+void PhysicsWorld::addLoose(Rigidbody* r) { addTo(looseBodies_, r, &Rigidbody::looseIndex_); }
+void PhysicsWorld::removeLoose(Rigidbody* r) { removeFrom(looseBodies_, r, &Rigidbody::looseIndex_); }
 
 }  // namespace engine

@@ -117,9 +117,9 @@ private:
     void makeWorld();
     void refilterAll();
     template <class T>
-    static void addTo(std::vector<T*>& list, T* item);
+    static void addTo(std::vector<T*>& list, T* item, int T::*index);
     template <class T>
-    static void removeFrom(std::vector<T*>& list, T* item);
+    static void removeFrom(std::vector<T*>& list, T* item, int T::*index);
 
     std::unique_ptr<b2World> world_;
     CollisionMatrix matrix_;
