@@ -39,4 +39,30 @@ inline void reportFrames(benchmark::State& state, const std::vector<double>& fra
     state.counters[prefix + "frame_ms_max"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
 }
 
+// The frames of a GL benchmark in their parts: the whole frame, present
+// (where the driver draws), and the game's part without it, as wall time and
+// as the game thread's processor time (which a driver's threads taking the
+// game's processor cannot swell). Run such a benchmark pinned to one, two and
+// four processors (taskset) to compare.
+struct FrameParts {
+    std::vector<double> total, game, gameCpu, present;
+
+    void clear() { total.clear(), game.clear(), gameCpu.clear(), present.clear(); }
+    // A frame of frameMs (wall) and cpuMs (the game thread's processor time)
+    // whose present took presentMs and presentCpuMs of them.
+    void add(double frameMs, double cpuMs, double presentMs, double presentCpuMs) {
+        total.push_back(frameMs);
+        present.push_back(presentMs);
+        game.push_back(frameMs - presentMs);
+        gameCpu.push_back(cpuMs - presentCpuMs);
+    }
+    // frame_ms_*, game_frame_ms_*, game_cpu_frame_ms_* and present_ms_median.
+    void report(benchmark::State& state) const {
+        reportFrames(state, total);
+        reportFrames(state, game, "game_");
+        reportFrames(state, gameCpu, "game_cpu_");
+        state.counters["present_ms_median"] = percentile(present, 0.5);
+    }
+};
+
 }  // namespace bench_support

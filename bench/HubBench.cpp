@@ -1,6 +1,7 @@
 // A frame of the home camp, drawn through the offscreen OpenGL renderer at
 // 1280x720: the character walking across the camp, then the shop window
-// open with its list scrolling under the cursor. Median and 95th percentile.
+// open with its list scrolling under the cursor. The whole frame and its
+// parts (bench_support::FrameParts).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteGenerators.h"
 
 using namespace Quillbrook::Mirelight;
@@ -40,9 +42,12 @@ void BM_HubFrame(benchmark::State& state) {
     auto* window = engine::SceneManager::findComponent<LevelUpShopWindowScript>(true);
     const bool shop = state.range(0) == 1;
     if (shop && window) window->Show();
-    engine::Engine::runFrames(30);
+    // Ten seconds in: the music left for later is made by then, so it no
+    // longer takes processor time beside the frames.
+    engine::Engine::runFrames(600);
 
-    std::vector<double> total;
+    const auto& renderer = engine::Renderer::instance();
+    bench_support::FrameParts parts;
     int64_t f = 0;
     for (auto _ : state) {
         // Walking: to and fro across the camp. Shop: the cursor runs down the
@@ -51,16 +56,22 @@ void BM_HubFrame(benchmark::State& state) {
         if (shop) engine::Input::setScriptAxis("Vertical", (f % 8) < 4 ? -phase : 0);
         else engine::Input::setScriptAxis("Horizontal", phase);
         ++f;
+        const double c0 = bench_support::threadCpuMs();
         engine::Engine::runFrame();
-        total.push_back(engine::Engine::lastFrameTimings().total);
+        parts.add(engine::Engine::lastFrameTimings().total, bench_support::threadCpuMs() - c0, renderer.lastPresentMs(),
+                  renderer.lastPresentCpuMs());
     }
     engine::Input::setScriptAxis("Vertical", 0);
     engine::Input::setScriptAxis("Horizontal", 0);
+    const std::string driver = renderer.driverName();
     engine::Engine::shutdown();
-    state.counters["frame_ms_median"] = percentile(total, 0.5);
-    state.counters["frame_ms_p95"] = percentile(total, 0.95);
-    std::printf("camp (%s): whole frame median %.2f ms, p95 %.2f ms\n", shop ? "shop open" : "walking",
-                percentile(total, 0.5), percentile(total, 0.95));
+    parts.report(state);
+    state.SetLabel(driver);
+    std::printf(
+        "camp (%s, %s): whole frame median %.2f ms, p95 %.2f ms; the game's part median %.2f ms, p95 %.2f ms; "
+        "present median %.2f ms\n",
+        shop ? "shop open" : "walking", driver.c_str(), percentile(parts.total, 0.5), percentile(parts.total, 0.95),
+        percentile(parts.game, 0.5), percentile(parts.game, 0.95), percentile(parts.present, 0.5));
 }
 
 }  // namespace

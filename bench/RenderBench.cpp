@@ -85,7 +85,8 @@ void buildScene(engine::Scene&) {
 
 // 3,000 rotated, tinted 32x32 sprites plus a screen of text through the
 // offscreen OpenGL renderer at 1280x720: median and 95th percentile frame
-// time over 200 frames (the whole frame: update, drawing, present).
+// time over 200 frames (the whole frame: update, drawing, present), and its
+// parts (bench_support::FrameParts).
 static void BM_RenderSpritesAndText(benchmark::State& state) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_RENDER_DRIVER", "opengl", 0);
@@ -109,19 +110,22 @@ static void BM_RenderSpritesAndText(benchmark::State& state) {
         return;
     }
     engine::Engine::runFrames(20);  // warm-up: uploads, glyph caches
-    std::vector<double> ms;
+    const auto& renderer = engine::Renderer::instance();
+    bench_support::FrameParts parts;
     for (auto _ : state) {
-        ms.clear();
+        parts.clear();
         for (int i = 0; i < 200; ++i) {
             auto t0 = std::chrono::steady_clock::now();
+            const double c0 = bench_support::threadCpuMs();
             engine::Engine::runFrame();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            const double cpu = bench_support::threadCpuMs() - c0;
+            parts.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), cpu,
+                      renderer.lastPresentMs(), renderer.lastPresentCpuMs());
         }
-        std::sort(ms.begin(), ms.end());
-        state.SetIterationTime(ms[ms.size() / 2] / 1000.0);
+        state.SetIterationTime(bench_support::percentile(parts.total, 0.5) / 1000.0);
     }
-    const auto& last = engine::Renderer::instance().lastFrame();
-    bench_support::reportFrames(state, ms);
+    const auto& last = renderer.lastFrame();
+    parts.report(state);
     state.counters["sprites"] = last.sprites;
     state.counters["texts"] = last.texts;
     state.counters["drawCalls"] = last.drawCalls;

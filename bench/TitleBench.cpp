@@ -1,6 +1,7 @@
 // A frame of the title screen: the menu over its self-playing stage, drawn
 // through the offscreen OpenGL renderer at 1280x720, once the live stage has
 // played for a minute (its crowd and weapons at their title-mode level).
+// The whole frame and its parts (bench_support::FrameParts).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "bench/BenchStage.h"
 #include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -28,19 +30,26 @@ void BM_TitleFrame(benchmark::State& state) {
         return;
     }
     engine::Engine::runFrames(3600);
-    std::vector<double> total;
+    const auto& renderer = engine::Renderer::instance();
+    bench_support::FrameParts parts;
     for (auto _ : state) {
+        const double c0 = bench_support::threadCpuMs();
         engine::Engine::runFrame();
-        total.push_back(engine::Engine::lastFrameTimings().total);
+        parts.add(engine::Engine::lastFrameTimings().total, bench_support::threadCpuMs() - c0, renderer.lastPresentMs(),
+                  renderer.lastPresentCpuMs());
     }
     auto* gm = Quillbrook::Mirelight::GameManager::instance;
     const int enemies = gm ? gm->enemyCount : -1;
+    const std::string driver = renderer.driverName();
     engine::Engine::shutdown();
     using bench_support::percentile;
-    state.counters["frame_ms_median"] = percentile(total, 0.5);
-    state.counters["frame_ms_p95"] = percentile(total, 0.95);
-    std::printf("title (%d enemies behind the menu): whole frame median %.2f ms, p95 %.2f ms\n", enemies,
-                percentile(total, 0.5), percentile(total, 0.95));
+    parts.report(state);
+    state.SetLabel(driver);
+    std::printf(
+        "title (%d enemies behind the menu, %s): whole frame median %.2f ms, p95 %.2f ms; the game's part median "
+        "%.2f ms, p95 %.2f ms; present median %.2f ms\n",
+        enemies, driver.c_str(), percentile(parts.total, 0.5), percentile(parts.total, 0.95),
+        percentile(parts.game, 0.5), percentile(parts.game, 0.95), percentile(parts.present, 0.5));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "GameStartup.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "Art/GameSpriteGenerators.h"
+#include "ArtCodeVersion.h"
 #include "Data/AnimationAssets.h"
 #include "Data/AssetLookup.h"
 #include "Data/AssetManifest.h"
@@ -25,6 +27,8 @@
 #include "engine/core/Report.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
 
 namespace Quillbrook::Mirelight {
@@ -41,6 +45,16 @@ bool loadGameAssets(std::string* error) {
     // Everything the game was built with is there before anything is read.
     if (!AssetManifest::check(assetsRoot(), error)) return false;
     registerGameSpriteGenerators();
+#ifndef __EMSCRIPTEN__
+    // Drawing the art takes most of a start: it is kept in the data folder
+    // and read back while neither the art nor the code that draws it changed.
+    // (The browser's storage is no place for megabytes of pixels.)
+    // MIRELIGHT_ART_CACHE names another file (the tests share one; empty: none).
+    std::string cache =
+        engine::DataFolder::path().empty() ? std::string() : engine::DataFolder::path() + "/art-cache.bin";
+    if (const char* env = std::getenv("MIRELIGHT_ART_CACHE")) cache = env;
+    engine::SpriteLibrary::setCache(cache, MIRELIGHT_ART_CODE_VERSION);
+#endif
     engine::Renderer::install();
     // The art is baked once per process, and again only when something else
     // was baked in the meantime (tests bake parts of it on their own).

@@ -56,8 +56,12 @@ bool AudioLibrary::claim(Piece& piece) const {
     return true;
 }
 
-void AudioLibrary::render(Piece& piece) const {
-    auto result = MusicRenderer::render(piece.score, sampleRate_);
+void AudioLibrary::render(Piece& piece, bool yielding) const {
+    // Sharing the game's processor, the background hands it back every few
+    // thousand samples: a waiting frame never stands behind a whole piece.
+    MusicRenderer::Pause pause;
+    if (yielding) pause = [] { std::this_thread::yield(); };
+    auto result = MusicRenderer::render(piece.score, sampleRate_, pause);
     piece.clip->fill(result.samples, result.loopStartFrame);
     std::lock_guard<std::mutex> g(lock_);
     piece.state = 2;
@@ -65,6 +69,10 @@ void AudioLibrary::render(Piece& piece) const {
 }
 
 void AudioLibrary::backgroundWork() const {
+    // With one processor for the whole process, the music is made only in
+    // the time the game leaves unused.
+    const bool shared = platform::workerThreads() <= 1;
+    if (shared) platform::yieldToOtherThreads();
     for (;;) {
         Piece* next = nullptr;
         {
@@ -76,7 +84,7 @@ void AudioLibrary::backgroundWork() const {
             }
         }
         if (!next) return;
-        render(*next);
+        render(*next, shared);
     }
 }
 
@@ -99,7 +107,7 @@ void AudioLibrary::prepare(const AudioClip& clip) const {
         if (p.clip.get() != &clip) continue;
         if (claim(p)) {
             g.unlock();
-            render(p);  // needed now: made here rather than waited for
+            render(p, false);  // needed now: made here rather than waited for
             return;
         }
         done_.wait(g, [&] { return p.state == 2; });
@@ -202,7 +210,7 @@ bool AudioLibrary::load(const std::string& root, int sampleRate, int threads, bo
         clips_[job.name] = std::move(job.clip);
     }
     // Without threads the pieces wait for prepare(): each is made when first asked for.
-    if (!pieces_.empty() && platform::workerThreads() > 1) background_ = std::thread([this] { backgroundWork(); });
+    if (!pieces_.empty() && platform::hasThreads()) background_ = std::thread([this] { backgroundWork(); });
     for (const auto& e : errors_) Log::error(e.text());
     loadSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return errors_.empty();

@@ -36,7 +36,7 @@ public:
 
     // Loads everything; a bad source is logged as "file:line: message" and
     // left out, the rest still load. False when any source failed or the
-    // folders are missing. `threads` 0 = one per core (one where the
+    // folders are missing. `threads` 0 = one per processor the process may use (one where the
     // platform has no threads; music left for later is then made when asked for).
     bool load(const std::string& root = defaultRoot(), int sampleRate = 48000, int threads = 0,
               bool musicLater = false);
@@ -79,7 +79,8 @@ private:
     void stopBackground();
     // Under lock_: takes the piece for the calling thread; false when another has it.
     bool claim(Piece& piece) const;
-    void render(Piece& piece) const;
+    // `yielding`: on a thread that shares the game's processor.
+    void render(Piece& piece, bool yielding) const;
     void backgroundWork() const;
 
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;

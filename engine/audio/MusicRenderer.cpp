@@ -15,6 +15,19 @@ constexpr double tailSeconds = 4.0;
 // Long echoes take this long to fall below -80 dB; the clip grows by as much.
 constexpr double maxLeadSeconds = 8.0;
 constexpr int controlRate = 16;  // pitch and pulse width change every 16 samples
+// Passes over the whole piece go in runs of this many samples, the caller's
+// pause between two runs.
+constexpr std::size_t kRun = std::size_t{1} << 14;
+
+using Pause = MusicRenderer::Pause;
+
+template <class Fn>
+void inRuns(std::size_t n, const Pause& pause, Fn&& fn) {
+    for (std::size_t b = 0; b < n; b += kRun) {
+        fn(b, std::min(n, b + kRun));
+        if (pause) pause();
+    }
+}
 
 float adsr(const MusicScore::Instrument& in, float attack, float t) {
     if (t < attack) return t / attack;
@@ -64,7 +77,7 @@ NoteSpan noteSpan(const MusicScore& score, const MusicScore::Note& n, float rate
 
 // Renders the note `shift` samples later than the score places it.
 void renderNote(const MusicScore& score, const MusicScore::Note& n, std::uint32_t seed, float rate, float volume,
-                std::size_t shift, std::vector<float>& out) {
+                std::size_t shift, std::vector<float>& out, const Pause& pause) {
     const MusicScore::Instrument& in = score.instruments[static_cast<std::size_t>(n.instrument)];
     const NoteSpan span = noteSpan(score, n, rate);
     const float held = span.held;
@@ -116,18 +129,24 @@ void renderNote(const MusicScore& score, const MusicScore::Note& n, std::uint32_
         if (lpA < 1.0f) lowpass(wave, n, lpA, lp);
         float* dst = out.data() + start + i;
         for (int k = 0; k < n; ++k) dst[k] += wave[k] * (env + envStep * static_cast<float>(k)) * gain;
+        if (pause && (i + controlRate) % kRun == 0) pause();
     }
+    if (pause) pause();
 }
 
-void echo(std::vector<float>& buf, std::size_t delay, float feedback, float mix) {
+void echo(std::vector<float>& buf, std::size_t delay, float feedback, float mix, const Pause& pause) {
     if (delay == 0 || delay >= buf.size()) return;
     // wet[n] = dry[n - d] + feedback * wet[n - d]; kept in a separate line.
     std::vector<float> wet(buf.size(), 0.0f);
     const float* dry = buf.data();
     float* w = wet.data();
-    for (std::size_t i = delay; i < buf.size(); ++i) w[i] = dry[i - delay] + feedback * w[i - delay];
+    inRuns(buf.size() - delay, pause, [&](std::size_t b, std::size_t e) {
+        for (std::size_t i = b + delay; i < e + delay; ++i) w[i] = dry[i - delay] + feedback * w[i - delay];
+    });
     float* out = buf.data();
-    for (std::size_t i = 0; i < buf.size(); ++i) out[i] += mix * w[i];
+    inRuns(buf.size(), pause, [&](std::size_t b, std::size_t e) {
+        for (std::size_t i = b; i < e; ++i) out[i] += mix * w[i];
+    });
 }
 }  // namespace
 
@@ -161,7 +180,7 @@ double ringSeconds(const MusicScore& score, float rate, double limit) {
 }
 }  // namespace
 
-MusicRenderer::Result MusicRenderer::render(const MusicScore& score, int sampleRate) {
+MusicRenderer::Result MusicRenderer::render(const MusicScore& score, int sampleRate, const Pause& pause) {
     const float rate = static_cast<float>(sampleRate > 0 ? sampleRate : 48000);
     const std::size_t length = static_cast<std::size_t>(std::llround(secondsAt(score, score.length) * rate));
     const std::size_t loopStart =
@@ -190,35 +209,48 @@ MusicRenderer::Result MusicRenderer::render(const MusicScore& score, int sampleR
                                  static_cast<std::uint32_t>(ni) * 31u + 1u;
             auto& out = own ? channel : mix;
             const float volume = own ? 1.0f : ch.volume;
-            renderNote(score, note, seed, rate, volume, 0, out);
+            renderNote(score, note, seed, rate, volume, 0, out, pause);
             // The second pass, note for note the same (noise seeds too).
             const std::size_t at = noteSpan(score, note, rate).start;
-            if (at >= loopStart && at < loopStart + lead) renderNote(score, note, seed, rate, volume, loopLength, out);
+            if (at >= loopStart && at < loopStart + lead)
+                renderNote(score, note, seed, rate, volume, loopLength, out, pause);
         }
         if (!own) continue;
-        echo(channel, static_cast<std::size_t>(ch.echoBeats * 60.0 / score.tempo * rate), ch.echoFeedback, ch.echoMix);
+        echo(channel, static_cast<std::size_t>(ch.echoBeats * 60.0 / score.tempo * rate), ch.echoFeedback, ch.echoMix,
+             pause);
         const float volume = ch.volume;  // a local, so the loop is not reloading it
         float* dst = mix.data();
         const float* src = channel.data();
-        for (std::size_t i = 0; i < total; ++i) dst[i] += src[i] * volume;
+        inRuns(total, pause, [&](std::size_t b, std::size_t e) {
+            for (std::size_t i = b; i < e; ++i) dst[i] += src[i] * volume;
+        });
     }
     // What rings past the clip's end is already in it one pass earlier.
     mix.resize(clipLength);
 
+    float* m = mix.data();
     if (!std::isnan(score.levelDb)) {
         double sum = 0.0;
-        for (float s : mix) sum += static_cast<double>(s) * s;
+        inRuns(mix.size(), pause, [&](std::size_t b, std::size_t e) {
+            for (std::size_t i = b; i < e; ++i) sum += static_cast<double>(m[i]) * m[i];
+        });
         double rms = std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, mix.size())));
         if (rms > 0.0) {
             float scale = static_cast<float>(std::pow(10.0, score.levelDb / 20.0) / rms);
-            for (float& s : mix) s *= scale;
+            inRuns(mix.size(), pause, [&](std::size_t b, std::size_t e) {
+                for (std::size_t i = b; i < e; ++i) m[i] *= scale;
+            });
         }
     }
     // A mix written too hot is rounded off rather than clipped.
     float peak = 0.0f;
-    for (float s : mix) peak = std::max(peak, std::fabs(s));
+    inRuns(mix.size(), pause, [&](std::size_t b, std::size_t e) {
+        for (std::size_t i = b; i < e; ++i) peak = std::max(peak, std::fabs(m[i]));
+    });
     if (peak > 0.95f)
-        for (float& s : mix) s = SoftLimiter::softClip(s);
+        inRuns(mix.size(), pause, [&](std::size_t b, std::size_t e) {
+            for (std::size_t i = b; i < e; ++i) m[i] = SoftLimiter::softClip(m[i]);
+        });
     return {std::move(mix), loopStart + lead};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/audio/MusicScore.h"
@@ -16,7 +17,11 @@ public:
         std::vector<float> samples;
         std::size_t loopStartFrame = 0;  // the loop is [loopStartFrame, samples.size())
     };
-    static Result render(const MusicScore& score, int sampleRate);
+    // `pause`, when given, is called every few thousand samples of work
+    // (a background thread that shares the game's processor hands it back
+    // there); it changes nothing in the samples.
+    using Pause = std::function<void()>;
+    static Result render(const MusicScore& score, int sampleRate, const Pause& pause = {});
 
     // Seconds from the start for a tick position, swing included.
     static double secondsAt(const MusicScore& score, std::int64_t tick);

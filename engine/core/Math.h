@@ -107,7 +107,8 @@ inline float moveTowards(float cur, float target, float maxDelta) {
 }
 // Rotates v by deg degrees counter-clockwise (screen normal points at the viewer).
 inline Vec2 rotate(Vec2 v, float deg) {
-    float r = deg * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    float r = deg * kDeg2Rad, c = 1.0f, s = r;  // cos and sin of 0 and -0, without calling them
+    if (r != 0.0f) c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace math

@@ -22,17 +22,16 @@ void CircleCollider::setRadius(float radius) {
 }
 
 float CircleCollider::worldRadius() const {
-    if (fixture()) return fixture()->GetShape()->m_radius;
+    if (const b2Shape* s = shape()) return s->m_radius;
     Vec3 s = transform().lossyScale();
     return std::max(kMinRadius, std::fabs(radius_) * std::max(std::fabs(s.x), std::fabs(s.y)));
 }
 
-b2Fixture* CircleCollider::createFixture(b2Body* body, b2FixtureDef& def, Vec2 localCenter, float scale) {
-    b2CircleShape shape;
-    shape.m_p.Set(localCenter.x, localCenter.y);
-    shape.m_radius = std::max(kMinRadius, std::fabs(radius_) * scale);
-    def.shape = &shape;
-    return body->CreateFixture(&def);
+std::unique_ptr<b2Shape> CircleCollider::createShape(Vec2 localCenter, float scale) const {
+    auto shape = std::make_unique<b2CircleShape>();
+    shape->m_p.Set(localCenter.x, localCenter.y);
+    shape->m_radius = std::max(kMinRadius, std::fabs(radius_) * scale);
+    return shape;
 }
 
 bool CircleCollider::updateShape(b2Shape& shape, Vec2 localCenter, float scale) const {

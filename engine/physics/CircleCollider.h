@@ -15,7 +15,7 @@ public:
 protected:
     CircleCollider() = default;
     explicit CircleCollider(float radius) : radius_(radius) {}
-    b2Fixture* createFixture(b2Body* body, b2FixtureDef& def, Vec2 localCenter, float scale) override;
+    std::unique_ptr<b2Shape> createShape(Vec2 localCenter, float scale) const override;
     bool updateShape(b2Shape& shape, Vec2 localCenter, float scale) const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_shape.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/LooseBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -31,7 +33,19 @@ Collider::~Collider() {
 
 void Collider::setTrigger(bool trigger) {
     isTrigger_ = trigger;
+    // Without a Rigidbody, on a sensor layer, a trigger and a solid shape live
+    // apart: it starts anew on the other side.
+    if (ownsBody_ && loose_ != (trigger && PhysicsWorld::instance().isSensorLayer(layer_))) {
+        detach();
+        attach();
+        return;
+    }
     if (fixture_) fixture_->SetSensor(trigger);
+}
+
+const b2Shape* Collider::shape() const {
+    if (fixture_) return fixture_->GetShape();
+    return looseShape_.get();
 }
 
 void Collider::setOffset(Vec2 offset) {
@@ -39,9 +53,29 @@ void Collider::setOffset(Vec2 offset) {
     shapeChanged();
 }
 
+const b2Transform& Collider::bodyTransform() const {
+    return body_ ? body_->GetTransform() : rigidbody_->loose_->GetTransform();
+}
+
+bool Collider::bodyDynamic() const {
+    return body_ ? body_->GetType() == b2_dynamicBody : rigidbody_->loose_->IsDynamic();
+}
+
+bool Collider::bodyEnabled() const { return body_ ? body_->IsEnabled() : rigidbody_->loose_->IsEnabled(); }
+
+bool Collider::sameBody(const Collider& other) const {
+    return body_ ? body_ == other.body_ : (rigidbody_ && rigidbody_ == other.rigidbody_ && !other.body_);
+}
+
+void Collider::repose() {
+    if (body_) body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    else if (rigidbody_ && rigidbody_->loose_)
+        rigidbody_->loose_->SetTransform(rigidbody_->loose_->GetPosition(), rigidbody_->loose_->GetAngle());
+}
+
 Vec2 Collider::worldCenter() const {
-    if (body_) {
-        b2Vec2 p = body_->GetWorldPoint(b2Vec2(localCenter_.x, localCenter_.y));
+    if (body_ || (loose_ && rigidbody_)) {
+        b2Vec2 p = b2Mul(bodyTransform(), b2Vec2(localCenter_.x, localCenter_.y));
         return {p.x, p.y};
     }
     return transform().transformPoint(Vec3(offset_)).xy();
@@ -71,6 +105,7 @@ void Collider::attach() {
         // The crowd solver reads the shape from the component each step.
         crowd_ = true;
         rigidbody_->colliders_.push_back(this);
+        rigidbody_->circleKnown_ = false;
         hookBodyObject_ = rigidbody_->object() != object() ? rigidbody_->object() : nullptr;
         restart();
         return;
@@ -79,6 +114,7 @@ void Collider::attach() {
         body_ = rigidbody_->ensureBody();
         ownsBody_ = false;
         rigidbody_->colliders_.push_back(this);
+        rigidbody_->circleKnown_ = false;
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -90,13 +126,24 @@ void Collider::attach() {
     }
     float scale = 1;
     placement(localCenter_, scale);
-    b2FixtureDef def;
-    def.isSensor = isTrigger_;
-    def.density = 1;   // the Rigidbody sets its mass directly
-    def.friction = 0;  // smooth circles: a crowd slides around whatever it presses on
-    def.restitution = 0;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    fixture_ = createFixture(body_, def, localCenter_, scale);
+    const bool loose =
+        rigidbody_ ? rigidbody_->isLooseBody() : isTrigger_ && PhysicsWorld::instance().isSensorLayer(layer_);
+    if (loose) {
+        // No fixture: nothing for Box2D's broad phase to pair anew every step.
+        looseShape_ = createShape(localCenter_, scale);
+        loose_ = true;
+        PhysicsWorld::instance().sensors().add(this);
+    } else {
+        const std::unique_ptr<b2Shape> shape = createShape(localCenter_, scale);
+        b2FixtureDef def;
+        def.shape = shape.get();
+        def.isSensor = isTrigger_;
+        def.density = 1;   // the Rigidbody sets its mass directly
+        def.friction = 0;  // smooth circles: a crowd slides around whatever it presses on
+        def.restitution = 0;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        fixture_ = body_->CreateFixture(&def);
+    }
     if (rigidbody_) rigidbody_->applyMass();
     // Kept after detaching, so a child collider's last exit still reaches its carrier.
     hookBodyObject_ = rigidbody_ && rigidbody_->object() != object() ? rigidbody_->object() : nullptr;
@@ -110,19 +157,22 @@ void Collider::detach() {
         if (rigidbody_) {
             auto& list = rigidbody_->colliders_;
             list.erase(std::remove(list.begin(), list.end(), this), list.end());
+            rigidbody_->circleKnown_ = false;
         }
         rigidbody_ = nullptr;
         return;
     }
-    if (!body_) return;
+    if (!body_ && !loose_) return;
     // Box2D ends the fixture's contacts here; the table hears it at once.
     if (fixture_) body_->DestroyFixture(fixture_);
     fixture_ = nullptr;
+    if (loose_) dropLooseShape();
     if (ownsBody_) {
         PhysicsWorld::instance().world().DestroyBody(body_);
     } else if (rigidbody_) {
         auto& list = rigidbody_->colliders_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        rigidbody_->circleKnown_ = false;
         rigidbody_->applyMass();
     }
     body_ = nullptr;
@@ -130,8 +180,17 @@ void Collider::detach() {
     rigidbody_ = nullptr;
 }
 
+void Collider::dropLooseShape() {
+    // As Box2D ends a destroyed fixture's contacts.
+    PhysicsWorld::instance().contacts().untouchOutsideCrowd(this);
+    PhysicsWorld::instance().sensors().remove(this);
+    looseShape_.reset();
+    loose_ = false;
+}
+
 void Collider::bodyLost() {
     if (crowd_) PhysicsWorld::instance().contacts().untouch(this);
+    if (loose_) dropLooseShape();
     crowd_ = false;
     fixture_ = nullptr;
     body_ = nullptr;
@@ -153,16 +212,20 @@ void Collider::placement(Vec2& localCenter, float& scale) const {
 }
 
 void Collider::refreshShape() {
-    if (!fixture_) return;
+    b2Shape* live = fixture_ ? fixture_->GetShape() : looseShape_.get();
+    if (!live) return;
     float scale = 1;
     placement(localCenter_, scale);
-    if (!updateShape(*fixture_->GetShape(), localCenter_, scale)) return;
+    if (!updateShape(*live, localCenter_, scale)) return;
     // Setting the same pose refreshes the fixture's box in the broad phase.
-    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    repose();
     if (rigidbody_) rigidbody_->applyMass();
 }
 
-void Collider::shapeChanged() { refreshShape(); }
+void Collider::shapeChanged() {
+    ++shapeVersion_;
+    refreshShape();
+}
 
 void Collider::followTransform() {
     const Transform& t = transform();
@@ -171,13 +234,14 @@ void Collider::followTransform() {
 }
 
 void Collider::beforeStep() {
-    if (!fixture_) return;
+    if (!fixture_ && !loose_) return;
     int layer = object()->layer();
     if (layer != layer_) {
         layer_ = layer;
-        fixture_->Refilter();
+        if (fixture_) fixture_->Refilter();
+        else PhysicsWorld::instance().sensors().renew(this);  // new partners, as if paired anew
         // Makes Box2D pair the fixture anew before this step's collision pass.
-        body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+        repose();
     }
     Transform& t = transform();
     if (!t.hasChanged) return;

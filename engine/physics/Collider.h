@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,8 +10,8 @@
 
 class b2Body;
 class b2Fixture;
-struct b2FixtureDef;
 class b2Shape;
+struct b2Transform;
 
 namespace engine {
 
@@ -38,6 +39,13 @@ class ContactTable;
 //
 // Layer: the object's layer (SceneObject::layer), read again before each step,
 // so a layer change takes effect at the next step.
+//
+// On a sensor layer (PhysicsWorld::setSensorLayers) a collider keeps its
+// shape out of Box2D when it rides on a Rigidbody of that layer (a
+// LooseBody), or is a trigger of that layer without a Rigidbody (the layer
+// and the trigger flag as they stand when it starts taking part): the world
+// tests the shape step by step, so it meets everything as a Box2D sensor
+// would (see SensorTriggers).
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -53,14 +61,27 @@ public:
     Rigidbody* attachedRigidbody() const { return rigidbody_; }
     // The shape's centre in world space, as the body holds it.
     Vec2 worldCenter() const;
-    // True while the collider has a shape in the world (Box2D's or the crowd's).
-    bool inWorld() const { return fixture_ != nullptr || crowd_; }
+    // True while the collider has a shape in the world (Box2D's, the crowd's or a sensor layer's).
+    bool inWorld() const { return fixture_ != nullptr || crowd_ || loose_; }
     // Creation order among colliders; queries report in this order.
     uint64_t serial() const { return serial_; }
 
     // Engine side.
     int filterLayer() const { return layer_; }
     b2Fixture* fixture() const { return fixture_; }
+    // Kept out of Box2D on a sensor layer (see above): tested by the world.
+    bool loose() const { return loose_; }
+    // The live shape (the fixture's, or a loose trigger's own), or null.
+    const b2Shape* shape() const;
+    // The Box2D body it rides on (a Rigidbody's or its own static one); null
+    // on a crowd member or a LooseBody.
+    b2Body* body() const { return body_; }
+    // The pose, kind and switch of the body it rides on (Box2D's or a
+    // LooseBody), while it takes part in the world outside the crowd.
+    const b2Transform& bodyTransform() const;
+    bool bodyDynamic() const;
+    bool bodyEnabled() const;
+    bool sameBody(const Collider& other) const;
 
 protected:
     Collider();
@@ -68,9 +89,8 @@ protected:
     void engineDisable() override;
     void engineDestroy() override;
 
-    // The shape of a new fixture on body, centred at localCenter in the body's
-    // frame, its size scaled by scale.
-    virtual b2Fixture* createFixture(b2Body* body, b2FixtureDef& def, Vec2 localCenter, float scale) = 0;
+    // The shape, centred at localCenter in the body's frame, its size scaled by scale.
+    virtual std::unique_ptr<b2Shape> createShape(Vec2 localCenter, float scale) const = 0;
     // Brings a live shape to the given placement; true when something changed.
     virtual bool updateShape(b2Shape& shape, Vec2 localCenter, float scale) const = 0;
     // A subclass changed its size: update the live shape.
@@ -81,6 +101,7 @@ private:
     friend class ContactTable;
     friend class Rigidbody;
     friend class CrowdSolver;
+    friend class SensorTriggers;
 
     void attach();
     void detach();
@@ -92,6 +113,8 @@ private:
     void afterPoseSync();
     void followTransform();  // implicit bodies only
     void bodyLost();         // the Rigidbody's body is going away
+    void dropLooseShape();
+    void repose();  // its body set where it stands: Box2D pairs it anew
     void restart() { ++epoch_; }
     const std::vector<Behaviour*>& hookTargets() {
         if (object()->componentVersion() == ownComponentCount_ && hookBuiltFor_ == hookBodyObject_ &&
@@ -103,6 +126,9 @@ private:
 
     bool isTrigger_ = false;
     bool crowd_ = false;  // on a crowd member: no Box2D shape
+    bool loose_ = false;  // on a sensor layer: its own shape, no fixture
+    std::unique_ptr<b2Shape> looseShape_;
+    int looseSlot_ = -1;  // SensorTriggers' entry
     Vec2 offset_{};
     Rigidbody* rigidbody_ = nullptr;
     b2Body* body_ = nullptr;
@@ -110,8 +136,9 @@ private:
     b2Fixture* fixture_ = nullptr;
     int worldIndex_ = -1;
     int layer_ = 0;
-    Vec2 localCenter_{};  // centre in the body's frame
-    uint32_t epoch_ = 0;  // raised whenever the collider starts taking part anew
+    Vec2 localCenter_{};         // centre in the body's frame
+    uint32_t epoch_ = 0;         // raised whenever the collider starts taking part anew
+    uint32_t shapeVersion_ = 0;  // raised whenever its size or offset is set
     uint64_t serial_;
     std::vector<int> contactPairs_;  // ContactTable slots this collider is in
 

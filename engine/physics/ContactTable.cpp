@@ -83,6 +83,14 @@ void ContactTable::untouch(Collider* c) {
         if (pairs_[index].solved) pairs_[index].touching = false;
 }
 
+void ContactTable::untouchOutsideCrowd(Collider* c) {
+    for (int index : c->contactPairs_) {
+        Pair& p = pairs_[index];
+        const Collider* other = p.a == c ? p.b : p.a;
+        if (p.solved && other && !other->crowd_) p.touching = false;
+    }
+}
+
 int ContactTable::find(Collider* a, Collider* b) const {
     const auto& list = a->contactPairs_.size() <= b->contactPairs_.size() ? a->contactPairs_ : b->contactPairs_;
     for (int i : list) {

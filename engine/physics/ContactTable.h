@@ -29,9 +29,10 @@ class Collider;
 // Box2D drops and rebuilds contacts when a body's type changes; a pair that
 // touches again by the next dispatch simply stays.
 //
-// Pairs with a crowd collider (see CrowdSolver) have no Box2D contact: the
-// solver reports them touching step by step, and a pair it did not report
-// in the last step no longer touches.
+// Pairs with a crowd collider (see CrowdSolver) or a sensor-layer trigger
+// (see SensorTriggers) have no Box2D contact: the solver and the triggers'
+// tests report them touching step by step, and a pair not reported in the
+// last step no longer touches.
 //
 // Stay hooks go only to behaviours that override them (see Behaviour), and a
 // collision's contact point is worked out only when a hook reads it.
@@ -45,6 +46,9 @@ public:
     void beginStep() { ++step_; }
     void touch(Collider* a, Collider* b);
     void untouch(Collider* c);
+    // c's contacts with anything but the crowd end now, as Box2D ends a
+    // fixture's contacts when it goes (c is a sensor-layer trigger).
+    void untouchOutsideCrowd(Collider* c);
 
     void dispatch();
     // The collider goes away for good. With notifyPartners its partners hear

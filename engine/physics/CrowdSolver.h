@@ -45,7 +45,8 @@ public:
     void step(float dt, PhysicsWorld& world);
 
     // Members' colliders overlapping the circle, on a layer in layerMask,
-    // triggers only if asked; appended to out in the members' order.
+    // triggers only if asked; appended to out in the members' order. Members
+    // not moved since the last step are answered from it.
     void overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers,
                        std::vector<Collider*>& out) const;
 
@@ -68,12 +69,15 @@ private:
     void gatherGuests(const PhysicsWorld& world);
     void bin();
     void relax(const PhysicsWorld& world);
+    void schedulePushes();
     void probe(PhysicsWorld& world);
+    // Calls fn with the index of every circle in the cells within reach of center.
     template <class Fn>
     void forCellsAround(Vec2 center, float reach, Fn&& fn);
     int cellOf(Vec2 p) const;
 
     std::vector<Rigidbody*> members_;
+    uint64_t steps_ = 0;
     std::vector<Circle> circles_;  // the members of the step, then the guests
     size_t memberCount_ = 0;
     uint32_t meetsCrowd_ = 0;  // layers that touch a crowd layer
@@ -85,6 +89,18 @@ private:
     std::vector<float> radii_;
     int width_ = 0, height_ = 0;
     std::vector<int> cellStart_, cellIndex_, order_, fill_;
+    // The relaxation's working copy of the circles, and the pairs of cells that can push.
+    struct Slot {
+        float x, y, radius, inverseMass;
+    };
+    struct Push {
+        int a, b;
+        float w;    // the two inverse masses
+        bool half;  // both of mass one: each takes half
+    };
+    std::vector<Slot> slots_;
+    std::vector<Push> pushes_, scheduled_;
+    std::vector<int> round_, roundOf_, roundStart_;
 };
 
 }  // namespace engine

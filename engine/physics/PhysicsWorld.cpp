@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/StartReset.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LooseBody.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -39,20 +40,20 @@ public:
 }  // namespace
 
 template <class T>
-void PhysicsWorld::addTo(std::vector<T*>& list, T* item) {
-    if (item->worldIndex_ >= 0) return;
-    item->worldIndex_ = static_cast<int>(list.size());
+void PhysicsWorld::addTo(std::vector<T*>& list, T* item, int T::*index) {
+    if (item->*index >= 0) return;
+    item->*index = static_cast<int>(list.size());
     list.push_back(item);
 }
 
 template <class T>
-void PhysicsWorld::removeFrom(std::vector<T*>& list, T* item) {
-    int i = item->worldIndex_;
+void PhysicsWorld::removeFrom(std::vector<T*>& list, T* item, int T::*index) {
+    int i = item->*index;
     if (i < 0) return;
     list[i] = list.back();
-    list[i]->worldIndex_ = i;
+    list[i]->*index = i;
     list.pop_back();
-    item->worldIndex_ = -1;
+    item->*index = -1;
 }
 
 PhysicsWorld& PhysicsWorld::instance() {
@@ -77,7 +78,8 @@ void PhysicsWorld::makeWorld() {
 }
 
 bool PhysicsWorld::resetWorld() {
-    if (!colliders_.empty() || !bodies_.empty() || crowd_.size() > 0 || world_->GetBodyCount() > 0) {
+    if (!colliders_.empty() || !bodies_.empty() || crowd_.size() > 0 || !looseBodies_.empty() ||
+        world_->GetBodyCount() > 0) {
         Log::error("PhysicsWorld: " + std::to_string(world_->GetBodyCount()) +
                    " bodies outlived their run; the world is kept");
         return false;
@@ -85,6 +87,8 @@ bool PhysicsWorld::resetWorld() {
     contacts_ = ContactTable{};
     matrix_.reset();
     crowdLayers_ = 0;
+    sensors_ = SensorTriggers{};
+    sensorLayers_ = 0;
     velocityIterations_ = 6;
     positionIterations_ = 2;
     makeWorld();
@@ -97,7 +101,10 @@ void PhysicsWorld::physicsStep(float dt) {
     for (Collider* c : colliders_) c->beforeStep();
     for (Collider* c : colliders_) c->afterPoseSync();
     for (Rigidbody* r : bodies_) r->beforeStep(dt);
+    // Where Box2D's collision pass would meet them: before it moves anything.
+    sensors_.collide(*this);
     world_->Step(dt, velocityIterations_, positionIterations_);
+    for (Rigidbody* r : looseBodies_) r->loose_->Step(dt);
     // Before the Box2D bodies write their poses back: the crowd pushes them too.
     crowd_.step(dt, *this);
     for (Rigidbody* r : bodies_) r->afterStep();
@@ -119,12 +126,12 @@ void PhysicsWorld::resetLayerCollisions() {
 void PhysicsWorld::refilterAll() {
     for (Collider* c : colliders_) {
         b2Fixture* f = c->fixture();
-        if (!f) continue;
-        f->Refilter();
+        if (f) f->Refilter();
+        else if (c->loose()) sensors_.renew(c);
+        else continue;
         // Setting the pose makes Box2D pair the fixture anew before the next
         // step's collision pass.
-        b2Body* body = f->GetBody();
-        body->SetTransform(body->GetPosition(), body->GetAngle());
+        c->repose();
     }
 }
 
@@ -148,6 +155,7 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, 
     b2AABB box;
     q.shape.ComputeAABB(&box, q.xf, 0);
     world_->QueryAABB(&q, box);
+    if (includeTriggers && (layerMask & sensorLayers_)) sensors_.overlapCircle(center, radius, layerMask, out);
     if (layerMask & crowdLayers_) crowd_.overlapCircle(center, radius, layerMask, includeTriggers, out);
     if (creationOrder)
         std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
@@ -158,9 +166,11 @@ void PhysicsWorld::setIterations(int velocity, int position) {
     positionIterations_ = std::max(1, position);
 }
 
-void PhysicsWorld::add(Collider* c) { addTo(colliders_, c); }
-void PhysicsWorld::remove(Collider* c) { removeFrom(colliders_, c); }
-void PhysicsWorld::add(Rigidbody* r) { addTo(bodies_, r); }
-void PhysicsWorld::remove(Rigidbody* r) { removeFrom(bodies_, r); }
+void PhysicsWorld::add(Collider* c) { addTo(colliders_, c, &Collider::worldIndex_); }
+void PhysicsWorld::remove(Collider* c) { removeFrom(colliders_, c, &Collider::worldIndex_); }
+void PhysicsWorld::add(Rigidbody* r) { addTo(bodies_, r, &Rigidbody::worldIndex_); }
+void PhysicsWorld::remove(Rigidbody* r) { removeFrom(bodies_, r, &Rigidbody::worldIndex_); }
+void PhysicsWorld::addLoose(Rigidbody* r) { addTo(looseBodies_, r, &Rigidbody::looseIndex_); }
+void PhysicsWorld::removeLoose(Rigidbody* r) { removeFrom(looseBodies_, r, &Rigidbody::looseIndex_); }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTable.h"
 #include "engine/physics/CrowdSolver.h"
+#include "engine/physics/SensorTriggers.h"
 
 namespace engine {
 
@@ -25,8 +26,10 @@ class Rigidbody;
 //  1. colliders pick up layer changes; implicit static bodies follow their
 //     transforms; shapes follow changed scales;
 //  2. bodies whose transform was moved by code are teleported there; move
-//     requests become velocities;
-//  3. Box2D steps (contacts are only recorded meanwhile);
+//     requests become velocities; the triggers on sensor layers are tested
+//     (see SensorTriggers);
+//  3. Box2D steps (contacts are only recorded meanwhile), and so do the
+//     bodies on sensor layers (see LooseBody);
 //  4. velocities of move requests are restored; dynamic and kinematic bodies
 //     write their pose back to their transforms.
 // After the step (afterPhysicsStep) the recorded contacts reach the behaviours
@@ -56,6 +59,16 @@ public:
     uint32_t crowdLayers() const { return crowdLayers_; }
     bool isCrowdLayer(int layer) const { return layer >= 0 && layer < 32 && ((crowdLayers_ >> layer) & 1u); }
 
+    // Layers kept out of Box2D (none by default): their rigid bodies (see
+    // LooseBody) and their triggers without one. Many small triggers that fly
+    // or are moved every step (bullets) meet what they meet at a fraction of
+    // the cost, by the same rules and to the same bits. A body takes its side
+    // when it first takes part (see Rigidbody), a collider each time it does
+    // (see Collider).
+    void setSensorLayers(uint32_t mask) { sensorLayers_ = mask; }
+    uint32_t sensorLayers() const { return sensorLayers_; }
+    bool isSensorLayer(int layer) const { return layer >= 0 && layer < 32 && ((sensorLayers_ >> layer) & 1u); }
+
     // Colliders in the world overlapping the circle, on a layer in layerMask
     // (bit n = layer n), triggers only if asked, in creation order of the
     // colliders. Sees Box2D bodies where the last step (or a teleport) left
@@ -83,11 +96,15 @@ public:
     b2World& world() { return *world_; }
     ContactTable& contacts() { return contacts_; }
     CrowdSolver& crowd() { return crowd_; }
+    SensorTriggers& sensors() { return sensors_; }
     const std::vector<Collider*>& colliders() const { return colliders_; }
     void add(Collider* c);
     void remove(Collider* c);
     void add(Rigidbody* r);
     void remove(Rigidbody* r);
+    // Every Rigidbody with a LooseBody, live or not (each step uses up their forces).
+    void addLoose(Rigidbody* r);
+    void removeLoose(Rigidbody* r);
 
     // A new Box2D world with the defaults (every layer pair collides, 6 and
     // 2 iterations, continuous collision): at each engine start, so that the
@@ -100,17 +117,20 @@ private:
     void makeWorld();
     void refilterAll();
     template <class T>
-    static void addTo(std::vector<T*>& list, T* item);
+    static void addTo(std::vector<T*>& list, T* item, int T::*index);
     template <class T>
-    static void removeFrom(std::vector<T*>& list, T* item);
+    static void removeFrom(std::vector<T*>& list, T* item, int T::*index);
 
     std::unique_ptr<b2World> world_;
     CollisionMatrix matrix_;
     ContactTable contacts_;
     CrowdSolver crowd_;
     uint32_t crowdLayers_ = 0;
+    SensorTriggers sensors_;
+    uint32_t sensorLayers_ = 0;
     std::vector<Collider*> colliders_;  // enabled colliders
     std::vector<Rigidbody*> bodies_;    // enabled rigid bodies
+    std::vector<Rigidbody*> looseBodies_;
     int velocityIterations_ = 6;
     int positionIterations_ = 2;
 };

@@ -1,12 +1,15 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_shape.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LooseBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -14,6 +17,21 @@ namespace {
 b2Vec2 toB2(Vec2 v) { return b2Vec2(v.x, v.y); }
 Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 }  // namespace
+
+template <class Fn>
+bool Rigidbody::withBody(Fn&& fn) const {
+    if (body_) {
+        fn(*body_);
+        return true;
+    }
+    if (loose_) {
+        fn(*loose_);
+        return true;
+    }
+    return false;
+}
+
+Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
     auto& w = PhysicsWorld::instance();
@@ -23,9 +41,25 @@ Rigidbody::~Rigidbody() {
 }
 
 bool Rigidbody::crowd() {
-    if (mode_ == Mode::Undecided)
-        mode_ = PhysicsWorld::instance().isCrowdLayer(object()->layer()) ? Mode::Crowd : Mode::Box2D;
+    if (mode_ == Mode::Undecided) {
+        const PhysicsWorld& world = PhysicsWorld::instance();
+        const int layer = object()->layer();
+        mode_ = world.isCrowdLayer(layer) ? Mode::Crowd : world.isSensorLayer(layer) ? Mode::Loose : Mode::Box2D;
+    }
     return mode_ == Mode::Crowd;
+}
+
+bool Rigidbody::isLooseBody() {
+    crowd();
+    return mode_ == Mode::Loose;
+}
+
+// Shapes in Box2D's fixture order: the newest first.
+const std::vector<const b2Shape*>& Rigidbody::shapes() {
+    shapes_.clear();
+    for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it)
+        if (const b2Shape* s = (*it)->shape()) shapes_.push_back(s);
+    return shapes_;
 }
 
 void Rigidbody::restartColliders() {
@@ -34,6 +68,16 @@ void Rigidbody::restartColliders() {
 
 b2Body* Rigidbody::ensureBody() {
     if (body_ || crowd()) return body_;
+    if (mode_ == Mode::Loose) {
+        if (!loose_) {
+            const Vec3 p = transform().position();
+            loose_ = std::make_unique<LooseBody>(b2Vec2(p.x, p.y), transform().rotation() * kDeg2Rad, !kinematic_,
+                                                 freezeRotation_, drag_);
+            PhysicsWorld::instance().addLoose(this);
+            applyMass();
+        }
+        return nullptr;
+    }
     b2BodyDef def;
     def.type = kinematic_ ? b2_kinematicBody : b2_dynamicBody;
     Vec3 p = transform().position();
@@ -50,14 +94,24 @@ b2Body* Rigidbody::ensureBody() {
 }
 
 void Rigidbody::destroyBody() {
+    if (loose_) {
+        for (Collider* c : colliders_) c->bodyLost();
+        colliders_.clear();
+        circleKnown_ = false;
+        PhysicsWorld::instance().removeLoose(this);
+        loose_.reset();
+        return;
+    }
     if (mode_ == Mode::Crowd) {
         for (Collider* c : colliders_) c->bodyLost();
         colliders_.clear();
+        circleKnown_ = false;
         return;
     }
     if (!body_) return;
     for (Collider* c : colliders_) c->bodyLost();
     colliders_.clear();
+    circleKnown_ = false;
     // Ends the contacts of every fixture on it (the contact table hears it).
     PhysicsWorld::instance().world().DestroyBody(body_);
     body_ = nullptr;
@@ -98,6 +152,20 @@ void Rigidbody::engineDestroy() {
 
 // The body takes part while the component is live and simulated.
 void Rigidbody::updateEnabled() {
+    if (loose_) {
+        const bool want = live_ && simulated_;
+        if (loose_->IsEnabled() == want) return;
+        if (want) {
+            pushPose();
+            loose_->SetEnabled(true);
+            for (Collider* c : colliders_) c->restart();
+            renewLooseColliders();
+        } else {
+            loose_->SetEnabled(false);
+            untouchLooseColliders();
+        }
+        return;
+    }
     if (!body_) return;
     bool want = live_ && simulated_;
     if (body_->IsEnabled() == want) return;
@@ -113,7 +181,7 @@ void Rigidbody::updateEnabled() {
 // Colliders below (or beside) this body that rode on another body before it came.
 void Rigidbody::adoptColliders() {
     for (Collider* c : object()->getComponentsInChildren<Collider>()) {
-        if (!c->body_ || c->rigidbody_ == this) continue;
+        if (!(c->body_ || c->loose_) || c->rigidbody_ == this) continue;
         if (c->object()->getComponentInParent<Rigidbody>() != this) continue;
         c->detach();
         c->attach();
@@ -122,35 +190,63 @@ void Rigidbody::adoptColliders() {
 
 void Rigidbody::pushPose() {
     Vec3 p = transform().position();
-    body_->SetTransform(b2Vec2(p.x, p.y), transform().rotation() * kDeg2Rad);
+    withBody([&](auto& b) { b.SetTransform(b2Vec2(p.x, p.y), transform().rotation() * kDeg2Rad); });
+}
+
+// Box2D finds new partners for all of a body's fixtures (created anew, or its
+// contacts dropped): a loose body's colliders are renewed the same way,
+// newest fixture first as Box2D lists them.
+void Rigidbody::renewLooseColliders() {
+    for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it)
+        if ((*it)->loose()) PhysicsWorld::instance().sensors().renew(*it);
+}
+
+// Box2D ends a body's contacts (switched off, its type changed).
+void Rigidbody::untouchLooseColliders() {
+    for (Collider* c : colliders_)
+        if (c->loose()) PhysicsWorld::instance().contacts().untouchOutsideCrowd(c);
 }
 
 void Rigidbody::applyMass() {
-    if (!body_ || body_->GetType() != b2_dynamicBody) return;
-    body_->ResetMassData();
     b2MassData md;
-    body_->GetMassData(&md);
+    if (loose_) {
+        if (!loose_->IsDynamic()) return;
+        loose_->ResetMassData(shapes());
+        loose_->GetMassData(&md);
+    } else {
+        if (!body_ || body_->GetType() != b2_dynamicBody) return;
+        body_->ResetMassData();
+        body_->GetMassData(&md);
+    }
     float k = md.mass > 0 ? mass_ / md.mass : 1.0f;
     md.mass = mass_;
     md.I *= k;
-    body_->SetMassData(&md);
+    withBody([&](auto& b) { b.SetMassData(&md); });
 }
 
 void Rigidbody::setKinematic(bool kinematic) {
     if (kinematic_ == kinematic) return;
     kinematic_ = kinematic;
     if (kinematic) crowdVelocity_ = {};
-    if (!body_) return;
+    if (!body_ && !loose_) return;
     if (kinematic) {
-        body_->SetLinearVelocity(b2Vec2(0, 0));
-        body_->SetAngularVelocity(0);
+        withBody([](auto& b) {
+            b.SetLinearVelocity(b2Vec2(0, 0));
+            b.SetAngularVelocity(0);
+        });
     }
     // Box2D drops the body's contacts; those that still touch come back at
     // the next step and simply stay.
-    body_->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
+    if (loose_) {
+        loose_->SetType(!kinematic, shapes());
+        untouchLooseColliders();
+        renewLooseColliders();
+    } else {
+        body_->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
+    }
     // Setting the pose makes Box2D look for the new contacts before the next
     // step's collision pass, not after it, so they do not miss a step.
-    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    withBody([](auto& b) { b.SetTransform(b.GetPosition(), b.GetAngle()); });
     applyMass();
 }
 
@@ -172,42 +268,57 @@ Vec2 Rigidbody::position() const {
     // A transform moved by code since the last step is where the body goes
     // before the next one: moves worked out now start from there, not from
     // where the body stood in its previous life.
-    if (body_ && !transform().hasChanged) return fromB2(body_->GetPosition());
+    if (!transform().hasChanged) {
+        if (body_) return fromB2(body_->GetPosition());
+        if (loose_) return fromB2(loose_->GetPosition());
+    }
     return transform().position().xy();
 }
 
 void Rigidbody::setPosition(Vec2 position) {
     Vec3 p = transform().position();
     transform().setPosition({position.x, position.y, p.z});
-    if (b2Body* b = ensureBody()) b->SetTransform(toB2(position), b->GetAngle());
+    ensureBody();
+    withBody([&](auto& b) { b.SetTransform(toB2(position), b.GetAngle()); });
 }
 
 float Rigidbody::rotation() const {
-    if (body_ && !transform().hasChanged) return body_->GetAngle() * kRad2Deg;
+    if (!transform().hasChanged) {
+        if (body_) return body_->GetAngle() * kRad2Deg;
+        if (loose_) return loose_->GetAngle() * kRad2Deg;
+    }
     return transform().rotation();
 }
 
 void Rigidbody::setRotation(float degrees) {
     transform().setRotation(degrees);
-    if (b2Body* b = ensureBody()) b->SetTransform(b->GetPosition(), degrees * kDeg2Rad);
+    ensureBody();
+    withBody([&](auto& b) { b.SetTransform(b.GetPosition(), degrees * kDeg2Rad); });
 }
 
 Vec2 Rigidbody::velocity() const {
     if (mode_ == Mode::Crowd) return crowdVelocity_;
-    return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{};
+    Vec2 v{};
+    withBody([&](auto& b) { v = fromB2(b.GetLinearVelocity()); });
+    return v;
 }
 
 void Rigidbody::setVelocity(Vec2 velocity) {
-    if (b2Body* b = ensureBody()) b->SetLinearVelocity(toB2(velocity));
-    else crowdVelocity_ = velocity;
+    ensureBody();
+    if (!withBody([&](auto& b) { b.SetLinearVelocity(toB2(velocity)); })) crowdVelocity_ = velocity;
 }
 
-float Rigidbody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : 0.0f; }
+float Rigidbody::angularVelocity() const {
+    float w = 0;
+    withBody([&](auto& b) { w = b.GetAngularVelocity() * kRad2Deg; });
+    return w;
+}
 
 void Rigidbody::setAngularVelocity(float degreesPerSecond) {
     // Box2D would still turn a body with frozen rotation by a given spin.
     if (freezeRotation_) return;
-    if (b2Body* b = ensureBody()) b->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    ensureBody();
+    withBody([&](auto& b) { b.SetAngularVelocity(degreesPerSecond * kDeg2Rad); });
 }
 
 void Rigidbody::setMass(float mass) {
@@ -217,19 +328,21 @@ void Rigidbody::setMass(float mass) {
 
 void Rigidbody::setDrag(float drag) {
     drag_ = std::max(0.0f, drag);
-    if (body_) body_->SetLinearDamping(drag_);
+    withBody([&](auto& b) { b.SetLinearDamping(drag_); });
 }
 
 void Rigidbody::setFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
-    if (!body_) return;
-    body_->SetFixedRotation(freeze);  // resets the mass from the shapes
+    if (!body_ && !loose_) return;
+    // Resets the mass from the shapes.
+    if (loose_) loose_->SetFixedRotation(freeze, shapes());
+    else body_->SetFixedRotation(freeze);
     applyMass();
 }
 
 void Rigidbody::addForce(Vec2 force) {
-    if (b2Body* b = ensureBody()) b->ApplyForceToCenter(toB2(force), true);
-    else force_ += force;
+    ensureBody();
+    if (!withBody([&](auto& b) { b.ApplyForceToCenter(toB2(force), true); })) force_ += force;
 }
 
 void Rigidbody::movePosition(Vec2 target) {
@@ -238,7 +351,16 @@ void Rigidbody::movePosition(Vec2 target) {
 }
 
 void Rigidbody::beforeStep(float dt) {
-    if (!body_->IsEnabled()) {
+    withBody([&](auto& b) { beforeStep(b, dt); });
+}
+
+void Rigidbody::afterStep() {
+    withBody([&](auto& b) { afterStep(b); });
+}
+
+template <class Body>
+void Rigidbody::beforeStep(Body& body, float dt) {
+    if (!body.IsEnabled()) {
         moveRequested_ = false;
         return;
     }
@@ -249,25 +371,26 @@ void Rigidbody::beforeStep(float dt) {
     }
     if (moveRequested_) {
         moveRequested_ = false;
-        savedVelocity_ = fromB2(body_->GetLinearVelocity());
-        Vec2 from = fromB2(body_->GetPosition());
-        body_->SetLinearVelocity(toB2((moveTarget_ - from) / dt));
+        savedVelocity_ = fromB2(body.GetLinearVelocity());
+        Vec2 from = fromB2(body.GetPosition());
+        body.SetLinearVelocity(toB2((moveTarget_ - from) / dt));
         restoreVelocity_ = true;
     }
 }
 
-void Rigidbody::afterStep() {
-    if (!body_->IsEnabled()) return;
+template <class Body>
+void Rigidbody::afterStep(Body& body) {
+    if (!body.IsEnabled()) return;
     if (restoreVelocity_) {
         restoreVelocity_ = false;
-        body_->SetLinearVelocity(toB2(savedVelocity_));
+        body.SetLinearVelocity(toB2(savedVelocity_));
     }
     Transform& t = transform();
-    const b2Vec2& p = body_->GetPosition();
+    const b2Vec2& p = body.GetPosition();
     Vec3 cur = t.position();
     if (p.x != cur.x || p.y != cur.y) t.setPosition({p.x, p.y, cur.z});
     if (!freezeRotation_) {
-        float deg = body_->GetAngle() * kRad2Deg;
+        float deg = body.GetAngle() * kRad2Deg;
         if (deg != t.rotation()) t.setRotation(deg);
     }
     t.hasChanged = false;

@@ -1,14 +1,18 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 class b2Body;
+class b2Shape;
 
 namespace engine {
 
+class CircleCollider;
 class Collider;
+class LooseBody;
 class PhysicsWorld;
 
 // A 2D rigid body (no gravity anywhere). It carries the colliders on its object
@@ -43,6 +47,13 @@ class PhysicsWorld;
 // solver moves it instead of Box2D (see CrowdSolver). Everything above holds
 // for it too, except that it never turns (angular velocity is 0) and contacts
 // between two crowd members reach no hooks.
+//
+// A body whose object is on a sensor layer (PhysicsWorld::setSensorLayers)
+// the first time it takes part is kept out of Box2D for its whole life (see
+// LooseBody): it moves and weighs to the bit as a Box2D body would, and its
+// colliders are tested step by step as Box2D's sensors would be (see
+// SensorTriggers), so its triggers meet what they would have met. Meant for
+// triggers: its solid colliders push nothing and nothing pushes them.
 class Rigidbody : public Component {
 public:
     ~Rigidbody() override;
@@ -101,7 +112,7 @@ public:
     bool isCrowdMember() const { return mode_ == Mode::Crowd; }
 
 protected:
-    Rigidbody() = default;
+    Rigidbody();
     void engineEnable() override;
     void engineDisable() override;
     void engineDestroy() override;
@@ -112,21 +123,35 @@ private:
     friend class Collider;
     friend class CrowdSolver;
 
-    enum class Mode { Undecided, Box2D, Crowd };
+    enum class Mode { Undecided, Box2D, Crowd, Loose };
     // Decided the first time the body takes part, by its object's layer.
     bool crowd();
+    bool isLooseBody();
+    const std::vector<const b2Shape*>& shapes();
+    // Calls fn with Box2D's body or the loose one; false when there is none.
+    template <class Fn>
+    bool withBody(Fn&& fn) const;
+    template <class Body>
+    void beforeStep(Body& body, float dt);
+    template <class Body>
+    void afterStep(Body& body);
+    void untouchLooseColliders();
     void restartColliders();
 
     b2Body* ensureBody();
     void destroyBody();
     void pushPose();
     void applyMass();
+    void renewLooseColliders();
     void updateEnabled();
     void adoptColliders();
     void beforeStep(float dt);
     void afterStep();
 
     b2Body* body_ = nullptr;
+    std::unique_ptr<LooseBody> loose_;  // instead of body_ on a sensor layer
+    int looseIndex_ = -1;               // in PhysicsWorld's list
+    std::vector<const b2Shape*> shapes_;
     bool live_ = false;  // between engineEnable and engineDisable
     bool kinematic_ = false;
     bool simulated_ = true;
@@ -139,9 +164,18 @@ private:
     Vec2 savedVelocity_{};
     int worldIndex_ = -1;
     std::vector<Collider*> colliders_;
+    // The crowd's circle among colliders_ (CrowdSolver::circleOf), found again after they change.
+    mutable CircleCollider* circle_ = nullptr;
+    mutable bool circleKnown_ = false;
     Mode mode_ = Mode::Undecided;
     int crowdIndex_ = -1;
     Vec2 crowdVelocity_{};
+    // Its circle as the last crowd step left it (CrowdSolver::overlapCircle).
+    uint64_t crowdStep_ = 0;
+    const CircleCollider* crowdCircle_ = nullptr;
+    Vec2 crowdCenter_{};
+    float crowdRadius_ = 0;
+    uint32_t crowdShape_ = 0;
     Vec2 force_{};  // crowd members: for the coming step
 };
 

@@ -24,7 +24,9 @@ void runMainLoop(std::function<bool()> frame, std::function<void()> finish);
 // one; empty means the system's per-user folder.
 std::string defaultDataFolder();
 
-// How many threads a start-up job may use: one where the platform has none.
+// How many threads a start-up job may use: the processors this process may
+// run on (its affinity, which taskset or a phone's scheduler may narrow, not
+// every processor of the machine); one where the platform has no threads.
 int workerThreads();
 
 // One copy of the game per data folder: takes the folder's lock for this
@@ -39,16 +41,22 @@ void unlockDataFolder();
 void runSoon(void (*fn)());
 
 // Lets the calling thread give way to the game thread when both want the
-// same core (the save writer: its work is never urgent within a frame).
+// same core, while it still gets its share on a busy machine (the save
+// writer: its work is never urgent within a frame, but must not wait long).
 void yieldToGameThread();
 
-// Whether work can run beside the game thread at all (the browser build has
-// no threads).
-bool hasThreads();
 
 // Whether the program may end itself. A browser page cannot close itself:
 // there the game offers no way out but the page's own.
 bool canQuit();
+
+// Whether work can run on a thread beside the game's (not in the browser build).
+bool hasThreads();
+
+// For a background thread that shares the game's processor: from now on any
+// other runnable thread goes first, and the game's frame takes the processor
+// back the moment it wants it. Nothing happens where the platform cannot.
+void yieldToOtherThreads();
 
 }  // namespace platform
 }  // namespace engine

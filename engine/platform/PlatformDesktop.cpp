@@ -12,6 +12,9 @@
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <sys/syscall.h>
+
+#ifdef __linux__
+#include <sched.h>
 #endif
 
 #include "engine/platform/Platform.h"
@@ -28,9 +31,27 @@ void runMainLoop(std::function<bool()> frame, std::function<void()> finish) {
 
 std::string defaultDataFolder() { return {}; }
 
-int workerThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+int workerThreads() {
+#ifdef __linux__
+    // hardware_concurrency() counts every processor of the machine, also
+    // those the process may not use.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 bool hasThreads() { return true; }
+
+void yieldToOtherThreads() {
+#ifdef __linux__
+    // Idle class: runs only when nothing else wants the processor, and is
+    // preempted as soon as something does.
+    sched_param none{};
+    (void)sched_setscheduler(0, SCHED_IDLE, &none);
+#endif
+}
 
 void runSoon(void (*fn)()) { fn(); }
 

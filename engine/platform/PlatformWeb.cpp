@@ -114,6 +114,8 @@ void unlockDataFolder() {}
 
 bool canQuit() { return false; }
 
+void yieldToOtherThreads() {}
+
 }  // namespace engine::platform
 
 // The report of the running game as JSON text (the page's mirelight.report()).

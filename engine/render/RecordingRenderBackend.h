@@ -14,7 +14,7 @@ public:
     void clear(const Color&) override {}
     void setClip(const RectI*) override {}
     void prepareTexture(Texture&) override {}
-    void drawGeometry(Texture*, const RenderVertex*, int, const int*, int) override {}
+    void drawGeometry(Texture*, const RenderVertex*, int, const int*, int, bool) override {}
     void present() override {}
     bool readPixels(Image&) override { return false; }
 

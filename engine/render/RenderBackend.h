@@ -24,8 +24,10 @@ public:
     virtual void setClip(const RectI* clip) = 0;
     // Makes the device copy of a texture current (before any drawing of the frame).
     virtual void prepareTexture(Texture& texture) = 0;
+    // `blend` false: the pixels replace what lies below (an opaque texture
+    // drawn without any translucent vertex).
     virtual void drawGeometry(Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
-                              int indexCount) = 0;
+                              int indexCount, bool blend) = 0;
     virtual void present() = 0;
     // The frame drawn so far (before present); false when there are no pixels.
     virtual bool readPixels(Image& out) = 0;

@@ -10,11 +10,24 @@ namespace engine {
 namespace {
 constexpr size_t kMaxBatchVertices = 1u << 16;
 
+// std::lround(clamp01(c) * 255) without the library call (every quad pays
+// four): the same byte for every float, NaN included.
+uint8_t channel(float c) {
+    const float x = math::clamp01(c) * 255.0f;
+    if (!(x >= 0.0f)) return 0;
+    const int whole = static_cast<int>(x);
+    return static_cast<uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
 void setColor(RenderVertex& v, const Color& c) {
-    v.r = static_cast<uint8_t>(std::lround(math::clamp01(c.r) * 255.0f));
-    v.g = static_cast<uint8_t>(std::lround(math::clamp01(c.g) * 255.0f));
-    v.b = static_cast<uint8_t>(std::lround(math::clamp01(c.b) * 255.0f));
-    v.a = static_cast<uint8_t>(std::lround(math::clamp01(c.a) * 255.0f));
+    if (c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a == 1.0f) {  // most sprites are untinted
+        v.r = v.g = v.b = v.a = 255;
+        return;
+    }
+    v.r = channel(c.r);
+    v.g = channel(c.g);
+    v.b = channel(c.b);
+    v.a = channel(c.a);
 }
 
 // Texture coordinates of a sprite's rectangle, flips applied; order TL, TR, BR, BL.
@@ -78,8 +91,62 @@ void RenderContext::recordClip() {
     commands_.push_back(c);
 }
 
+namespace {
+// The area of a triangle inside a rectangle: the triangle clipped edge by
+// edge (at most 9 corners), then the shoelace formula.
+double clippedArea(Vec2 a, Vec2 b, Vec2 c, const RectI& r) {
+    Vec2 poly[2][10] = {{a, b, c}};
+    int n = 3, cur = 0;
+    const float lo[2] = {static_cast<float>(r.x), static_cast<float>(r.y)};
+    const float hi[2] = {static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h)};
+    for (int edge = 0; edge < 4 && n > 0; ++edge) {
+        const int axis = edge & 1;
+        const bool upper = edge >= 2;
+        const float bound = upper ? hi[axis] : lo[axis];
+        auto inside = [&](Vec2 p) { return upper ? (axis ? p.y : p.x) <= bound : (axis ? p.y : p.x) >= bound; };
+        const Vec2* in = poly[cur];
+        Vec2* out = poly[cur ^ 1];
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const Vec2 p = in[i], q = in[(i + 1) % n];
+            const bool pin = inside(p), qin = inside(q);
+            if (pin) out[m++] = p;
+            if (pin != qin) {
+                const float pv = axis ? p.y : p.x, qv = axis ? q.y : q.x;
+                const float t = (bound - pv) / (qv - pv);
+                out[m++] = {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+            }
+        }
+        n = m;
+        cur ^= 1;
+    }
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec2 p = poly[cur][i], q = poly[cur][(i + 1) % n];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::fabs(twice) * 0.5;
+}
+}  // namespace
+
+void RenderContext::countFill(const Command& c, const RectI& area) {
+    const bool blended = !(c.texture && c.texture->opaque()) || c.translucent;
+    double sum = 0;
+    for (int i = 0; i + 2 < c.indexCount; i += 3) {
+        const int* idx = indices_.data() + c.firstIndex + i;
+        const RenderVertex* v = vertices_.data() + c.firstVertex;
+        sum += clippedArea(v[idx[0]].position, v[idx[1]].position, v[idx[2]].position, area);
+    }
+    stats_.filledPixels += sum;
+    if (blended) stats_.blendedPixels += sum;
+}
+
 void RenderContext::submit() {
     flush();
+    const Vec2i size = backend_->outputSize();
+    const RectI screen{0, 0, size.x, size.y};
+    RectI area = screen;
+    if (countFill_) stats_.screenPixels = static_cast<double>(size.x) * size.y;
     // Uploads first: a texture changed in the middle of drawing would make
     // the driver finish everything drawn so far before it can take the pixels.
     for (const Command& c : commands_)
@@ -87,10 +154,15 @@ void RenderContext::submit() {
     for (const Command& c : commands_) {
         switch (c.kind) {
         case Command::Kind::Clear: backend_->clear(c.color); break;
-        case Command::Kind::Clip: backend_->setClip(c.clipped ? &c.clip : nullptr); break;
+        case Command::Kind::Clip:
+            backend_->setClip(c.clipped ? &c.clip : nullptr);
+            area = c.clipped ? RectI::intersect(screen, c.clip) : screen;
+            break;
         case Command::Kind::Draw:
             backend_->drawGeometry(c.texture, vertices_.data() + c.firstVertex, c.vertexCount,
-                                   indices_.data() + c.firstIndex, c.indexCount);
+                                   indices_.data() + c.firstIndex, c.indexCount,
+                                   !(c.texture && c.texture->opaque()) || c.translucent);
+            if (countFill_) countFill(c, area);
             break;
         }
     }
@@ -103,12 +175,16 @@ void RenderContext::drawQuad(Texture* texture, const Vec2 corners[4], const Vec2
     const int base = b.vertexCount;  // indices count from the batch's first vertex
     RenderVertex v;
     setColor(v, color);
+    if (v.a < 255) b.translucent = true;
+    RenderVertex quad[4];
     for (int i = 0; i < 4; ++i) {
-        v.position = corners[i];
-        v.uv = uvs[i];
-        vertices_.push_back(v);
+        quad[i] = v;
+        quad[i].position = corners[i];
+        quad[i].uv = uvs[i];
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    vertices_.insert(vertices_.end(), quad, quad + 4);
+    const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    indices_.insert(indices_.end(), idx, idx + 6);
     b.vertexCount += 4;
     b.indexCount += 6;
     ++stats_.quads;
@@ -120,6 +196,7 @@ void RenderContext::drawGeometry(Texture* texture, const RenderVertex* vertices,
     use(texture, vertexCount);
     Command& b = commands_.back();
     const int base = b.vertexCount;
+    for (int i = 0; i < vertexCount && !b.translucent; ++i) b.translucent = vertices[i].a < 255;
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
     b.vertexCount += vertexCount;

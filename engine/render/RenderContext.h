@@ -73,6 +73,9 @@ public:
     // The same as beginFrame: forgets what was built and its counts (drawing
     // into a context without a renderer, as benchmarks do).
     void resetStats() { beginFrame(); }
+    // Counts the pixels each frame fills (RenderStats::filledPixels), at
+    // some cost per triangle: off unless asked for (benchmarks, reports).
+    void setCountFill(bool on) { countFill_ = on; }
 
 private:
     struct Command {
@@ -81,10 +84,12 @@ private:
         Color color;
         RectI clip;
         bool clipped = false;
+        bool translucent = false;  // some vertex is less than fully opaque
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     };
     void use(Texture* texture, int vertices);
     void recordClip();
+    void countFill(const Command& c, const RectI& area);
     RenderBackend* backend_;
     std::vector<Command> commands_;
     bool batchOpen_ = false;
@@ -92,6 +97,7 @@ private:
     std::vector<int> indices_;
     std::vector<RectI> clips_;
     RenderStats stats_;
+    bool countFill_ = false;
 };
 
 }  // namespace engine

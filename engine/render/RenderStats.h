@@ -13,6 +13,12 @@ struct RenderStats {
     int quads = 0;             // every quad, whatever drew it
     int cameras = 0;
     int overlays = 0;  // screen-space drawers run (the UI)
+    // Pixels covered by the frame's triangles (clears not counted), and how
+    // many of them were blended; counted only when asked for
+    // (RenderContext::setCountFill). Over the screen's pixels: the overdraw.
+    double filledPixels = 0;
+    double blendedPixels = 0;
+    double screenPixels = 0;
 };
 
 }  // namespace engine

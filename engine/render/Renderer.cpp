@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <ctime>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -24,6 +26,17 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+namespace {
+// Processor time of the calling thread so far (0 where the system cannot tell).
+double threadCpuMs() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+#endif
+    return 0;
+}
+}  // namespace
 
 Renderer& Renderer::instance() {
     // Never destroyed: drawables may unregister during static teardown.
@@ -161,12 +174,54 @@ void Renderer::addDrawable(Drawable* d) {
 
 void Renderer::removeDrawable(Drawable* d) {
     if (d->slot_ < 0) return;
-    // Swap-remove: the draw order comes from sorting, not from this list.
-    Drawable* last = drawables_.back();
-    drawables_[d->slot_] = last;
-    last->slot_ = d->slot_;
-    drawables_.pop_back();
+    // A hole keeps the others in their order; filled in at the next frame.
+    drawables_[d->slot_] = nullptr;
+    ++holes_;
     d->slot_ = -1;
+}
+
+void Renderer::compactDrawables() {
+    if (holes_ == 0) return;
+    size_t n = 0;
+    for (Drawable* d : drawables_)
+        if (d) {
+            d->slot_ = static_cast<int>(n);
+            drawables_[n++] = d;
+        }
+    drawables_.resize(n);
+    holes_ = 0;
+}
+
+Renderer::SortKey Renderer::SortKey::of(int order, float z, int64_t creation, uint32_t item) {
+    uint32_t zb;
+    const float zero = z + 0.0f;  // -0 and 0 are one depth
+    std::memcpy(&zb, &zero, 4);
+    // Unsigned order of the float's bits (negatives reversed), then turned
+    // round: larger z first.
+    const uint32_t ascending = (zb & 0x80000000u) ? ~zb : (zb | 0x80000000u);
+    const uint64_t orderBits = static_cast<uint32_t>(order) ^ 0x80000000u;
+    return {(orderBits << 32) | static_cast<uint32_t>(~ascending),
+            static_cast<uint64_t>(creation) ^ (uint64_t{1} << 63), item};
+}
+
+void Renderer::sortKeys() {
+    auto less = [](const SortKey& a, const SortKey& b) { return a.high != b.high ? a.high < b.high : a.low < b.low; };
+    // The keys come in last frame's order: an insertion sort finds the few
+    // that moved. Every key differs (creation order), so the result is the
+    // one full order a sort gives; when too much changed, a full sort.
+    size_t moves = 0;
+    const size_t budget = 8 * keys_.size() + 64;
+    for (size_t i = 1; i < keys_.size(); ++i) {
+        SortKey k = keys_[i];
+        size_t j = i;
+        for (; j > 0 && less(k, keys_[j - 1]); --j) keys_[j] = keys_[j - 1];
+        keys_[j] = k;
+        moves += i - j;
+        if (moves > budget) {
+            std::sort(keys_.begin(), keys_.end(), less);
+            return;
+        }
+    }
 }
 
 void Renderer::addCamera(Camera* c) {
@@ -190,7 +245,7 @@ const std::vector<Camera*>& Renderer::cameras() {
     return cameras_;
 }
 
-void Renderer::drawWorld(Camera& camera, Vec2i screen) {
+void Renderer::drawWorld(Camera& camera, Vec2i screen, bool keepOrder) {
     RenderContext& ctx = *context_;
     RenderStats& stats = ctx.stats();
     const CameraView view = camera.view(screen);
@@ -198,22 +253,35 @@ void Renderer::drawWorld(Camera& camera, Vec2i screen) {
     itemOwners_.clear();
     keys_.clear();
     for (Drawable* d : drawables_) {
-        if (!camera.seesLayer(d->object()->layer())) continue;
+        if (!d || !camera.seesLayer(d->object()->layer())) continue;
         DrawItem item;
         if (!d->prepareDraw(view, item)) {
             ++stats.culled;
             continue;
         }
-        keys_.push_back({d->sortingOrder(), d->transform().position().z, d->object()->creationIndex(),
-                         static_cast<uint32_t>(items_.size())});
+        keys_.push_back(SortKey::of(d->sortingOrder(), d->transform().position().z, d->object()->creationIndex(),
+                                    static_cast<uint32_t>(items_.size())));
         items_.push_back(item);
         itemOwners_.push_back(d);
     }
-    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;  // farther (larger z) first
-        return a.creation < b.creation;
-    });
+    sortKeys();
+    if (keepOrder) {
+        // The next frame starts from this order: what was drawn, sorted,
+        // then the rest as they stood.
+        reordered_.clear();
+        drawn_.assign(drawables_.size(), 0);
+        for (const SortKey& k : keys_) {
+            Drawable* d = const_cast<Drawable*>(itemOwners_[k.item]);
+            if (d->slot_ < 0) continue;  // gone while it was prepared
+            drawn_[static_cast<size_t>(d->slot_)] = 1;
+            reordered_.push_back(d);
+        }
+        for (size_t i = 0; i < drawables_.size(); ++i)
+            if (!drawn_[i] && drawables_[i]) reordered_.push_back(drawables_[i]);
+        drawables_.swap(reordered_);
+        holes_ = 0;
+        for (size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->slot_ = static_cast<int>(i);
+    }
     for (const SortKey& k : keys_) {
         const DrawItem& it = items_[k.item];
         if (it.text) it.text->drawMapped(ctx, it.corners[0], it.textAlongX, it.textAlongY, it.color);
@@ -271,9 +339,10 @@ void Renderer::render() {
 
     const auto& cams = cameras();
     if (cams.empty() || !cams.front()->clearsBackground()) ctx.clear(Color::black());
+    compactDrawables();
     for (Camera* cam : cams) {
         if (cam->clearsBackground()) ctx.clear(cam->backgroundColor());
-        drawWorld(*cam, screen);
+        drawWorld(*cam, screen, cam == cams.front());
         ++ctx.stats().cameras;
     }
     drawingOverlays_ = true;
@@ -307,7 +376,11 @@ void Renderer::render() {
         }
         captureRequested_ = false;
     }
+    const auto presentStart = std::chrono::steady_clock::now();
+    const double presentCpuStart = threadCpuMs();
     out.present();
+    presentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - presentStart).count();
+    presentCpuMs_ = threadCpuMs() - presentCpuStart;
 }
 
 bool Renderer::savePng(const Image& image, const std::string& path, std::string* error) {

@@ -58,11 +58,20 @@ public:
     // (InstancedBatch::draw calls this). Positions are copied.
     void drawInstanced(const Sprite& sprite, const Vec3* positions, size_t count, Vec3 scale, const Color& color);
 
+    // Counts the pixels filled each frame (RenderStats::filledPixels).
+    void setCountFill(bool on) { context_->setCountFill(on); }
     bool isRecording() const;
     // "opengl", "opengles2", "software" or "recording".
     std::string driverName() const;
     // Counts of the last frame drawn.
     const RenderStats& lastFrame() const { return last_; }
+    // Wall time of the last present: the driver's share of the frame (with a
+    // software rasteriser on one processor, the fill itself).
+    double lastPresentMs() const { return presentMs_; }
+    // The game thread's processor time in it (a software rasteriser on the
+    // game's only processor draws there; with processors to spare, others do).
+    double lastPresentCpuMs() const { return presentCpuMs_; }
+
     // The drawables of the last frame, in the order they were drawn (all cameras).
     const std::vector<const Drawable*>& lastDrawOrder() const { return drawOrder_; }
     // Keeps the pixels of the next frame drawn (before present); a frame
@@ -82,13 +91,15 @@ public:
     void removeCamera(Camera* c);
     // Enabled cameras, lowest depth first (then creation order).
     const std::vector<Camera*>& cameras();
-    size_t drawableCount() const { return drawables_.size(); }
+    size_t drawableCount() const { return drawables_.size() - holes_; }
 
 private:
     Renderer();
     ~Renderer() override;
     void syncDevice(SDL_Window* window);
-    void drawWorld(Camera& camera, Vec2i screen);
+    void drawWorld(Camera& camera, Vec2i screen, bool keepOrder);
+    void sortKeys();
+    void compactDrawables();
     void drawBatches(const CameraView& view);
     void startRun();
 
@@ -106,17 +117,25 @@ private:
         Color color;
         size_t first, count;
     };
+    // Sorting order, then z (farther first), then creation, packed so that
+    // plain integer comparisons order them.
     struct SortKey {
-        int order;
-        float z;
-        int64_t creation;
+        uint64_t high;  // the order, then the z
+        uint64_t low;   // the creation
         uint32_t item;
+        static SortKey of(int order, float z, int64_t creation, uint32_t item);
     };
 
     std::unique_ptr<SdlRenderBackend> sdl_;
     std::unique_ptr<RecordingRenderBackend> recording_;
     std::unique_ptr<RenderContext> context_;
+    // In the order the first camera drew them last frame (those it did not
+    // draw after), so the next frame's sort finds them nearly in order;
+    // removed ones leave a hole until the next frame.
     std::vector<Drawable*> drawables_;
+    size_t holes_ = 0;
+    std::vector<Drawable*> reordered_;
+    std::vector<char> drawn_;
     std::vector<Camera*> cameras_;
     std::vector<Overlay> overlays_;
     std::vector<Overlay> pendingOverlays_;
@@ -129,6 +148,8 @@ private:
     std::vector<SortKey> keys_;
     std::vector<const Drawable*> drawOrder_;
     RenderStats last_;
+    double presentMs_ = 0;
+    double presentCpuMs_ = 0;
     bool captureRequested_ = false;
     Image captured_;
 };

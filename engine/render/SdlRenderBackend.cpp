@@ -60,24 +60,22 @@ bool SdlRenderBackend::open(SDL_Window* window, bool vsync, std::string* error) 
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
     driver_ = info.name;
-    // Presenting does not hand a frame to every GL driver: on a window
-    // without a screen of its own (the offscreen driver's pbuffer) the swap
-    // does nothing, and Mesa then keeps every frame's commands, vertices and
-    // replaced textures queued: memory grew by ~0.4 MB a frame. A flush after
-    // the swap submits the frame; after a real swap it has nothing left to do.
-    glFlush_ = nullptr;
-    if (driver_.rfind("opengl", 0) == 0) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    // Presenting does not hand a frame to every GL driver (the offscreen
+    // driver's pbuffer): without pacing, Mesa keeps every frame's commands
+    // queued (memory grew by ~0.4 MB a frame) until one frame blocks.
+    pacer_.open(driver_);
     window_ = window;
     serial_ = g_nextSerial++;
     Texture::setLiveDevice(serial_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    Log::info("renderer: " + driver_ + (vsync ? " (vsync)" : ""));
+    Log::info("renderer: " + driver_ + (vsync ? " (vsync)" : "") + ", frames paced by " + pacer_.mode());
     return true;
 }
 
 void SdlRenderBackend::close() {
     if (!renderer_) return;
     if (Texture::liveDevice() == serial_) Texture::setLiveDevice(0);
+    pacer_.reset();
     SDL_DestroyRenderer(renderer_);  // frees every texture made on it
     renderer_ = nullptr;
     window_ = nullptr;
@@ -106,15 +104,17 @@ void SdlRenderBackend::setClip(const RectI* clip) {
 void SdlRenderBackend::prepareTexture(Texture& texture) { texture.deviceTexture(renderer_, serial_); }
 
 void SdlRenderBackend::drawGeometry(Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
-                                    int indexCount) {
+                                    int indexCount, bool blend) {
     SDL_Texture* tex = texture ? texture->deviceTexture(renderer_, serial_) : nullptr;
     if (texture && !tex) return;
+    // Only opaque textures ever change mode; SDL takes the mode per draw.
+    if (tex && texture->opaque()) SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
 }
 
 void SdlRenderBackend::present() {
     SDL_RenderPresent(renderer_);
-    if (glFlush_) glFlush_();
+    pacer_.framePresented();
 }
 
 bool SdlRenderBackend::readPixels(Image& out) {

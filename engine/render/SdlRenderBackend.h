@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GlFramePacer.h"
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
@@ -29,19 +30,21 @@ public:
     void setClip(const RectI* clip) override;
     void prepareTexture(Texture& texture) override;
     void drawGeometry(Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
-                      int indexCount) override;
+                      int indexCount, bool blend) override;
     void present() override;
     bool readPixels(Image& out) override;
 
     // The drivers tried, in order.
     static std::vector<std::string> driverPreference();
+    // How frames are kept from queueing up in the driver (GlFramePacer::mode).
+    const char* pacing() const { return pacer_.mode(); }
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     uint64_t serial_ = 0;
     std::string driver_;
-    void (*glFlush_)() = nullptr;  // GL drivers only
+    GlFramePacer pacer_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 #include "engine/core/StartReset.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/PixelArtParser.h"
 #include "engine/render/SpriteGenerators.h"
@@ -24,6 +25,18 @@ namespace engine {
 namespace {
 
 constexpr int kWhiteSize = 4;
+// A picture at least this large on both sides without a single uncovered
+// pixel (a field's ground tile) gets a texture of its own that is drawn
+// without blending: a screen of ground then costs one plain write per pixel.
+constexpr int kOwnTextureSide = 256;
+
+bool fullyCovered(const Image& img) {
+    if (img.width() < kOwnTextureSide || img.height() < kOwnTextureSide) return false;
+    const Rgba* p = img.data();
+    for (size_t i = 0, n = static_cast<size_t>(img.width()) * img.height(); i < n; ++i)
+        if (p[i].a != 255) return false;
+    return true;
+}
 
 struct Library {
     std::vector<std::unique_ptr<Texture>> pages;
@@ -43,6 +56,8 @@ struct State {
     std::set<std::string, std::less<>> reportedMissing;
     double bakeMs = 0;
     std::string bakedRoot;  // empty after a bake from sources in memory
+    std::string cacheFile, codeVersion;
+    bool fromCache = false;
 };
 
 State& st() {
@@ -72,7 +87,65 @@ struct FrameSource {
     int line;
 };
 
+void install(std::unique_ptr<Library> next) {
+    next->baked = true;
+    auto& state = st();
+    if (state.current) state.retired.push_back(std::move(state.current));
+    state.current = std::move(next);
+    state.reportedMissing.clear();
+    state.bakedRoot.clear();
+}
+
+// The library from a cached bake.
+std::unique_ptr<Library> fromBaked(BakedArt& art) {
+    auto next = std::make_unique<Library>();
+    for (auto& p : art.pages) {
+        next->pages.push_back(std::make_unique<Texture>(std::move(p.image)));
+        next->pages.back()->setOpaque(p.opaque);
+    }
+    next->white = {next->pages[art.whitePage].get(), art.white, {0.5f, 0.5f}, 1.0f, {}, {}};
+    for (auto& e : art.sprites) {
+        auto [it, ok] = next->sprites.emplace(e.name, Sprite{});
+        const SpritePlacement& p = e.placement;
+        it->second = {next->pages[e.page].get(), e.rect, p.pivot, p.pixelsPerUnit, p.border, it->first};
+    }
+    for (auto& [name, frames] : art.sequences) {
+        std::vector<Sprite> seq;
+        for (auto& n : frames)
+            if (auto it = next->sprites.find(n); it != next->sprites.end()) seq.push_back(it->second);
+        next->sequences[name] = std::move(seq);
+    }
+    return next;
+}
+
+// The library in place, for the cache.
+BakedArt toBaked(const Library& l) {
+    BakedArt art;
+    std::map<const Texture*, int> index;
+    for (const auto& t : l.pages) {
+        index[t.get()] = static_cast<int>(art.pages.size());
+        art.pages.push_back({t->image(), t->opaque()});
+    }
+    for (const auto& [name, s] : l.sprites)
+        art.sprites.push_back({name, index[s.texture], s.rect, {s.pivot, s.pixelsPerUnit, s.border}});
+    for (const auto& [name, seq] : l.sequences) {
+        std::vector<std::string> frames;
+        for (const Sprite& s : seq) frames.emplace_back(s.name);
+        art.sequences.emplace_back(name, std::move(frames));
+    }
+    art.whitePage = index[l.white.texture];
+    art.white = l.white.rect;
+    return art;
+}
+
 }  // namespace
+
+void SpriteLibrary::setCache(const std::string& file, const std::string& codeVersion) {
+    st().cacheFile = file;
+    st().codeVersion = codeVersion;
+}
+
+bool SpriteLibrary::lastBakeFromCache() { return st().fromCache; }
 
 std::string SpriteLibrary::defaultRoot() {
     if (const char* env = std::getenv("MIRELIGHT_ASSETS_DIR"); env && *env) return env;
@@ -107,8 +180,37 @@ bool SpriteLibrary::bake(const std::string& root, std::string* error) {
         }
         sources.emplace_back(f.string(), std::move(text));
     }
+    auto& state = st();
+    state.fromCache = false;
+    ArtCache::Key key;
+    if (!state.cacheFile.empty()) {
+        auto start = std::chrono::steady_clock::now();
+        key.add(state.codeVersion);
+        for (const std::string& g : SpriteGenerators::names()) key.add(g);
+        for (auto& [path, text] : sources) {
+            key.add(fs::relative(path, dir, ec).generic_string());
+            key.add(text);
+        }
+        BakedArt art;
+        std::string why;
+        if (ArtCache::read(state.cacheFile, key.value(), art, &why)) {
+            install(fromBaked(art));
+            state.bakedRoot = root;
+            state.fromCache = true;
+            state.bakeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            Log::info("art: " + std::to_string(state.current->sprites.size()) + " sprites read from " +
+                      state.cacheFile + " in " + std::to_string(state.bakeMs) + " ms");
+            return true;
+        }
+        if (!why.empty()) Log::info("art: the cached bake in " + state.cacheFile + " is " + why + "; baking anew");
+    }
     if (!bakeSources(sources, error)) return false;
-    st().bakedRoot = root;
+    state.bakedRoot = root;
+    if (!state.cacheFile.empty()) {
+        std::string werr;
+        if (!ArtCache::write(state.cacheFile, key.value(), toBaked(*state.current), &werr))
+            Log::info("art: not cached (" + werr + ")");
+    }
     return true;
 }
 
@@ -170,7 +272,19 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
         std::vector<const Image*> images;
         Image whitePatch(kWhiteSize, kWhiteSize, {255, 255, 255, 255});
         images.push_back(&whitePatch);
-        for (auto& n : order) images.push_back(frames[n].image);
+        // Where each frame goes: its index among the packed pictures, or -1
+        // for a texture of its own (after the atlas pages).
+        std::vector<int> packedAt(order.size(), -1);
+        std::vector<size_t> own;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const Image* img = frames[order[i]].image;
+            if (fullyCovered(*img)) {
+                own.push_back(i);
+                continue;
+            }
+            packedAt[i] = static_cast<int>(images.size());
+            images.push_back(img);
+        }
         std::vector<Image> pages;
         std::vector<AtlasPacker::Placement> placed;
         std::string packError;
@@ -182,12 +296,25 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
             RectI w = placed[0].rect;
             next->white = {
                 next->pages[placed[0].page].get(), {w.x + 1, w.y + 1, w.w - 2, w.h - 2}, {0.5f, 0.5f}, 1.0f, {}, {}};
+            std::vector<int> ownPage(order.size(), -1);
+            for (size_t i : own) {
+                ownPage[i] = static_cast<int>(next->pages.size());
+                next->pages.push_back(std::make_unique<Texture>(*frames[order[i]].image));
+                next->pages.back()->setOpaque(true);
+            }
             for (size_t i = 0; i < order.size(); ++i) {
                 const FrameSource& fs = frames[order[i]];
-                const auto& pl = placed[i + 1];
+                Texture* page = nullptr;
+                RectI rect;
+                if (packedAt[i] >= 0) {
+                    const auto& pl = placed[static_cast<size_t>(packedAt[i])];
+                    page = next->pages[pl.page].get(), rect = pl.rect;
+                } else {
+                    page = next->pages[ownPage[i]].get(), rect = {0, 0, fs.image->width(), fs.image->height()};
+                }
                 auto [it, ok] = next->sprites.emplace(order[i], Sprite{});
-                it->second = {next->pages[pl.page].get(), pl.rect,  fs.placement.pivot, fs.placement.pixelsPerUnit,
-                              fs.placement.border,        it->first};
+                it->second = {page,     rect, fs.placement.pivot, fs.placement.pixelsPerUnit, fs.placement.border,
+                              it->first};
             }
             for (auto& f : files)
                 for (auto& s : f.sequences) {
@@ -195,15 +322,13 @@ bool SpriteLibrary::bakeSources(const std::vector<std::pair<std::string, std::st
                     for (auto& n : s.frames) seq.push_back(next->sprites.find(n)->second);
                     next->sequences[s.name] = std::move(seq);
                 }
-            next->baked = true;
+            install(std::move(next));
             auto& state = st();
-            if (state.current) state.retired.push_back(std::move(state.current));
-            state.current = std::move(next);
-            state.reportedMissing.clear();
-            state.bakedRoot.clear();
+            state.fromCache = false;
             state.bakeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             Log::info("art: " + std::to_string(order.size()) + " sprites on " + std::to_string(pages.size()) +
-                      " atlas pages in " + std::to_string(state.bakeMs) + " ms");
+                      " atlas pages and " + std::to_string(own.size()) + " opaque textures in " +
+                      std::to_string(state.bakeMs) + " ms");
             return true;
         }
     }

@@ -33,6 +33,14 @@ public:
     // True when the library in place is the last bake() of root (a bake from
     // sources in memory since then makes it false).
     static bool isBakedFrom(const std::string& root);
+    // Keep the result of bake() in `file` and read it back on the next start
+    // while nothing it was made from changed: the art sources, the
+    // registered generators' names and `codeVersion`, which names the code
+    // of the generators and the bake (any change of it must change this).
+    // An empty file name: no cache.
+    static void setCache(const std::string& file, const std::string& codeVersion);
+    // Whether the last bake() came from the cache.
+    static bool lastBakeFromCache();
     // Wall time of the last successful bake (parse, generate, pack).
     static double bakeMilliseconds();
 

@@ -23,6 +23,17 @@ bool SpriteRenderer::prepareDraw(const CameraView& view, DrawItem& item) {
     const float h = sprite_.rect.h / sprite_.pixelsPerUnit * scale.y;
     const float left = -sprite_.pivot.x * w, right = left + w;
     const float bottom = -sprite_.pivot.y * h, top = bottom + h;
+    // Far off the screen (most of a crowd around the player): no corners to
+    // work out. The circle around every corner, a pixel wider, is surely off
+    // when its box is.
+    {
+        const float ex = std::max(std::fabs(left), std::fabs(right)), ey = std::max(std::fabs(bottom), std::fabs(top));
+        const float far = std::fabs(pos.x) + std::fabs(pos.y) + std::fabs(view.center.x) + std::fabs(view.center.y);
+        const float reach =
+            (std::sqrt(ex * ex + ey * ey) * 1.001f + far * 1e-5f) * std::fabs(view.pixelsPerUnit) + 1.0f;
+        const Vec2 c = view.toScreen({pos.x, pos.y});
+        if (!view.overlaps(c.x - reach, c.y - reach, c.x + reach, c.y + reach)) return false;
+    }
     const float rot = t.rotation();
     float cs = 1, sn = 0;
     if (rot != 0) {

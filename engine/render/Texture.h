@@ -29,6 +29,10 @@ public:
     void markChanged(const RectI& rect);
     // How many times the pixels went to a device (tests, diagnostics).
     int uploads() const { return uploads_; }
+    // Every pixel is fully covered (said by whoever made the image): drawn
+    // without blending unless the draw itself is translucent.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     // Engine side: the device copy, made or refreshed when needed; null when
     // the image is empty or the device refused it.
@@ -46,6 +50,7 @@ private:
     bool dirty_ = true;
     RectI changed_;  // dirty region of a device copy that is otherwise current
     int uploads_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

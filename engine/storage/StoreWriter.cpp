@@ -70,7 +70,11 @@ void note(WriterState& s, const Outcome& o) {
 }
 
 void threadMain() {
-    platform::yieldToGameThread();
+    // With one processor for the whole process, a write waits for the time
+    // the game leaves unused (the game's frame never stands behind an fsync's
+    // preparation); with more, it only gives way.
+    if (platform::workerThreads() <= 1) platform::yieldToOtherThreads();
+    else platform::yieldToGameThread();
     WriterState& s = ws();
     std::unique_lock lock(s.m);
     for (;;) {

@@ -22,6 +22,9 @@ void Layers::setUpCollisionMatrix() {
     // the crowd solver keeps them apart in a fraction of Box2D's time, and
     // still reports their contacts with the player and the bullets.
     w.setCrowdLayers(mask(Enemy));
+    // A few hundred bullets fly or are carried through the play area: kept
+    // out of Box2D's broad phase, which paired each of them anew every step.
+    w.setSensorLayers(mask(Bullet));
 }
 
 }  // namespace Quillbrook::Mirelight

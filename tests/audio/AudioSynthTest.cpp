@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/MusicParser.h"
 #include "engine/audio/MusicRenderer.h"
@@ -151,4 +154,23 @@ TEST(AudioSynth, BadSourceLinesAreReportedWithTheirLine) {
         EXPECT_NE(e.message.find(c.message), std::string::npos) << c.text << "\n -> " << e.text();
         EXPECT_EQ(e.text().rfind("bad.src:" + std::to_string(c.line) + ": ", 0), 0u) << e.text();
     }
+}
+
+// A piece made by a background thread that hands the processor back as it
+// goes: the same samples, and no long stretch of work without a pause.
+TEST(AudioSynth, MusicMadeWithPausesIsTheSameAndPausesOften) {
+    std::ifstream in(AudioLibrary::defaultRoot() + "/audio/music/Stage1.mml");
+    std::stringstream text;
+    text << in.rdbuf();
+    MusicScore score;
+    SynthError e;
+    ASSERT_TRUE(MusicParser::parse(text.str(), "Stage1.mml", score, e)) << e.text();
+    const auto plain = MusicRenderer::render(score, 48000);
+    size_t pauses = 0;
+    const auto paused = MusicRenderer::render(score, 48000, [&] { ++pauses; });
+    EXPECT_EQ(plain.samples, paused.samples);
+    EXPECT_EQ(plain.loopStartFrame, paused.loopStartFrame);
+    // Every whole-piece pass (mix, echo, level, limiter) pauses at least
+    // every 16,384 samples, and so does every note.
+    EXPECT_GT(pauses, 4 * plain.samples.size() / 16384) << plain.samples.size() << " samples";
 }

@@ -145,3 +145,45 @@ TEST_F(PhysicsCrowd, MembersAnswerLikeBox2DBodies) {
     PhysicsWorld::instance().overlapCircle({0, 5}, 20, 1u << kCrowd, true, some, false);
     EXPECT_EQ(some.size(), 2u) << "the layer mask holds for the crowd too";
 }
+
+// Queries answer from where the last step left the members, and afresh for
+// those moved, resized or re-parented since: always what the colliders say.
+TEST_F(PhysicsCrowd, QueriesSeeMembersAsTheyStandNow) {
+    std::vector<SceneObject*> members;
+    HeadlessEngine eng([&](Scene&) {
+        crowdLayer();
+        for (int i = 0; i < 40; ++i) {
+            SceneObject* m = member("M" + std::to_string(i), {0.9f * static_cast<float>(i % 8), 1.1f * (i / 8.0f)});
+            if (i % 5 == 1) m->getComponent<CircleCollider>()->setOffset({0.2f, -0.1f});
+            if (i % 7 == 2) m->transform().setRotation(35);
+            if (i % 6 == 3) m->transform().setLocalScale({1.5f, 0.5f, 1});
+            members.push_back(m);
+        }
+    });
+    runSteps(2);
+    // Since the step: one moved by code, one grown, one's circle shifted, one put under another object.
+    members[3]->transform().setPosition({20, 20, 0});
+    members[9]->getComponent<CircleCollider>()->setRadius(2.0f);
+    members[14]->getComponent<CircleCollider>()->setOffset({1.5f, 0});
+    SceneObject* holder = SceneObject::create("Holder");
+    holder->transform().setPosition({1, 1, 0});
+    members[20]->transform().setParent(&holder->transform(), true);
+    holder->transform().setPosition({-3, 0, 0});
+    auto& w = PhysicsWorld::instance();
+    int found = 0;
+    for (float x = -4; x <= 25; x += 0.37f)
+        for (float r : {0.3f, 1.7f, 6.0f}) {
+            const Vec2 at{x, 0.31f * x};
+            std::vector<std::string> expected, got;
+            for (SceneObject* m : members) {
+                auto* c = m->getComponent<CircleCollider>();
+                const Vec2 d = c->worldCenter() - at;
+                const float reach = r + c->worldRadius();
+                if (d.x * d.x + d.y * d.y <= reach * reach) expected.push_back(m->name());
+            }
+            for (Collider* c : w.overlapCircle(at, r, 1u << kCrowd)) got.push_back(c->object()->name());
+            ASSERT_EQ(got, expected) << "at " << at.x << ", " << at.y << " radius " << r;
+            found += static_cast<int>(got.size());
+        }
+    EXPECT_GT(found, 200) << "the queries reach the crowd";
+}

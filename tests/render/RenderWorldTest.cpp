@@ -122,17 +122,23 @@ TEST(RenderWorld, SpritesDrawBySortingOrderThenNearestZLastThenCreation) {
 
 TEST(RenderWorld, OnlyEnabledActiveOnScreenSpritesAreDrawn) {
     bakeTestArt();
-    SceneObject *a = nullptr, *b = nullptr, *far = nullptr, *edge = nullptr;
+    SceneObject *a = nullptr, *b = nullptr, *far = nullptr, *edge = nullptr, *tall = nullptr;
     HeadlessEngine eng([&](Scene&) {
         camera("Cam");  // 1280 x 720, size 9: x within +-16
         a = sprite("a", {0, 0, 0});
         b = sprite("b", {1, 0, 0});
         far = sprite("far", {100, 0, 0});
         edge = sprite("edge", {16.4f, 0, 0});  // half of it on screen
+        // Ten units long, turned upright, its middle four units above the
+        // screen: its lower end still shows.
+        tall = sprite("tall", {0, 13, 0});
+        tall->transform().setLocalScale({10, 1, 1});
+        tall->transform().setRotation(90);
     });
     eng.frames(1);
-    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"a", "b", "edge"}));
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"a", "b", "edge", "tall"}));
     EXPECT_EQ(Renderer::instance().lastFrame().culled, 1);
+    tall->setActive(false);
 
     a->getComponent<SpriteRenderer>()->setEnabled(false);
     b->setActive(false);

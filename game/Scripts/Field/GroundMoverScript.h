@@ -18,6 +18,14 @@ public:
 protected:
     void awake() override;
     void update() override;
+
+private:
+    // A tile that lies exactly under a later one (both land on one lattice
+    // point when the player stands on a tile edge, at the start of a run)
+    // cannot be seen: its picture is not drawn, so the ground fills the
+    // screen once.
+    void hideCoveredTiles();
+    std::array<bool, 4> m_hiddenByMe{};  // pictures this mover switched off
 };
 
 }  // namespace Quillbrook::Mirelight

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "Core/GameManager.h"
 #include "Data/CompositeFormat.h"
 #include "Field/GroundMoverScript.h"
 #include "Field/GroundMoverScript2.h"
+#include "Run/Player.h"
 #include "Util2d.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 
 using namespace Quillbrook::Mirelight;
@@ -71,4 +78,30 @@ TEST(GameText, CompositeFormatTakesArgumentsAndDoubledBraces) {
     EXPECT_EQ(CompositeFormat::oneDecimal(2.5f), "2.5");
     EXPECT_EQ(CompositeFormat::oneDecimal(0.25f), "0.3");
     EXPECT_EQ(CompositeFormat::oneDecimal(3.0f), "3.0");
+}
+
+// Standing on a tile edge (the start of a run) puts tiles on one spot: only
+// the one drawn last there shows its picture, so the ground fills the screen
+// once; a step away every tile shows again.
+TEST(GameField, TilesUnderAnotherOnTheSameSpotAreNotDrawn) {
+    testing_support::GameRun run("Stage1");
+    auto* mover = engine::SceneManager::findComponent<GroundMoverScript>(true);
+    ASSERT_NE(mover, nullptr);
+    auto shown = [&] {
+        std::vector<bool> on;
+        for (engine::Transform* t : mover->m_ts)
+            on.push_back(t->object()->getComponent<engine::SpriteRenderer>()->enabled());
+        return on;
+    };
+    auto* player = GameManager::instance->player;
+    player->transform().setPosition({0, 0, 0});
+    run.frames(1);
+    EXPECT_EQ(mover->m_ts[0]->position(), mover->m_ts[3]->position());
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
+    player->transform().setPosition({30, 50, 0});
+    run.frames(1);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true}));
+    player->transform().setPosition({0, 50, 0});  // on a column edge: the columns stack
+    run.frames(1);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true}));
 }

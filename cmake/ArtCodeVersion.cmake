@@ -1,0 +1,16 @@
+# Writes OUT: a header naming the code that draws and bakes the art (a hash
+# of those sources), so a cached bake is made again when any of them changes.
+set(all "")
+foreach(f ${SOURCES})
+  file(SHA256 "${f}" h)
+  string(APPEND all "${f}:${h};")
+endforeach()
+string(SHA256 version "${all}")
+set(text "#pragma once\n// Made by cmake/ArtCodeVersion.cmake from the art code's sources.\n#define MIRELIGHT_ART_CODE_VERSION \"${version}\"\n")
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUT}" "${text}")
