@@ -10,11 +10,9 @@
 #include <unistd.h>
 #endif
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-
-#ifdef __linux__
-#include <sched.h>
 #endif
 
 #include "engine/platform/Platform.h"
