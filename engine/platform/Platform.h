@@ -45,7 +45,6 @@ void runSoon(void (*fn)());
 // writer: its work is never urgent within a frame, but must not wait long).
 void yieldToGameThread();
 
-
 // Whether the program may end itself. A browser page cannot close itself:
 // there the game offers no way out but the page's own.
 bool canQuit();
