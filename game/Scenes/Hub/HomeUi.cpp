@@ -239,6 +239,7 @@ void buildResumeOffer(Transform* root) {
     Transform* b = &bar->object()->transform();
     offer->m_bar = bar->object();
     offer->m_caption = text("Caption", b, "", 20, {440, 26}, {0, 30}, kCream, TextAlign::MiddleCenter);
+    offer->m_caption->setBestFit(true, 14);
     offer->m_continueButton =
         panelButton("ContinueButton", b, "ui_hub_buy", "続きから", "Continue the run", {260, 50}, {-95, -14});
     offer->m_endButton =
@@ -250,6 +251,13 @@ void buildResumeOffer(Transform* root) {
             offer->m_endLabel->setBestFit(true, 12);
         }
     }
+    // An upright phone's screen is narrower than the bar: the bar fits it
+    // and sits under the menu button and the coins instead of over them.
+    adapt(holder).in(kTall, pin({0.5f, 1}, {0, -64}, {400, 96}));
+    adapt(bar).in(kTall, uiparts::stretch({0, 0}, {1, 1}, 0, 0, 0, 0));
+    adapt(offer->m_caption).in(kTall, uiparts::centred({0.5f, 0.5f}, {0, 30}, {380, 26}));
+    adapt(offer->m_continueButton).in(kTall, uiparts::centred({0.5f, 0.5f}, {-85, -14}, {220, 50}));
+    adapt(offer->m_endButton).in(kTall, uiparts::centred({0.5f, 0.5f}, {115, -14}, {160, 50}));
     bar->object()->setActive(false);
 }
 

@@ -53,11 +53,21 @@ void ResumeOfferScript::End() {
     _UpdateTexts();
 }
 
+void ResumeOfferScript::AskFirst() {
+    if (!IsShown()) return;
+    m_askLeft = m_confirmSeconds;
+    _UpdateTexts();
+}
+
 void ResumeOfferScript::update() {
     if (m_bar) m_bar->setActive(RunRecord::OfferedRun().offered);
     if (m_confirmLeft > 0) {
         m_confirmLeft -= engine::Time::unscaledDeltaTime();
         if (m_confirmLeft <= 0) _UpdateTexts();
+    }
+    if (m_askLeft > 0) {
+        m_askLeft -= engine::Time::unscaledDeltaTime();
+        if (m_askLeft <= 0) _UpdateTexts();
     }
     if (m_textLaungage != GameSettings::laungage) _UpdateTexts();
 }
@@ -69,8 +79,11 @@ void ResumeOfferScript::_UpdateTexts() {
     if (m_bar) m_bar->setActive(offer.offered);
     if (m_caption && offer.offered) {
         const std::string stage = std::to_string(offer.stage + 1);
-        m_caption->setText(en ? "Stage " + stage + ", " + clockText(offer.clock)
-                              : "ステージ" + stage + "・" + clockText(offer.clock));
+        if (m_askLeft > 0)
+            m_caption->setText(en ? "Continue this run or end it first" : "このランを続けるか終えてください");
+        else
+            m_caption->setText(en ? "Stage " + stage + ", " + clockText(offer.clock)
+                                  : "ステージ" + stage + "・" + clockText(offer.clock));
     }
     if (m_endLabel) {
         // Through the label's two languages, so that a switch of language keeps it.
@@ -89,6 +102,7 @@ void ResumeOfferScript::_UpdateTexts() {
 nlohmann::json ResumeOfferScript::reportState() const {
     return {{"shown", IsShown()},
             {"confirming", m_confirmLeft > 0},
+            {"askingFirst", m_askLeft > 0},
             {"caption", m_caption ? m_caption->text() : ""},
             {"end", m_endLabel ? m_endLabel->text() : ""}};
 }

@@ -3,11 +3,14 @@
 #include "Core/AudioManager.h"
 #include "Core/GameManager.h"
 #include "Core/GameSettings.h"
+#include "Core/RunRecord.h"
 #include "Core/SaveKeys.h"
 #include "Hub/HubSceneLoad.h"
 #include "Hub/HubStand.h"
+#include "Hub/ResumeOfferScript.h"
 #include "Run/Player.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,7 +37,18 @@ void StageMoveScript::update() {
     }
     const float a = m_isHit ? 0.8f : 1.0f;
     if (m_sr) m_sr->setColor({a, a, a, 1});
-    if (HubStand::Confirmed(m_isHit)) {
+    const bool confirmed = HubStand::Confirmed(m_isHit);
+    // A new run would replace the one the save offers: that one is continued
+    // or ended on the offer's own buttons first.
+    ResumeOfferScript* offer = confirmed && !started && RunRecord::OfferedRun().offered
+                                   ? engine::SceneManager::findComponent<ResumeOfferScript>(true)
+                                   : nullptr;
+    if (offer && offer->IsShown()) {
+        ++missCount;
+        if (AudioManager::instance) AudioManager::instance->PlaySfx(AudioManager::Sfx::Miss);
+        offer->AskFirst();
+        m_longTime = 0;
+    } else if (confirmed) {
         m_longTime += engine::Time::deltaTime();
         if (m_longTime >= 0 && !started) {
             started = true;

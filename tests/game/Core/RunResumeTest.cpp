@@ -29,13 +29,19 @@
 #include "Core/Wallet.h"
 #include "Flow/TitleScript.h"
 #include "Hub/ResumeOfferScript.h"
+#include "Hub/StageMoveScript.h"
+#include "Input/InputEx.h"
 #include "Run/Player.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "support/GameRun.h"
+#include "support/ScreenRules.h"
 
 extern char** environ;
 
@@ -351,6 +357,20 @@ TEST(GameRunResume, TheTitleAndTheCampOfferTheRunAndTheCampEndsItOnASecondTap) {
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(offer->IsShown());
     EXPECT_EQ(offer->reportState()["caption"], GameSettings::laungage == 1 ? "Stage 1, 0:00" : "ステージ1・0:00");
+
+    // A gate confirmed meanwhile would start a run over the offered one: it
+    // stays shut and the offer says what to do first.
+    auto* gate = engine::SceneManager::findObject("Gate0")->getComponent<StageMoveScript>();
+    auto& body = *camp.gm().player->object()->getComponent<engine::CircleCollider>();
+    static_cast<engine::Behaviour*>(gate)->onTriggerEnter(body);
+    InputEx::SetEnter();
+    camp.frames(3);
+    EXPECT_TRUE(engine::SceneManager::isLoaded("Home"));
+    EXPECT_EQ(gate->missCount, 1);
+    EXPECT_TRUE(offer->reportState()["askingFirst"]);
+    EXPECT_EQ(offer->reportState()["caption"],
+              GameSettings::laungage == 1 ? "Continue this run or end it first" : "このランを続けるか終えてください");
+
     offer->m_endButton->click();
     camp.frames(1);
     EXPECT_TRUE(offer->IsShown()) << "the first tap only asks";
@@ -364,4 +384,37 @@ TEST(GameRunResume, TheTitleAndTheCampOfferTheRunAndTheCampEndsItOnASecondTap) {
     EXPECT_FALSE(RunRecord::OfferedRun().offered);
     engine::SaveStore::global().flush();
     EXPECT_TRUE(savedRun(data).is_null()) << "ended as a lost run";
+    InputEx::SetEnter();
+    camp.frames(3);
+    EXPECT_FALSE(engine::SceneManager::isLoaded("Home")) << "the gate opens once the run is ended";
+}
+
+TEST(GameRunResume, TheCampsOfferFitsAPhoneEitherWayUpAndLeavesItsMenuButtonFree) {
+    TempDir dir;
+    const std::string data = dir.str() + "/data";
+    {
+        GameRun run("Stage1", on(data));
+        testing_support::quietStage(run.gm());
+        run.frames(20);
+    }
+    const engine::Vec2i phones[] = {{2401, 1081}, {1081, 2401}};
+    for (engine::Vec2i pixels : phones)
+        for (const char* lang : {"jp", "en"}) {
+            engine::LaunchOptions o = on(data);
+            o.window = pixels;
+            o.gameFlags = {{"--density", "2.625"}, {"--lang", lang}};
+            GameRun camp("Home", o);
+            camp.frames(30);
+            auto* offer = engine::SceneManager::findComponent<ResumeOfferScript>(true);
+            ASSERT_TRUE(offer && offer->IsShown());
+            const std::string where = std::to_string(pixels.x) + "x" + std::to_string(pixels.y) + " " + lang;
+            auto issues = testing_support::screenIssues(true);
+            EXPECT_TRUE(issues.empty()) << where << testing_support::joinIssues(issues);
+            const engine::RectF bar = offer->m_bar->getComponent<engine::RectTransform>()->screenRect();
+            const engine::RectF menu =
+                camp.gm().m_hambergerButton->object()->getComponent<engine::RectTransform>()->screenRect();
+            const bool apart = bar.x >= menu.x + menu.w || menu.x >= bar.x + bar.w || bar.y >= menu.y + menu.h ||
+                               menu.y >= bar.y + bar.h;
+            EXPECT_TRUE(apart) << where << ": the offer lies over the menu button";
+        }
 }
