@@ -181,7 +181,11 @@ Result* buildResultPanel(Transform* root) {
     for (int i = 0; i < 2; ++i) {
         auto* cell = SceneObject::create("Titles" + std::to_string(i), &header->transform());
         uiparts::rectOn(*cell, {294, 20});
-        Transform* c = &cell->transform();
+        // The titles in a holder of their own: the cell's being shown is the
+        // size class's to say, theirs how many weapons there are.
+        auto* titles = SceneObject::create("Texts", &cell->transform());
+        uiparts::rectOn(*titles, {294, 20});
+        Transform* c = &titles->transform();
         auto title = [&](const char* n, const char* jp, const char* en, TextAlign align) {
             UIText* l = uiparts::label(n, c, jp, 14, {}, {}, kGold, static_cast<int>(align));
             l->setBestFit(true, 12);
@@ -194,6 +198,7 @@ Result* buildResultPanel(Transform* root) {
         edge(title("Kills", "撃破", "Kills", TextAlign::MiddleRight), 1, -2, 40);
         // Upright there is one column, and one row of titles over it.
         if (i == 1) {
+            r->m_secondTitles = titles;
             UIAdaptive::Look hidden;
             hidden.shown = false;
             engine::UIAdaptive::of(*cell).in(UISizeClass::Tall, hidden);

@@ -86,6 +86,7 @@ void Result::_ShowFigures(const GameManager& gm, bool en) {
     }
     const std::vector<Line> weapons = WeaponLines(gm);
     if (m_weaponHeader) m_weaponHeader->setActive(!weapons.empty());
+    if (m_secondTitles) m_secondTitles->setActive(weapons.size() > 1);
     for (size_t i = 0; i < m_weaponRows.size(); ++i) {
         WeaponRow& row = m_weaponRows[i];
         const bool shown = i < weapons.size();

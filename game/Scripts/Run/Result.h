@@ -35,6 +35,7 @@ public:
         engine::UIText* kills = nullptr;
     };
     engine::SceneObject* m_weaponHeader = nullptr;  // the column titles over the weapons
+    engine::SceneObject* m_secondTitles = nullptr;  // those of the second column, over nothing with one weapon
     std::vector<WeaponRow> m_weaponRows;
     // The other items taken (gloves, boots and the like), an icon and a level each.
     engine::UIText* m_itemsLabel = nullptr;

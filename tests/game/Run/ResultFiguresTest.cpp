@@ -62,6 +62,10 @@ TEST(ResultFigures, ThePanelListsTheWeaponsByDamageAndTheOtherItemsWithTheirLeve
     gm.player->isInvinsible = true;
     gm.uiLevelUp = nullptr;
     killOne(run, 1);
+    gm.uiResult->object()->setActive(true);
+    gm.uiResult->Lose();
+    EXPECT_TRUE(gm.uiResult->m_weaponHeader->activeSelf());
+    EXPECT_FALSE(gm.uiResult->m_secondTitles->activeSelf()) << "one weapon: no titles over an empty second column";
     gm.levelUpItems[2].OnClick();  // the needle gun, after the fight: nothing dealt
     gm.levelUpItems[3].OnClick();  // boots, taken twice
     gm.levelUpItems[3].OnClick();
@@ -93,6 +97,7 @@ TEST(ResultFigures, ThePanelListsTheWeaponsByDamageAndTheOtherItemsWithTheirLeve
         EXPECT_EQ(r.m_weaponRows[0].level->text(), "Lv.2");
         EXPECT_EQ(r.m_weaponRows[0].kills->text(), "1");
         EXPECT_TRUE(r.m_weaponHeader->activeSelf()) << "the column titles say which figure is which";
+        EXPECT_TRUE(r.m_secondTitles->activeSelf());
         EXPECT_TRUE(r.m_weaponRows[1].root->activeSelf());
         EXPECT_FALSE(r.m_weaponRows[2].root->activeSelf());
         EXPECT_TRUE(r.m_itemIcons[0]->object()->activeSelf());
