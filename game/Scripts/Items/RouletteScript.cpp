@@ -188,7 +188,20 @@ engine::Routine RouletteScript::ResultCor() {
     const std::vector<int> slots = RewardSlots(angles);
     auto* own = object()->getComponent<engine::RectTransform>();
     engine::Canvas* canvas = own ? own->canvas() : nullptr;
-    const bool upright = canvas && canvas->sizeClass() == engine::UISizeClass::Tall;
+    auto isUpright = [canvas] { return canvas && canvas->sizeClass() == engine::UISizeClass::Tall; };
+    bool upright = isUpright();
+    int shown = 0;
+    auto place = [&] {
+        for (int k = 0; k < shown; ++k)
+            if (auto* r = m_rewardWindowList[k]->object()->getComponent<engine::RectTransform>())
+                r->setAnchoredPosition(upright ? UprightRewardPosition(k) : RewardPosition(cursors, slots[k]));
+    };
+    // A phone turned while the rewards show: they go where the new shape has them.
+    auto followTurn = [&] {
+        if (isUpright() == upright) return;
+        upright = !upright;
+        place();
+    };
     for (int k = 0; k < cursors; ++k) {
         // An empty wheel has nothing to give; it still closes on the next press.
         int seg = PickSegment(m_angle, CursorList[k].angle, List, n);
@@ -208,12 +221,12 @@ engine::Routine RouletteScript::ResultCor() {
             m_rewardWindowList.push_back(panel);
         }
         RewardItemScript* panel = m_rewardWindowList[k];
-        if (auto* r = panel->object()->getComponent<engine::RectTransform>())
-            r->setAnchoredPosition(upright ? UprightRewardPosition(k) : RewardPosition(cursors, slots[k]));
+        shown = k + 1;
         panel->SetItemData(*item);
         panel->transform().setLocalScale({0, 0, 0});
         panel->object()->setActive(true);
     }
+    place();
     co_await engine::NextFrame{};
     _SetPhase("results");
     for (RewardItemScript* panel : m_rewardWindowList) {
@@ -223,10 +236,12 @@ engine::Routine RouletteScript::ResultCor() {
             engine::Vec3 s = t.localScale();
             t.setLocalScale({s.x + (1 - s.x) * 0.5f, s.y + (1 - s.y) * 0.5f, 0});
             co_await engine::NextFrame{};
+            followTurn();
         }
     }
     _SetPhase("waitClose");
     for (;;) {
+        followTurn();
         if (InputEx::IsEnter() || InputEx::IsTouch()) {
             for (RewardItemScript* panel : m_rewardWindowList) panel->object()->setActive(false);
             m_isEnd = true;

@@ -290,4 +290,17 @@ TEST(GameScreenLayout, TurningThePhoneMidRunKeepsItGoingInTheNewShape) {
         run.frames(60);
     }
     EXPECT_GT(run.gm().gameTime, before + 2.5f) << "the run's clock went on";
+
+    // Turned while a chest's rewards show, they move into the new shape.
+    run.gm().m_spwaner->setEnabled(false);
+    run.gm().GoChestBoxMode(5);
+    run.frames(60);
+    InputEx::SetEnter();
+    run.frames(90);
+    for (engine::Vec2i turned : {kScreens[0].pixels, kScreens[2].pixels}) {
+        engine::Application::setScreenSize(turned);
+        run.frames(2);
+        auto issues = screenIssues();
+        EXPECT_TRUE(issues.empty()) << "rewards on " << turned.x << "x" << turned.y << joinIssues(issues);
+    }
 }
