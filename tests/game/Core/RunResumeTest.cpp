@@ -128,9 +128,11 @@ TEST(GameRunResume, AKilledRunGoesOnFromItsSafePointAsTheUninterruptedRunWasTher
         int ms = 60 + static_cast<int>(rd() % 400), early = 0, late = 0;
         for (int tries = 0; tries < 16; ++tries) {
             fs::remove_all(data);
-            ASSERT_TRUE(playAndKill(data, ms));
-            if (savedRun(data).is_object()) break;
-            if (engine::SaveStore(data + "/save.json").exists(SaveKeys::Cleared(0))) late = ms;
+            // On a loaded machine the doubling can step past the whole run:
+            // ended before the kill, it was too late.
+            const bool killed = playAndKill(data, ms);
+            if (killed && savedRun(data).is_object()) break;
+            if (!killed || engine::SaveStore(data + "/save.json").exists(SaveKeys::Cleared(0))) late = ms;
             else early = ms;
             ms = late ? (early + late) / 2 : ms * 2;
         }
