@@ -7,8 +7,8 @@
 //
 //   build/play_matrix [--stages 0,1,2,3] [--players 0,1,2,3]
 //                     [--modes idle,careful,shop] [--jobs 4] [--seed 1]
-//                     [--shots DIR [--shot-times 20,120,225] [--lang en|jp]
-//                     [--window WxH]] [--json FILE]
+//                     [--window WxH] [--json FILE]
+//                     [--shots DIR [--shot-times 20,120,225] [--lang en|jp]]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,11 +60,13 @@ BotConfig configFor(int stage, int player, const std::string& mode, uint64_t see
     c.mode = mode == "idle" ? Mode::Idle : Mode::Careful;
     if (mode == "shop") c.shop = moderateShop();
     c.seed = seed + static_cast<uint64_t>(stage * 10 + player);
+    // The screen's shape is the field's: enemies come in from just past the
+    // view, so a phone held sideways meets them from farther left and right.
+    c.window = g_window;
     if (!shots.empty()) {
         c.shotDir = shots;
         c.shotPrefix = "s" + std::to_string(stage + 1) + "_" + std::to_string(player) + "_" + mode;
         c.shotTimes = g_shotTimes;
-        c.window = g_window;
         c.lang = g_lang;
         if (!g_lang.empty()) c.shotPrefix += "_" + g_lang;
         if (g_window.x != 1280 || g_window.y != 720)
@@ -134,7 +136,7 @@ int main(int argc, char** argv) {
                 g_window = {std::atoi(v.substr(0, x).c_str()), std::atoi(v.substr(x + 1).c_str())};
         } else {
             std::cerr << "usage: play_matrix [--stages 0,1,2,3] [--players 0,1,2,3] [--modes idle,careful,shop] "
-                         "[--jobs N] [--seed N] [--shots DIR [--shot-times S,S,...] [--lang en|jp] [--window WxH]] "
+                         "[--jobs N] [--seed N] [--window WxH] [--shots DIR [--shot-times S,S,...] [--lang en|jp]] "
                          "[--json FILE]\n";
             return 2;
         }
@@ -163,8 +165,8 @@ int main(int argc, char** argv) {
                 for (float t : g_shotTimes) times += (times.empty() ? "" : ",") + std::to_string(static_cast<int>(t));
                 args.insert(args.end(), {"--shots", shots, "--shot-times", times});
                 if (!g_lang.empty()) args.insert(args.end(), {"--lang", g_lang});
-                args.insert(args.end(), {"--window", std::to_string(g_window.x) + "x" + std::to_string(g_window.y)});
             }
+            args.insert(args.end(), {"--window", std::to_string(g_window.x) + "x" + std::to_string(g_window.y)});
             std::vector<char*> cargs;
             for (auto& s : args) cargs.push_back(s.data());
             cargs.push_back(nullptr);
