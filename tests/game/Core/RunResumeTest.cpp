@@ -114,6 +114,15 @@ engine::LaunchOptions on(const std::string& dataDir) {
     o.dataDir = dataDir;
     return o;
 }
+
+// A data folder in `dir` whose save holds a run left after 20 frames.
+std::string aRunLeftIn(const TempDir& dir) {
+    const std::string data = dir.str() + "/data";
+    GameRun run("Stage1", on(data));
+    testing_support::quietStage(run.gm());
+    run.frames(20);
+    return data;
+}
 }  // namespace
 
 TEST(GameRunResume, AKilledRunGoesOnFromItsSafePointAsTheUninterruptedRunWasThere) {
@@ -340,12 +349,7 @@ TEST(GameRunResume, ADamagedOrForeignSafePointIsRefusedWithOneLine) {
 
 TEST(GameRunResume, TheTitleAndTheCampOfferTheRunAndTheCampEndsItOnASecondTap) {
     TempDir dir;
-    const std::string data = dir.str() + "/data";
-    {
-        GameRun run("Stage1", on(data));
-        testing_support::quietStage(run.gm());
-        run.frames(20);
-    }
+    const std::string data = aRunLeftIn(dir);
     {
         GameRun title("Title", on(data));
         auto* menu = engine::SceneManager::findComponent<TitleScript>(true);
@@ -393,12 +397,7 @@ TEST(GameRunResume, TheTitleAndTheCampOfferTheRunAndTheCampEndsItOnASecondTap) {
 
 TEST(GameRunResume, TheCampsOfferFitsAPhoneEitherWayUpAndLeavesItsMenuButtonFree) {
     TempDir dir;
-    const std::string data = dir.str() + "/data";
-    {
-        GameRun run("Stage1", on(data));
-        testing_support::quietStage(run.gm());
-        run.frames(20);
-    }
+    const std::string data = aRunLeftIn(dir);
     const engine::Vec2i phones[] = {{2401, 1081}, {1081, 2401}};
     for (engine::Vec2i pixels : phones)
         for (const char* lang : {"jp", "en"}) {
